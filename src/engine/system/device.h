@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/geometry.h"
+
+namespace zen {
+
+/// The window, as the host last reported it.
+struct DisplayFacts {
+  int width = 360, height = 720;  ///< In pixels.
+  float dpi = 160;
+  Insets safe_area;  ///< The pixels at each edge that a notch or a system bar may cover.
+};
+
+enum class SleepTimeout { Never = -1, SystemSetting = -2 };
+
+/// Facts about the app and the machine that it runs on: `Slot<Device>()`. Hosts and tests may assign them.
+struct Device {
+  Device();
+
+  /// Whether the machine is on any network, which is not to say that a server answers.
+  bool IsNetworkReachable() const;
+
+  std::string app_name = "Zentile";
+  std::string app_version;
+  int build_number = 0;
+  std::string bundle_id = "com.vantor.zentile";
+  std::string installer;  ///< The package that installed the app; empty when no store did.
+
+  std::string id;  ///< The same in every run on this machine.
+  std::string model;
+  std::string platform;
+  std::string operating_system;  ///< Name and version.
+  std::string language;          ///< The user's, as a tag such as "en-US".
+
+  DisplayFacts display;
+  SleepTimeout sleep_timeout = SleepTimeout::SystemSetting;  ///< Set by the app, obeyed by the host.
+  std::optional<bool> forced_reachability;
+};
+
+}  // namespace zen
