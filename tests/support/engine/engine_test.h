@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/stage.h"
+
+namespace zen {
+
+/// A fresh engine on the virtual clock, at 2026-03-15 10:00 UTC in the UTC zone. The test fails on any exception that
+/// nothing handled and that it did not take. As an `Object`, it can own subscriptions and coroutines.
+class EngineTest : public testing::Test, public Object {
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  /// Quits, and starts a new engine at the same date and time.
+  void Restart();
+
+  static void RunFrames(int count = 1);
+  static void RunFor(Seconds span);
+  /// Spends that long in the background.
+  static void PauseFor(Seconds span);
+
+  static Node& Scene() { return Slot<Stage>().Scene(); }
+  /// Replaces the scene with an empty one, which takes a frame.
+  static void UnloadScene();
+
+  /// How many lines of the log hold `text`.
+  int CountLogged(std::string_view text) const;
+  bool Logged(std::string_view text) const { return CountLogged(text) > 0; }
+  /// The texts of the unhandled exceptions since the last call.
+  std::vector<std::string> TakeUnhandled();
+
+  std::vector<LogLine> log_;
+
+ private:
+  void Start(std::chrono::sys_time<Ticks> utc);
+
+  std::vector<std::string> unhandled_;
+  std::optional<Runtime> runtime_;
+};
+
+}  // namespace zen
