@@ -47,10 +47,13 @@ class Bitmap {
 
   /// Each pixel of the result is the mean of the area that it covers.
   Bitmap Resized(PixelSize size) const;
+  /// The part with this upper left corner. Where it reaches beyond the bitmap, the nearest edge is repeated.
+  Bitmap Cropped(PixelSize corner, PixelSize size) const;
   /// The bytes of a PNG file.
   std::string EncodePng() const;
 
  private:
+  static void CheckSize(std::int64_t width, std::int64_t height);
   std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * size_.x + x); }
 
   PixelSize size_;

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <span>
+#include <vector>
 
 #include "engine/graphics/font.h"
+#include "engine/graphics/glyph_atlas.h"
+#include "engine/graphics/picture_atlas.h"
 #include "engine/graphics/shapes.h"
+#include "engine/graphics/vertex.h"
 
 namespace zen {
 
+struct Placement;
+
 /// One frame's drawing, back to front, as triangles for the renderer. Needs no graphics context.
-/// One list serves frame after frame: it keeps the glyphs and pictures that it has placed.
+///
+/// One list serves frame after frame. Glyphs and pictures are rasterised at the size they are drawn at, and kept.
+/// While that size changes from one frame to the next, a few coarser sizes stand in for the many exact ones.
 class DrawList {
  public:
   /// Empties the list for a new frame and resets the state.
@@ -26,12 +36,55 @@ class DrawList {
   void AddGlyphs(std::span<const PlacedGlyph> glyphs, const Font& font, Color color);
   void AddMesh(const Mesh& mesh);
 
-  int DrawCalls() const;
-  /// Whether something that is changing size was drawn from a stand-in raster, so that one more frame would be crisper.
-  bool IsProvisional() const;
+  int DrawCalls() const { return static_cast<int>(batches_.size()); }
+  /// Whether something was drawn as if it were changing size, so that one more frame would be crisper.
+  bool IsProvisional() const { return provisional_; }
+
+  PixelSize Window() const { return window_; }
+  Color Background() const { return background_; }
+  std::span<const Vertex> Vertices() const { return vertices_; }
+  std::span<const std::uint32_t> Indices() const { return indices_; }
+  std::span<const Batch> Batches() const { return batches_; }
+  const GlyphAtlas& Glyphs() const { return glyphs_; }
+  const PictureAtlas& Pictures() const { return pictures_; }
 
  private:
+  /// Whether the last frame drew at the state's scale too. If not, this frame is provisional.
+  bool ScaleIsSteady();
+  bool Shows(const Rect& bounds) const;
+  Pixel Premultiplied(const Color& color) const;
+  Placement Place(const Rect& rect, const Corners& corners);
+  Vertex BoxVertex(const Placement& placement, const Corners& corners, const Color& color) const;
+
+  bool TakeAsBackground(const Placement& placement, const BoxStyle& style);
+  void AddShadow(Placement placement, const BoxStyle& style);
+  /// Makes the picture available to the triangles that follow, and gives its corners in their texture.
+  Rect UsePicture(const Picture& picture, Vec2 drawnSize, const Rect& window);
+  void AddSector(const Placement& placement, const Vertex& look, Sector sector);
+
+  /// Four copies of `look`, to be placed at the lower left, lower right, upper right and upper left.
+  std::span<Vertex, 4> AddQuad(const Vertex& look);
+  /// The same, placed around a rectangle.
+  std::span<Vertex, 4> AddQuad(const Vertex& look, const Placement& placement, float margin);
+  void AddTriangle(std::size_t a, std::size_t b, std::size_t c);
+
+  PixelSize window_{0};
+  Color background_;
   DrawState state_;
+  /// What every vertex starts from: it carries the state's clip.
+  Vertex blank_;
+  Rect visible_;
+  float scale_ = 1;
+
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint32_t> indices_;
+  std::vector<Batch> batches_;
+
+  GlyphAtlas glyphs_;
+  PictureAtlas pictures_;
+  std::vector<float> scales_, previousScales_;
+  std::set<Raster> rasters_, previousRasters_;
+  bool provisional_ = false;
 };
 
 }  // namespace zen

@@ -12,6 +12,9 @@ namespace zen {
 /// An unchanging picture, cheap to copy; copies are equal. A default one is empty: it tests false and draws nothing.
 class Picture {
  public:
+  /// No picture is rasterised larger than this; beyond it, it is stretched.
+  static constexpr int kMaxDrawnSide = 2048;
+
   Picture() = default;
   explicit Picture(Bitmap bitmap);
 
@@ -19,7 +22,7 @@ class Picture {
   static Picture Load(std::string_view resource);
   /// From the bytes of a PNG or JPEG file, which need not be trusted. Throws PictureError.
   static Picture Decode(std::string_view bytes) { return Picture(Bitmap::Decode(bytes)); }
-  /// Throws PictureError.
+  /// The root element must have a size or a view box. Throws PictureError.
   static Picture FromSvg(std::string document);
 
   explicit operator bool() const { return source_ != nullptr; }

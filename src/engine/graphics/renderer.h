@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/graphics/draw_list.h"
+#include "engine/graphics/gl_object.h"
+#include "engine/graphics/textures.h"
+
+namespace zen {
+
+/// Draws the frames of one draw list with OpenGL ES 3.0. One context must be current for as long as it lives.
+class Renderer {
+ public:
+  /// Throws if the context cannot run the shader.
+  explicit Renderer(const DrawList& list);
+  ~Renderer();
+
+  /// Draws what the list holds now into the window.
+  void Draw();
+  /// Draws what the list holds now into a bitmap.
+  Bitmap Capture();
+
+ private:
+  const DrawList& list_;
+  GLuint program_;
+  GlVertexArray layout_;
+  GlBuffer vertices_, indices_;
+  Textures textures_;
+};
+
+}  // namespace zen
