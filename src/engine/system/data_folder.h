@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/runtime.h"
 #include "engine/system/files.h"
 #include "engine/system/random_access_file.h"
 
@@ -19,7 +20,7 @@ class DataFolder {
   const FilePath& Path() const;
 
  private:
-  Files files_;
+  const Files& files_ = Slot<Files>();
   FilePath path_;
   std::optional<RandomAccessFile> lock_;
 };

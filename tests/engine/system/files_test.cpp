@@ -16,6 +16,7 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 struct FilesTest : testing::Test {
+  Runtime runtime;
   TemporaryFolder temporary;
   FilePath folder = temporary.Path();
   FilePath file = folder / "save";

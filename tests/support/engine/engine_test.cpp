@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <thread>
 #include <utility>
 
 #include "engine/core/frame_loop.h"
+#include "engine/system/data_folder.h"
+#include "engine/system/web_requests.h"
 
 namespace zen {
 
@@ -19,6 +22,7 @@ void EngineTest::Start(std::chrono::sys_time<Ticks> utc) {
   runtime_.emplace();
   Slot<Clock>().MakeVirtual(utc);
   Slot<Clock>().SetUtcOffset(0s);
+  Slot<DataFolder>().Open(data_folder_.Path());
   auto& output = Slot<LogOutput>();
   output.printFrom = std::getenv("ZENTILE_TEST_LOG") ? LogKind::Info : LogKind::Unhandled;
   output.Written.Connect(*this, [this](const LogLine& line) {
@@ -35,7 +39,20 @@ void EngineTest::Restart() {
 }
 
 void EngineTest::RunFrames(int count) {
-  for (int frame = 0; frame < count; ++frame) Slot<FrameLoop>().RunFrame();
+  for (int frame = 0; frame < count; ++frame) {
+    Slot<WebRequests>().WaitForAnswers();
+    Slot<FrameLoop>().RunFrame();
+  }
+}
+
+bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    RunFrames();
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
 }
 
 void EngineTest::RunFor(Seconds span) { RunFrames(static_cast<int>(std::ceil(span / Clock::kVirtualFrame))); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/stage.h"
+#include "support/engine/temporary_folder.h"
 
 namespace zen {
 
@@ -22,11 +24,14 @@ class EngineTest : public testing::Test, public Object {
   EngineTest();
   ~EngineTest() override;
 
-  /// Quits, and starts a new engine at the same date and time.
+  /// Quits, and starts a new engine at the same date and time, on the same data folder.
   void Restart();
 
+  /// Before each frame, the web requests in flight are given time to finish.
   static void RunFrames(int count = 1);
   static void RunFor(Seconds span);
+  /// For waiting on another thread, such as a server's: runs frames until `condition` holds; false if it never does.
+  static bool RunInRealTimeUntil(const std::function<bool()>& condition);
   /// Spends that long in the background.
   static void PauseFor(Seconds span);
 
@@ -46,6 +51,7 @@ class EngineTest : public testing::Test, public Object {
   void Start(std::chrono::sys_time<Ticks> utc);
 
   std::vector<std::string> unhandled_;
+  TemporaryFolder data_folder_;
   std::optional<Runtime> runtime_;
 };
 

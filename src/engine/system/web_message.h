@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zen {
+
+struct WebRequest {
+  std::string method = "GET";
+  std::string url;  ///< http or https; anything else is a connection error.
+  std::map<std::string, std::string> headers;
+  std::optional<std::string> body;
+  std::size_t max_response_bytes = 16 << 20;  ///< A longer answer is a connection error.
+  std::shared_ptr<float> progress;            ///< If given, it follows the download from 0 to 1.
+};
+
+struct WebResponse {
+  int status = 0;  ///< 0 when no status line arrived.
+  std::string body;
+  std::optional<std::string> connection_error;  ///< Why no whole answer arrived. A status such as 500 is an answer.
+};
+
+}  // namespace zen

@@ -1,0 +1,92 @@
+#include "engine/system/web_requests.h"
+
+#include <algorithm>
+#include <chrono>
+#include <list>
+
+#include <curl/curl.h>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/runtime.h"
+#include "engine/system/web_transfer.h"
+
+namespace zen {
+
+class WebRequests::Session {
+ public:
+  struct Flight {
+    Flight(CURLM* handle, WebRequest request) : transfer(handle, std::move(request)) {}
+
+    WebTransfer transfer;
+    CompletionSource<WebResponse> completion;
+    bool waited_for = false;
+  };
+
+  ~Session() {
+    flights.clear();
+    curl_multi_cleanup(handle);
+  }
+
+  /// Does what can be done without waiting.
+  void Advance() {
+    flights.remove_if([](const Flight& flight) { return flight.completion.IsDone(); });
+    int count = 0;
+    curl_multi_perform(handle, &count);
+    while (const CURLMsg* message = curl_multi_info_read(handle, &count)) {
+      for (Flight& flight : flights) {
+        if (flight.transfer.Owns(message->easy_handle)) flight.transfer.Finish(message->data.result);
+      }
+    }
+  }
+
+  bool IsWorthWaiting() const {
+    return std::ranges::any_of(flights,
+                               [](auto& flight) { return !flight.waited_for && !flight.transfer.IsFinished(); });
+  }
+
+  CURLM* const handle = curl_multi_init();
+  std::list<Flight> flights;
+};
+
+WebRequests::WebRequests() { Slot<FrameLoop>().At(Phase::Arrivals).Connect(*this, &WebRequests::DeliverAnswers); }
+
+WebRequests::~WebRequests() = default;
+
+Task<WebResponse> WebRequests::Send(WebRequest request) {
+  if (!session_) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    session_ = std::make_unique<Session>();
+  }
+  return session_->flights.emplace_back(session_->handle, std::move(request)).completion.GetTask();
+}
+
+std::size_t WebRequests::CountInFlight() const {
+  if (!session_) return 0;
+  return std::ranges::count_if(session_->flights, [](auto& flight) { return !flight.completion.IsDone(); });
+}
+
+void WebRequests::WaitForAnswers(std::chrono::milliseconds patience) {
+  if (!session_ || !session_->IsWorthWaiting()) return;
+  constexpr int kPollMilliseconds = 10;
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  session_->Advance();
+  while (session_->IsWorthWaiting() && std::chrono::steady_clock::now() < deadline) {
+    curl_multi_poll(session_->handle, nullptr, 0, kPollMilliseconds, nullptr);
+    session_->Advance();
+  }
+  for (auto& flight : session_->flights) flight.waited_for = true;
+}
+
+void WebRequests::DeliverAnswers() {
+  if (!session_ || session_->flights.empty()) return;
+  session_->Advance();
+  // Taken out first: an awaiter may send its next request at once.
+  std::list<Session::Flight> landed;
+  for (auto next = session_->flights.begin(); next != session_->flights.end();) {
+    const auto flight = next++;
+    if (flight->transfer.IsFinished()) landed.splice(landed.end(), session_->flights, flight);
+  }
+  for (auto& flight : landed) flight.completion.Complete(flight.transfer.TakeResponse());
+}
+
+}  // namespace zen

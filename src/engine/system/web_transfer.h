@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include <curl/curl.h>
+
+#include "engine/system/web_message.h"
+
+namespace zen {
+
+/// One request inside libcurl, for WebRequests. Destroying it abandons the request.
+class WebTransfer {
+ public:
+  WebTransfer(CURLM* session, WebRequest request);
+  ~WebTransfer();
+  WebTransfer(const WebTransfer&) = delete;
+  WebTransfer& operator=(const WebTransfer&) = delete;
+
+  bool Owns(const CURL* handle) const { return handle == handle_.get(); }
+  void Finish(CURLcode result);
+  bool IsFinished() const { return finished_; }
+  WebResponse TakeResponse() { return std::move(response_); }
+
+ private:
+  static std::size_t OnBytes(char* bytes, std::size_t size, std::size_t count, void* transfer);
+
+  CURLcode Start();
+  bool AddHeaders();
+
+  CURLM* session_;
+  WebRequest request_;
+  WebResponse response_;
+  bool finished_ = false;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+};
+
+}  // namespace zen
