@@ -76,8 +76,8 @@ Rect DrawList::UsePicture(const Picture& picture, Vec2 drawnSize, const Rect& wi
 
   const auto before = previousRasters_.lower_bound({picture});
   const bool isNew = before == previousRasters_.end() || before->picture != picture;
-  const bool isSteady = ScaleIsSteady() && isNew;
-  if (!isSteady && !previousRasters_.contains(raster) && !pictures_.Holds(raster)) {
+  const bool isSteady = ScaleIsSteady() && (isNew || previousRasters_.contains(raster));
+  if (!isSteady && !pictures_.Holds(raster)) {
     const Vec2 ownSize = picture.Size();
     raster = RasterOf(picture, ownSize * CoarseSize(std::max(size.x / ownSize.x, size.y / ownSize.y)), repeats);
     provisional_ = true;

@@ -44,8 +44,10 @@ Picture Picture::Load(std::string_view resource) {
 }
 
 Picture Picture::FromSvg(std::string document) {
+  const std::size_t root = document.find("<svg");
+  if (root == std::string::npos) throw PictureError("The picture is not an SVG document");
   // The root element alone gives the size, and costs next to nothing to draw.
-  const std::string rootAlone = document.substr(0, document.find('>', document.find("<svg"))) + "></svg>";
+  const std::string rootAlone = document.substr(0, document.find('>', root)) + "></svg>";
   Picture picture;
   picture.source_ = std::make_shared<Source>(Vec2(Bitmap::FromSvg(rootAlone).Size()), std::move(document));
   return picture;

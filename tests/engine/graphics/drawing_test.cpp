@@ -1,0 +1,149 @@
+#include <limits>
+#include <set>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/host/offscreen.h"
+#include "support/engine/engine_test.h"
+
+namespace zen {
+namespace {
+
+constexpr Color kRed{1, 0, 0}, kBlue{0, 0, 1};
+constexpr PixelSize kWindow{100, 100};
+
+DrawState Scaled(float scale) { return {.transform = {glm::mat2{scale}}}; }
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { list_.Begin(kWindow, kWhite); }
+
+  void AddText(std::string_view text, Vec2 pen, const Font& font) {
+    std::vector<PlacedGlyph> placed;
+    for (const ShapedGlyph& glyph : Slot<Fonts>().Shape(text, font)) {
+      placed.push_back({glyph.id, pen});
+      pen.x += glyph.advance;
+    }
+    list_.AddGlyphs(placed, font, kBlack);
+  }
+
+  void Capture() {
+    if (!offscreen_) offscreen_.emplace(list_);
+    shot_ = offscreen_->Capture();
+  }
+
+  /// Of the last capture, with y upward.
+  Pixel At(int x, int y) const { return shot_.At(x, kWindow.y - 1 - y); }
+  bool Is(int x, int y, Color color) const { return At(x, y) == Pixel::From(color); }
+  int CountInRow(int y, Color color) const {
+    return static_cast<int>(
+        std::ranges::count(&shot_.At(0, kWindow.y - 1 - y), &shot_.At(99, kWindow.y - 1 - y) + 1, Pixel::From(color)));
+  }
+
+  DrawList list_;
+  std::optional<Offscreen> offscreen_;
+  Bitmap shot_{{1, 1}};
+};
+
+TEST_F(DrawingTest, AdjoiningCellsHaveNoSeamsAndHairlinesOneWidth) {
+  list_.SetState(Scaled(100.0f / 90));
+  for (float x = 0; x < 90; x += 10) {
+    list_.AddBox(Rect::At({x, 0}, {10, 40}), {.fill = kRed});
+    list_.AddBox(Rect::At({x + 2, 50}, {1.3f, 40}), {.fill = kBlue});
+  }
+  Capture();
+  EXPECT_EQ(CountInRow(20, kRed), 100);
+  EXPECT_EQ(CountInRow(70, kBlue), 9);
+  EXPECT_EQ(CountInRow(70, kWhite), 91);
+}
+
+TEST_F(DrawingTest, ABoxHasItsCornersBorderAndShadow) {
+  list_.AddBox({{20, 20}, {80, 80}}, {.fill = kRed,
+                                      .corners = {.topLeft = 20},
+                                      .border = {2, kBlue},
+                                      .shadow = {.color = kBlack, .offset = {0, -8}, .blur = 6}});
+  Capture();
+  EXPECT_TRUE(Is(20, 79, kWhite));
+  EXPECT_TRUE(Is(79, 79, kBlue));
+  EXPECT_TRUE(Is(50, 21, kBlue));
+  EXPECT_TRUE(Is(50, 22, kRed));
+  EXPECT_LT(At(50, 16).r, At(50, 12).r);
+  EXPECT_LT(At(50, 12).r, At(50, 8).r);
+}
+
+TEST_F(DrawingTest, NestedClipsKeepTheirRoundCornersAndCostNoDrawCall) {
+  list_.AddBox({{0, 0}, {5, 5}}, {.fill = kBlue});
+  list_.SetState({.opacity = 0.5f, .clip = Clip{}.Within({{10, 10}, {90, 90}}, 20).Within({{0, 0}, {100, 50}})});
+  list_.AddBox({{0, 0}, {100, 100}}, {.fill = kBlack});
+  EXPECT_EQ(list_.DrawCalls(), 1);
+  Capture();
+  EXPECT_NEAR(At(10, 49).r, 127, 1);
+  EXPECT_TRUE(Is(10, 50, kWhite));
+  EXPECT_TRUE(Is(10, 10, kWhite));
+  EXPECT_TRUE(Is(2, 2, kBlue));
+}
+
+TEST_F(DrawingTest, PicturesStandUprightAndShowTheirWindowAndSector) {
+  Bitmap bitmap({40, 40}, Pixel::From(kRed));
+  std::fill_n(bitmap.Data(), 40 * 20, Pixel::From(kBlue));
+  const Picture blueOverRed(bitmap);
+  list_.AddPicture({{0, 0}, {40, 40}}, blueOverRed);
+  list_.AddPicture({{50, 0}, {90, 20}}, blueOverRed, {.window = {{0, 0.5f}, {1, 1}}});
+  list_.AddPicture({{0, 50}, {40, 90}}, blueOverRed, {.sector = {.sweep = 90}});
+  list_.AddArc({70, 70}, 15, {.start = 0, .sweep = -90}, {.width = 6, .color = kRed});
+  EXPECT_EQ(list_.DrawCalls(), 1);
+  Capture();
+  EXPECT_TRUE(Is(0, 39, kBlue) && Is(39, 0, kRed));
+  EXPECT_TRUE(Is(60, 1, kBlue));
+  EXPECT_TRUE(Is(30, 80, kBlue) && Is(10, 80, kWhite) && Is(30, 60, kWhite));
+  EXPECT_TRUE(Is(59, 80, kRed) && Is(80, 80, kWhite) && Is(70, 70, kWhite));
+}
+
+TEST_F(DrawingTest, AScaleAnimationUsesFewRastersAndEndsCrisp) {
+  const Picture icon = Picture::Load("art/icon.svg");
+  const auto draw = [&](float scale) {
+    list_.Begin(kWindow);
+    list_.SetState(Scaled(scale));
+    list_.AddPicture({{0, 0}, {40, 40}}, icon);
+    AddText("8", {10, 10}, {.size = 30});
+  };
+  for (int frame = 0; frame <= 60; ++frame) draw(1 + static_cast<float>(frame) / 60);
+  EXPECT_LE(list_.Pictures().Entries().size(), 4);
+  EXPECT_LE(list_.Glyphs().Revision(), 4);
+  EXPECT_TRUE(list_.IsProvisional());
+
+  draw(2);
+  EXPECT_FALSE(list_.IsProvisional());
+  EXPECT_EQ(list_.Pictures().Entries().back().raster.Size(), PixelSize(80, 80));
+}
+
+TEST_F(DrawingTest, FullAtlasesRecover) {
+  for (int frame = 0; frame < 300; ++frame) {
+    list_.Begin(kWindow, kWhite);
+    AddText("H", {0, 0}, {.face = Typeface::ExtraBold, .size = 300 + static_cast<float>(frame) / 4});
+    list_.AddPicture({{90, 0}, {390, 300}}, Picture(Bitmap({300, 300}, Pixel::From(kRed))));
+    ASSERT_EQ(list_.Vertices().size(), 8);
+    if (frame % 100 != 99) continue;
+    Capture();
+    EXPECT_TRUE(Is(45, 50, kBlack) && Is(95, 50, kRed));
+  }
+  EXPECT_LE(list_.Pictures().Entries().size(), 9);
+}
+
+TEST_F(DrawingTest, SenselessNumbersDrawNothingAndLeaveNoWorkBehind) {
+  for (const float scale : {0.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (int frame = 0; frame < 2; ++frame) {
+      list_.Begin(kWindow);
+      list_.SetState(Scaled(scale));
+      list_.AddBox({{0, 0}, {9, 9}}, {.corners = Corners::All(2)});
+      list_.AddArc({5, 5}, 4, {.sweep = 90}, {});
+      list_.AddPicture({{0, 0}, {9, 9}}, Picture::Load("art/icon.svg"));
+      list_.AddMesh({.vertices = {{}}, .indices = {0, 1, 2}});
+      AddText("A", {0, 0}, {});
+    }
+    EXPECT_EQ(list_.DrawCalls(), 0);
+    EXPECT_FALSE(list_.IsProvisional());
+  }
+}
+
+}  // namespace
+}  // namespace zen
