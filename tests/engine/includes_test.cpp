@@ -15,7 +15,7 @@ using Order = std::span<const std::string_view>;
 // A folder includes only itself and those before it.
 constexpr std::array<std::string_view, 9> kLibraries{"engine/",  "platform/", "ads/",      "ui/", "shell/",
                                                      "datakit/", "games/",    "standins/", "app/"};
-constexpr std::array<std::string_view, 8> kEngineFolders{"engine/core/",     "engine/system/", "engine/scene/",
+constexpr std::array<std::string_view, 8> kEngineFolders{"engine/core/",     "engine/scene/",  "engine/system/",
                                                          "engine/graphics/", "engine/canvas/", "engine/animation/",
                                                          "engine/audio/",    "engine/host/"};
 
