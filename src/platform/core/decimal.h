@@ -27,6 +27,8 @@ class Decimal {
   /// Rounded to 15 significant digits.
   static Decimal FromDouble(double real);
 
+  Units UnitCount() const { return units_; }
+  int Places() const { return places_; }
   double ToDouble() const;
   /// With all its places and no exponent.
   std::string ToString() const;
