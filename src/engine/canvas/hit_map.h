@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/pointer_handlers.h"
+#include "engine/scene/node.h"
+
+namespace zen {
+
+/// The nodes that take pointers at this moment, with every lock and capture applied. Not to be kept across frames.
+class HitMap {
+ public:
+  HitMap();
+
+  /// The topmost one at that window point, or null.
+  Node* At(Vec2 point) const;
+  /// The node that a press there would go to, or null.
+  Node* PressedAt(Vec2 point) const;
+  /// Whether a tap there would reach a working control that `node` is, or is inside.
+  bool TapReaches(const Node& node, Vec2 point) const;
+
+ private:
+  struct Target {
+    Node* node;
+    Affine toLocal;
+    Rect area, clip;
+  };
+
+  std::vector<Target> targets_;
+};
+
+/// The running components of `node` that are a `Handler`.
+template <class Handler>
+std::vector<Ref<Handler>> HandlersOn(const Node& node) {
+  std::vector<Ref<Handler>> handlers;
+  for (const auto& component : node.Components()) {
+    if (!component->IsRunning()) continue;
+    if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.emplace_back(*handler, *component);
+  }
+  return handlers;
+}
+
+/// The nodes that have a `Handler`, from `hit` upward as far as a `Blocker`.
+template <class Handler>
+std::vector<Node*> HandlingNodes(Node* hit) {
+  std::vector<Node*> nodes;
+  for (Node* node = hit; node; node = node->Parent()) {
+    if (!HandlersOn<Handler>(*node).empty()) nodes.push_back(node);
+    if (!HandlersOn<Blocker>(*node).empty()) break;
+  }
+  return nodes;
+}
+
+}  // namespace zen
