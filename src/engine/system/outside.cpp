@@ -11,7 +11,9 @@ namespace {
 
 bool MayOpen(std::string_view link) {
   if (std::ranges::any_of(link, [](unsigned char byte) { return byte < ' '; })) return false;
-  if (link.starts_with("mailto:")) return true;
+  for (const char* scheme : {"mailto:", "sms:", "whatsapp:", "fb-messenger:"}) {
+    if (link.starts_with(scheme)) return true;
+  }
   const auto url = Url::Parse(link);
   return url && (url->scheme == "http" || url->scheme == "https" || url->scheme == "market");
 }

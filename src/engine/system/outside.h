@@ -37,7 +37,7 @@ class Outside {
  public:
   void Install(std::unique_ptr<SystemShell> shell) { shell_ = std::move(shell); }
 
-  /// Only http, https, mailto and store ("market:") links are opened; any other is logged and gives false.
+  /// Only web, mail, messaging and store ("market:") links are opened; any other is logged and gives false.
   bool OpenUrl(const std::string& url);
   void SetClipboardText(const std::string& text);
   std::string ClipboardText() const { return shell_ ? shell_->ClipboardText() : own_clipboard_; }

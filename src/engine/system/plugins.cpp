@@ -42,6 +42,11 @@ Json Plugins::Call(std::string_view class_name, std::string_view method, const P
   return found->second(call);
 }
 
+std::string Plugins::CallForText(std::string_view class_name, std::string_view method) const {
+  const Json text = Call(class_name, method);
+  return text.is_null() ? std::string() : text.get<std::string>();
+}
+
 void Plugins::Register(std::string_view class_name, std::string_view method, Method body) {
   methods_[FullName(class_name, method)] = std::move(body);
 }

@@ -52,6 +52,8 @@ class Plugins : public Object {
 
   /// Throws PluginError, or whatever the method throws.
   Json Call(std::string_view class_name, std::string_view method, const PluginCall& call = {}) const;
+  /// For a method that returns a text, or null, which gives the empty one.
+  std::string CallForText(std::string_view class_name, std::string_view method) const;
 
   /// For the plug-ins' side. It replaces an earlier method of the same name.
   void Register(std::string_view class_name, std::string_view method, Method body);

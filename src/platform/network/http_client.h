@@ -1,0 +1,68 @@
+#pragma once
+
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/json.h"
+#include "engine/core/task.h"
+#include "platform/network/response_message.h"
+
+namespace zen {
+
+enum class HttpMethod { Get, Post, Put, Delete, Head, Options, Patch, Trace };
+enum class Signing { Unsigned, Signed };
+
+/// The base of every request record. One that wants a signature declares its own `Signed`.
+struct RequestMessage {
+  static constexpr bool Signed = false;
+};
+
+/// JSON over HTTP. The tasks never fail for a network or a server: the response says what became of the request.
+class IHttpClient {
+ public:
+  virtual ~IHttpClient() = default;
+
+  template <class Success, class Error, std::derived_from<RequestMessage> Request>
+  Task<ResponseMessage<Success, Error>> SendAsync(std::string path, HttpMethod method, const Request& request) {
+    auto body = WriteRequest([&] { return ToJsonText(request, JsonEnums::AsNames); });
+    if (!body) return Task<ResponseMessage<Success, Error>>::Completed({});
+    return SendAsync<Success, Error>(std::move(path), method, *std::move(body),
+                                     Request::Signed ? Signing::Signed : Signing::Unsigned);
+  }
+
+  template <class Success, class Error>
+  Task<ResponseMessage<Success, Error>> SendAsync(std::string path, HttpMethod method, std::string body,
+                                                  Signing signing = Signing::Unsigned) {
+    const auto response = std::make_shared<ResponseMessage<Success, Error>>();
+    static_cast<ResponseStatus&>(*response) = co_await Perform({
+        .path = std::move(path),
+        .method = method,
+        .body = std::move(body),
+        .signing = signing,
+        .read_success = [response](const Json& json) { response->Data = FromJson<std::optional<Success>>(json); },
+        .read_error = [response](const Json& json) { response->ErrorData = FromJson<std::optional<Error>>(json); },
+    });
+    co_return std::move(*response);
+  }
+
+ protected:
+  /// A request without its record types. The readers throw when the answer does not fit.
+  struct Exchange {
+    std::string path;
+    HttpMethod method;
+    std::string body;
+    Signing signing;
+    std::function<void(const Json&)> read_success, read_error;
+  };
+
+  virtual Task<ResponseStatus> Perform(Exchange exchange) = 0;
+
+ private:
+  /// A failure is logged and gives none.
+  static std::optional<std::string> WriteRequest(const std::function<std::string()>& write);
+};
+
+}  // namespace zen

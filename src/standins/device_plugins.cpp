@@ -1,0 +1,93 @@
+#include "standins/device_plugins.h"
+
+#include <fstream>
+#include <limits>
+
+#include "engine/core/clock.h"
+#include "engine/core/runtime.h"
+#include "engine/system/device.h"
+#include "engine/system/outside.h"
+#include "engine/system/plugins.h"
+#include "platform/device/cross_promo.h"
+#include "platform/device/idfa_plugin.h"
+#include "platform/device/language_code.h"
+#include "platform/device/memory_plugin.h"
+#include "platform/device/native_install_data.h"
+#include "platform/device/native_review_request.h"
+#include "platform/device/push_token_utils.h"
+#include "platform/device/set_app_id_plugin.h"
+#include "platform/device/startup_time.h"
+
+namespace zen {
+namespace {
+
+/// A method that answers by a message to a node.
+Plugins::Method Replying(std::string_view node, std::string message, std::string text) {
+  return [node = std::string(node), message, text](const PluginCall&) {
+    Slot<Plugins>().SendMessage(node, message, text);
+    return Json();
+  };
+}
+
+Plugins::Method Returning(Json value) {
+  return [value](const PluginCall&) { return value; };
+}
+
+Json GetMemoryInfo(const PluginCall&) {
+  std::int64_t total = 0, available = 0, kilobytes = 0;
+  std::ifstream table("/proc/meminfo");
+  for (std::string name; table >> name >> kilobytes; table.ignore(std::numeric_limits<std::streamsize>::max(), '\n')) {
+    if (name == "MemTotal:") total = kilobytes * 1024;
+    if (name == "MemAvailable:") available = kilobytes * 1024;
+  }
+  return {{"totalMem", total}, {"availMem", available}, {"lowMemory", available < total / 20}};
+}
+
+Json GetDeviceInstallData(const PluginCall&) {
+  const auto& device = Slot<Device>();
+  return PrintJson({{"package_name", device.bundle_id},
+                    {"version_name", device.app_version},
+                    {"version_code", device.build_number},
+                    {"installer", device.installer}});
+}
+
+Json RequestReferrerInstallData(const PluginCall& call) {
+  Slot<Plugins>().SendReply(call.callback, R"({"install_referrer":"utm_source=desktop&utm_medium=organic"})");
+  return {};
+}
+
+Json TimeSinceOnCreate(const PluginCall&) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Slot<Clock>().RealTime()).count();
+}
+
+Json RequestReview(const PluginCall&) {
+  Slot<OutsideCalls>().Announce("review", Slot<Device>().bundle_id);
+  return {};
+}
+
+}  // namespace
+
+void InstallDevicePlugins() {
+  auto& plugins = Slot<Plugins>();
+  const std::string& device_id = Slot<Device>().id;
+
+  plugins.Register(IDFAPlugin::kClassName, "getCachedIDFA", Returning(nullptr));
+  plugins.Register(IDFAPlugin::kClassName, "getIDFA",
+                   Replying(IDFAPlugin::kReplyNode, "OnSuccess", std::string(IDFAPlugin::ZeroIDFA) + ";true"));
+  plugins.Register(SetAppIdPlugin::kClassName, "getCachedSetAppId", Returning(nullptr));
+  plugins.Register(SetAppIdPlugin::kClassName, "getSetAppId",
+                   Replying(SetAppIdPlugin::kReplyNode, "OnCompleted", "desktop-" + device_id));
+  plugins.Register(PushTokenUtils::kClassName, "getPushToken",
+                   Replying(PushTokenUtils::kReplyNode, "OnPushTokenReceived", "desktop-push-" + device_id));
+
+  plugins.Register(LanguageCode::kClassName, "getDefaultLocale",
+                   [](const PluginCall&) { return Slot<Device>().language; });
+  plugins.Register(MemoryPlugin::kClassName, "getMemoryInfo", GetMemoryInfo);
+  plugins.Register(NativeInstallData::kClassName, "getDeviceInstallData", GetDeviceInstallData);
+  plugins.Register(NativeInstallData::kClassName, "requestReferrerInstallData", RequestReferrerInstallData);
+  plugins.Register(StartupTime::kClassName, "timeSinceOnCreate", TimeSinceOnCreate);
+  plugins.Register(CrossPromoAppCheck::kClassName, "check", Returning(false));
+  plugins.Register(NativeReviewRequest::kClassName, "RequestReview", RequestReview);
+}
+
+}  // namespace zen

@@ -1,0 +1,9 @@
+#include "standins/stand_ins.h"
+
+#include "standins/device_plugins.h"
+
+namespace zen {
+
+void InstallStandIns() { InstallDevicePlugins(); }
+
+}  // namespace zen
