@@ -1,0 +1,32 @@
+#include "platform/core/sdk_stats.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/runtime.h"
+#include "engine/system/device.h"
+#include "engine/system/preferences.h"
+#include "platform/core/prefs_ex.h"
+
+namespace zen {
+
+void SDKStats::Init() {
+  auto& preferences = Slot<Preferences>();
+  if (!preferences.HasKey(InstallDatePrefsKey)) PrefsEx::SetDateTime(InstallDatePrefsKey, DateTime::UtcNow());
+  install_date_ = PrefsEx::GetDateTime(InstallDatePrefsKey);
+
+  // An install from before starts were counted begins at its number of sessions.
+  const int earlier_starts = preferences.HasKey(AppStartCountPrefsKey) ? AppStartCount() : SessionCount();
+  SetAppStartCount(std::min(earlier_starts, std::numeric_limits<int>::max() - 1) + 1);
+
+  PrefsEx::RenameStringKey("AppVersion", AppVersionPrefsKey);
+  prev_app_version_ = preferences.GetString(AppVersionPrefsKey, AppVersion());
+  preferences.SetString(AppVersionPrefsKey, AppVersion());
+}
+
+int SDKStats::AppStartCount() const { return Slot<Preferences>().GetInt(AppStartCountPrefsKey); }
+void SDKStats::SetAppStartCount(int count) { Slot<Preferences>().SetInt(AppStartCountPrefsKey, count); }
+std::string SDKStats::AppVersion() const { return Slot<Device>().app_version; }
+int SDKStats::SessionCount() const { return Slot<Preferences>().GetInt("VNT_SessionNumber"); }
+
+}  // namespace zen

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/clock.h"
+#include "engine/core/date_time.h"
+
+namespace zen {
+
+enum class BackgroundTime { Excluded, Included };
+
+/// What the install knows of its own past: `SDK::Stats()`.
+class SDKStats {
+ public:
+  static constexpr char InstallDatePrefsKey[] = "VNT_Application_InstallDate";
+  static constexpr char AppStartCountPrefsKey[] = "VNT_Application_AppStartCount";
+  static constexpr char AppVersionPrefsKey[] = "VNT_AppVersion";
+
+  /// Counts this start. Once per process, by `SDK::Init`.
+  void Init();
+
+  /// In UTC.
+  DateTime InstallDate() const { return install_date_; }
+  int AppStartCount() const;
+  void SetAppStartCount(int count);
+  bool FirstStartup() const { return AppStartCount() == 1; }
+
+  std::string AppVersion() const;
+  /// Differs from AppVersion only in the first run after an update.
+  const std::string& PrevAppVersion() const { return prev_app_version_; }
+  void SetPrevAppVersion(std::string version) { prev_app_version_ = std::move(version); }
+
+  /// Of the analytics sessions.
+  int SessionCount() const;
+  Seconds SessionLength(BackgroundTime background) const;
+  Seconds LifetimeSessionLength(BackgroundTime background) const;
+
+ private:
+  DateTime install_date_;
+  std::string prev_app_version_;
+};
+
+}  // namespace zen

@@ -1,0 +1,145 @@
+#include "platform/remoteconfig/remote_config.h"
+
+#include <cmath>
+#include <span>
+#include <utility>
+
+#include "engine/core/format.h"
+#include "engine/core/text.h"
+#include "platform/core/digest.h"
+#include "platform/core/logs.h"
+#include "platform/core/sdk.h"
+#include "platform/remoteconfig/config_layer.h"
+#include "platform/storage/simple_storage.h"
+
+namespace zen {
+namespace {
+
+bool IsNested(std::string_view key) { return Contains(key, "/"); }
+
+/// Null when the layer does not hold the path. Throws when the path runs into an array or a nested plain value.
+const Json* FindInLayer(const Json& layer, std::span<const std::string> path) {
+  const Json* value = FindMember(layer, path.front());
+  if (value && path.size() > 1 && value->is_primitive()) return nullptr;
+  for (const std::string& name : path.subspan(1)) {
+    if (!value) break;
+    if (!value->is_object()) throw JsonError(fmt::format("a JSON {} has no member \"{}\"", value->type_name(), name));
+    value = FindMember(*value, name);
+  }
+  return value;
+}
+
+/// Throws JsonError for a number that does not fit.
+template <class T>
+std::optional<T> Convert(const Json& value) {
+  if (value.is_boolean()) return static_cast<T>(value.get<bool>());
+  if constexpr (std::same_as<T, bool>) {
+    return value.is_string() ? ParseBool(value.get<std::string>()) : FromJson<double>(value) != 0;
+  } else {
+    if (value.is_string()) return ParseNumber<T>(value.get<std::string>());
+    return FromJson<T>(std::integral<T> && value.is_number_float() ? Json(std::nearbyint(value.get<double>())) : value);
+  }
+}
+
+}  // namespace
+
+template <class T>
+T RemoteConfig::GetScalar(std::string_view key, T default_value) {
+  const Json* const value = TryGetScalar(key);
+  if (!value) return default_value;
+  if (value->is_null()) return IsNested(key) ? default_value : T{};
+  try {
+    return Convert<T>(*value).value_or(default_value);
+  } catch (const JsonError&) {
+    return default_value;
+  }
+}
+
+bool RemoteConfig::GetBoolWithExplicitDefaultValue(std::string_view key, bool default_value) {
+  return GetScalar(key, default_value);
+}
+
+int RemoteConfig::GetIntWithExplicitDefaultValue(std::string_view key, int default_value) {
+  return GetScalar(key, default_value);
+}
+
+std::int64_t RemoteConfig::GetLongWithExplicitDefaultValue(std::string_view key, std::int64_t default_value) {
+  return GetScalar(key, default_value);
+}
+
+float RemoteConfig::GetFloatWithExplicitDefaultValue(std::string_view key, float default_value) {
+  return GetScalar(key, default_value);
+}
+
+std::optional<std::string> RemoteConfig::GetStringWithExplicitDefaultValue(std::string_view key,
+                                                                           std::optional<std::string> default_value) {
+  const Json* const value = TryGetScalar(key);
+  if (!value) return default_value;
+  if (value->is_null()) return std::nullopt;
+  if (value->is_string()) return value->get<std::string>();
+  if (!IsNested(key)) return default_value;
+  if (value->is_boolean()) return ToText(value->get<bool>());
+  return value->is_number_float() ? ToText(value->get<double>()) : PrintJson(*value);
+}
+
+void RemoteConfig::NewValuesFetched(Json values) {
+  fetched_values_ = std::move(values);
+  if (auto_apply_) ApplyFetchedValues();
+  Fetched.Raise();
+}
+
+void RemoteConfig::ApplyFetchedValues() {
+  if (!fetched_values_.is_object()) return;
+  // Or the first read, which saving makes, would load the old file over the new values.
+  Init();
+  downloaded_values_ = std::exchange(fetched_values_, nullptr);
+  SaveDownloadedValues();
+  first_applied_.Complete(true);
+  Updated.Raise();
+}
+
+void RemoteConfig::SetLocalOverrides(std::string_view json) { local_overrides_ = ConfigLayer::Parse(json).values; }
+
+void RemoteConfig::Init() {
+  if (initialized_) return;
+  default_values_ = provider_->LoadDefaultValues();
+  downloaded_values_ = SimpleStorage::Instance().Load<ConfigLayer>(SimpleStorageKey).values;
+  initialized_ = true;
+}
+
+const Json* RemoteConfig::TryGetValue(std::string_view key) {
+  const auto path = Split(key, '/');
+  for (const Json* layer : {&local_overrides_, &downloaded_values_, &default_values_}) {
+    if (const Json* value = FindInLayer(*layer, path)) return value;
+  }
+  return nullptr;
+}
+
+const Json* RemoteConfig::TryGetScalar(std::string_view key) {
+  Init();
+  try {
+    const Json* const value = TryGetValue(key);
+    return value && value->is_primitive() ? value : nullptr;
+  } catch (const JsonError&) {
+    return nullptr;
+  }
+}
+
+void RemoteConfig::ReadObject(std::string_view key, const std::function<void(const Json&)>& read) {
+  Init();
+  try {
+    if (const Json* value = TryGetValue(key); value && !value->is_null()) read(*value);
+  } catch (const std::exception& error) {
+    Logs::Failure(error, "[VNTSDK][RemoteConfig] Failed to deserialize json object for key \"{}\"", key);
+  }
+}
+
+void RemoteConfig::SaveDownloadedValues() const {
+  try {
+    SimpleStorage::Instance().Save(SimpleStorageKey, downloaded_values_);
+  } catch (const std::exception& error) {
+    Logs::Failure(error, "[VNTSDK][RemoteConfig] Failed to save the fetched values");
+  }
+}
+
+}  // namespace zen

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/system/files.h"
+#include "platform/storage/vantor_json.h"
+
+namespace zen {
+
+/// One JSON file per key, holding the bare value. A "/" in a key names a sub-folder; a key that would leave the
+/// store's folder is logged and names nothing. Loads never throw; saves and deletions throw FileError.
+class StorageContainer {
+ public:
+  /// The folder lies in the data folder.
+  explicit StorageContainer(const FilePath& folder);
+
+  const FilePath& SavePath() const { return save_path_; }
+  std::optional<FilePath> FilePathForKey(std::string_view key) const;
+
+  void Save(std::string_view key, const auto& value) const {
+    if (const auto file = FilePathForKey(key)) Vantor::JSON::SerializeToFile(*file, value);
+  }
+
+  template <class T>
+  T Load(std::string_view key, T default_value = {}) const {
+    const auto file = FilePathForKey(key);
+    if (!file) return default_value;
+    return Vantor::JSON::DeserializeFromFile<T>(*file, std::move(default_value));
+  }
+
+  void Delete(std::string_view key) const;
+  void DeleteAll() const;
+
+ private:
+  FilePath save_path_;
+};
+
+}  // namespace zen

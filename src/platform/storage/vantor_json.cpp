@@ -1,0 +1,103 @@
+#include "platform/storage/vantor_json.h"
+
+#include "engine/core/runtime.h"
+#include "engine/core/text.h"
+#include "engine/system/resources.h"
+#include "platform/core/logs.h"
+#include "platform/core/sdk.h"
+#include "platform/remoteconfig/remote_config.h"
+
+namespace zen::Vantor::JSON {
+namespace {
+
+using namespace std::string_view_literals;
+
+enum class ByteOrder { Little, Big };
+
+std::string FromWideText(std::string_view bytes, std::size_t unit_size, ByteOrder order) {
+  std::u32string code_points;
+  for (; bytes.size() >= unit_size; bytes.remove_prefix(unit_size)) {
+    char32_t unit = 0;
+    for (std::size_t i = 0; i < unit_size; ++i) {
+      unit = unit << 8 | static_cast<unsigned char>(bytes[order == ByteOrder::Big ? i : unit_size - 1 - i]);
+    }
+    const bool ends_pair = unit >> 10 == 0x37 && !code_points.empty() && code_points.back() >> 10 == 0x36;
+    if (ends_pair) {
+      code_points.back() = 0x10000 + ((code_points.back() & 0x3FF) << 10 | (unit & 0x3FF));
+    } else {
+      code_points += unit;
+    }
+  }
+  return EncodeUtf8(code_points);
+}
+
+/// A byte-order mark stays, as UTF-8's, which the parser skips.
+std::string AsUtf8(std::string bytes) {
+  if (bytes.starts_with("\xFF\xFE\0\0"sv)) return FromWideText(bytes, 4, ByteOrder::Little);
+  if (bytes.starts_with("\0\0\xFE\xFF"sv)) return FromWideText(bytes, 4, ByteOrder::Big);
+  if (bytes.starts_with("\xFF\xFE")) return FromWideText(bytes, 2, ByteOrder::Little);
+  if (bytes.starts_with("\xFE\xFF")) return FromWideText(bytes, 2, ByteOrder::Big);
+  return bytes;
+}
+
+void Parse(std::string_view text, const detail::Reader& read) {
+  if (const Json json = ParseJson(text); !json.is_null()) read(json);
+}
+
+}  // namespace
+
+void detail::ReadText(std::string_view text, const Reader& read) {
+  try {
+    if (!text.empty()) Parse(text, read);
+  } catch (const std::exception& error) {
+    Logs::Failure(error, "[VNTSDK] Failed to deserialize json string {}", text);
+  }
+}
+
+void detail::ReadFile(const FilePath& file, const Reader& read) {
+  try {
+    if (Slot<Files>().Exists(file)) Parse(AsUtf8(Slot<Files>().Read(file)), read);
+  } catch (const std::exception& error) {
+    Logs::Failure(error, "[VNTSDK] Failed to deserialize json file \"{}\"", file.string());
+  }
+}
+
+void detail::ReadEncryptedFile(const FilePath& file, const Reader& read) {
+  try {
+    if (Slot<Files>().Exists(file)) Parse(JSON::ReadEncryptedFile(file).value_or(""), read);
+  } catch (const std::exception& error) {
+    Logs::Failure(error, "[VNTSDK] Failed to deserialize encrypted json file \"{}\"", file.string());
+  }
+}
+
+bool detail::ReadResource(std::string_view name, const Reader& read) {
+  try {
+    const auto text = Slot<Resources>().ReadJson(name);
+    if (!text) return false;
+    Parse(*text, read);
+  } catch (const std::exception& error) {
+    Logs::Failure(error, "[VNTSDK] Failed to deserialize json resource \"{}\"", name);
+  }
+  return true;
+}
+
+void detail::ReportMissingResource(std::string_view name) {
+  Logs::Error("[VNTSDK] Failed to deserialize json resource \"{}\". Resource does not exist", name);
+}
+
+void detail::WriteFile(const FilePath& file, std::string_view bytes) {
+  const FilePath temporary = file.string() + ".temp";
+  if (file.has_parent_path()) Slot<Files>().MakeFolder(file.parent_path());
+  Slot<Files>().Write(temporary, bytes);
+  FileMoveWithOverwrite(temporary, file);
+}
+
+void FileMoveWithOverwrite(const FilePath& source, const FilePath& destination) {
+  if (SDK::RemoteConfig().GetBool("json_move_serialized_files")) {
+    Slot<Files>().Rename(source, destination);
+  } else {
+    Slot<Files>().Copy(source, destination);
+  }
+}
+
+}  // namespace zen::Vantor::JSON

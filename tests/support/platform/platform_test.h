@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/json.h"
+#include "engine/system/files.h"
+#include "platform/core/sdk.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/temporary_folder.h"
+
+namespace zen {
+
+/// An engine on a fresh data folder, with the stand-ins installed and the games' chance seeded. The services are not
+/// started until the test calls `SDK::Init`. The folder is a base so that it outlasts the engine.
+class PlatformTest : private TemporaryFolder, public EngineTest {
+ protected:
+  PlatformTest();
+
+  /// Quits and, after that long, starts a new engine on the same folder and in the same zone. The remote values that
+  /// the test set still hold; the services are not started.
+  void Restart(Seconds closed_for = 0s);
+
+  /// Sets top-level remote values over all others, at once and without an event: `SetRemote(R"({"a": 1})")`.
+  void SetRemote(std::string_view json);
+  /// Delivers a whole set of values as the game server does: they are saved, and `Updated` is raised.
+  static void FetchRemote(std::string_view json);
+
+  const FilePath& DataPath() const { return Path(); }
+
+ private:
+  void Prepare();
+
+  Json remote_ = Json::object();
+};
+
+}  // namespace zen
