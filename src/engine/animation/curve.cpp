@@ -1,0 +1,19 @@
+#include "engine/animation/curve.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zen {
+
+Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) { std::ranges::stable_sort(keys_, {}, &Key::time); }
+
+float Curve::operator()(float time) const {
+  if (keys_.empty()) return 0;
+  const auto next = std::ranges::upper_bound(keys_, time, {}, &Key::time);
+  if (next == keys_.begin()) return next->value;
+  const Key& last = *std::prev(next);
+  if (next == keys_.end()) return last.value;
+  return Lerp(last.value, next->value, Eased(next->ease, Portion(time, last.time, next->time)));
+}
+
+}  // namespace zen

@@ -1,0 +1,92 @@
+#include "engine/animation/particle_emitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/frame_loop.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/node.h"
+
+namespace zen {
+namespace {
+
+constexpr float kShortestLife = 0.001f;
+
+float Draw(ParticleSettings::Range range) { return Slot<Random>().Range(range.min, range.max); }
+
+}  // namespace
+
+void ParticleEmitter::Play() {
+  if (!GetNode().IsActive()) return;
+  playedFor_ = {};
+  owed_ = 0;
+  emitting_ = settings.rate > 0;
+  Emit(settings.burst);
+}
+
+void ParticleEmitter::Emit(int count, Vec2 around) {
+  if (!GetNode().IsActive()) return;
+  for (; count > 0 && std::ssize(particles_) < settings.maxParticles; --count) particles_.push_back(Spawn(around));
+  Wake();
+}
+
+void ParticleEmitter::Clear() {
+  if (!particles_.empty()) GetNode().InvalidatePicture();
+  particles_.clear();
+  emitting_ = false;
+  Sleep();
+}
+
+Particle ParticleEmitter::Spawn(Vec2 around) const {
+  const float direction = glm::radians(Draw(settings.direction));
+  Particle particle{
+      .position = around + settings.area * Vec2{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})},
+      .velocity = Draw(settings.speed) * Vec2{std::cos(direction), std::sin(direction)},
+      .startSize = Draw(settings.width) * Vec2{1, settings.heightToWidth},
+      .rotation = {0, 0, Draw(settings.rotation)},
+      .spin = {Draw(settings.tumble), 0, Draw(settings.spin)},
+      .startColor = settings.colors.empty() ? kWhite : Slot<Random>().Pick(settings.colors),
+      .lifetime = std::max(kShortestLife, Draw(settings.lifetime)),
+  };
+  Move(particle, 0);
+  return particle;
+}
+
+void ParticleEmitter::Move(Particle& particle, float seconds) const {
+  particle.age += seconds;
+  particle.velocity = (particle.velocity + settings.gravity * seconds) * std::exp(-settings.drag * seconds);
+  particle.position += particle.velocity * seconds;
+  particle.rotation += particle.spin * seconds;
+  particle.size = particle.startSize * settings.sizeOverLife(particle.Life());
+  particle.color = particle.startColor * kWhite.WithAlpha(settings.alphaOverLife(particle.Life()));
+}
+
+void ParticleEmitter::Wake() {
+  if (!std::exchange(awake_, true)) Slot<FrameLoop>().At(Phase::Animation).Connect(*this, &ParticleEmitter::Step);
+}
+
+void ParticleEmitter::Sleep() {
+  if (std::exchange(awake_, false)) Slot<FrameLoop>().At(Phase::Animation).Disconnect(*this);
+}
+
+void ParticleEmitter::Step() {
+  const Seconds frame = Slot<Clock>().FrameTime();
+  const auto seconds = static_cast<float>(frame.count());
+  if (emitting_) {
+    owed_ = std::min(owed_ + settings.rate * seconds, static_cast<float>(settings.maxParticles));
+    const float due = std::floor(owed_);
+    owed_ -= due;
+    Emit(static_cast<int>(due));
+    playedFor_ += frame;
+    emitting_ = settings.endless || playedFor_ < settings.duration;
+  }
+  if (!particles_.empty()) GetNode().InvalidatePicture();
+  for (Particle& particle : particles_) Move(particle, seconds);
+  std::erase_if(particles_, [](const Particle& particle) { return particle.Life() >= 1; });
+  if (IsPlaying()) return;
+  Sleep();
+  Finished.Raise();
+}
+
+}  // namespace zen

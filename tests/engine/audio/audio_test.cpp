@@ -1,0 +1,115 @@
+#include "engine/audio/audio.h"
+
+#include "engine/audio/voice.h"
+#include "engine/system/outside.h"
+#include "engine/system/resources.h"
+#include "support/engine/engine_test.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+
+SoundClip OneSecond() { return {"tone", 1000, 1, std::vector<std::int16_t>(1000, -1234)}; }
+
+struct RecordedOutput : AudioOutput {
+  explicit RecordedOutput(std::vector<std::string>& into) : orders(into) {}
+  void Start(SoundId, const std::shared_ptr<const SoundClip>&, Seconds offset, Mix mix) override {
+    orders.push_back(fmt::format("start at {:.1f} gain {:.1f}", offset.count(), mix.gain));
+  }
+  void Adjust(SoundId, Mix mix) override { orders.push_back(fmt::format("gain {:.1f}", mix.gain)); }
+  void Stop(SoundId) override { orders.push_back("stop"); }
+  void Update() override {}
+  void Suspend() override {}
+
+  std::vector<std::string>& orders;
+};
+
+class AudioTest : public EngineTest {
+ protected:
+  AudioTest() {
+    voice_.clip = std::make_shared<SoundClip>(OneSecond());
+    Slot<Audio>().InstallOutput(std::make_unique<RecordedOutput>(orders_));
+    Slot<OutsideCalls>().Made.Connect(*this, [this] { ++announced_; });
+  }
+  ~AudioTest() override { Slot<Audio>().InstallOutput(nullptr); }
+
+  int FramesUntilSilent() {
+    int frames = 0;
+    for (; voice_.IsPlaying() && frames < 1000; ++frames) RunFrames();
+    return frames;
+  }
+
+  Voice& voice_ = Scene().AddChild("voice").Add<Voice>();
+  std::vector<std::string> orders_;
+  int announced_ = 0;
+};
+
+TEST_F(AudioTest, AVoiceEndsOnTimeWithoutADevice) {
+  Slot<Audio>().InstallOutput(nullptr);
+  voice_.Play();
+  EXPECT_EQ(FramesUntilSilent(), 60);
+  voice_.pitch = 2;
+  voice_.Play(250ms);
+  EXPECT_EQ(announced_, 1);
+  EXPECT_EQ(FramesUntilSilent(), 45);
+  EXPECT_EQ(announced_, 2);
+  voice_.loop = true;
+  voice_.Play();
+  EXPECT_EQ(FramesUntilSilent(), 1000);
+}
+
+TEST_F(AudioTest, GoesOnFromWhereItWasAfterAPauseOrTheBackground) {
+  voice_.Play();
+  RunFrames(29);
+  voice_.Pause();
+  RunFor(2s);
+  voice_.Resume();
+  RunFrames(12);
+  PauseFor(5s);
+  EXPECT_NEAR(FramesUntilSilent(), 19, 6);
+  EXPECT_THAT(orders_, ElementsAre("start at 0.0 gain 1.0", "stop", "start at 0.5 gain 1.0", "stop",
+                                   testing::StartsWith("start at 0.")));
+  EXPECT_EQ(announced_, 1);
+}
+
+TEST_F(AudioTest, TheMixerSetsTheLoudnessAndASilentGroupIsNotHeard) {
+  Mixer mixer;
+  voice_.group = mixer.AddGroup("Effects", "EffectsVolume");
+  mixer.SetDecibels("EffectsVolume", -80);
+  voice_.Play();
+  RunFrames(5);
+  EXPECT_TRUE(voice_.IsPlaying());
+  EXPECT_EQ(announced_, 0);
+  mixer.SetDecibels("EffectsVolume", -20);
+  RunFrames();
+  mixer.SetDecibels("EffectsVolume", 0);
+  voice_.volume = 0.5f;
+  RunFrames(3);
+  EXPECT_THAT(orders_, ElementsAre("start at 0.1 gain 0.1", "gain 0.5"));
+}
+
+TEST_F(AudioTest, WithItsSceneALoopStopsButASingleSoundRingsOut) {
+  auto& music = Scene().AddChild("music").Add<Voice>();
+  music.clip = voice_.clip;
+  music.loop = true;
+  music.Play();
+  voice_.Play();
+  UnloadScene();
+  EXPECT_EQ(std::ranges::count(orders_, "stop"), 1);
+}
+
+TEST_F(AudioTest, ReadsItsOwnFilesAndRefusesEveryCutOne) {
+  const std::string file = OneSecond().ToWav();
+  Slot<Resources>().Override("sounds/tone.wav", file);
+  EXPECT_EQ(SoundClip::Load("tone")->samples, OneSecond().samples);
+  EXPECT_EQ(SoundClip::Load("tone")->Length(), 1s);
+  for (std::size_t size = 0; size < 60; ++size) EXPECT_THROW(SoundClip::FromWav("", file.substr(0, size)), SoundError);
+
+  EXPECT_EQ(SoundClip::Load("missing"), nullptr);
+  SoundClip::Load("missing");
+  EXPECT_EQ(CountLogged("Cannot load the sound 'missing'"), 1);
+}
+
+}  // namespace
+}  // namespace zen
