@@ -1,11 +1,13 @@
 #include "engine/animation/curve.h"
 
 #include <algorithm>
-#include <utility>
+#include <iterator>
 
 namespace zen {
 
-Curve::Curve(std::vector<Key> keys) : keys_(std::move(keys)) { std::ranges::stable_sort(keys_, {}, &Key::time); }
+Curve::Curve(const std::vector<Key>& keys) {
+  for (const Key& key : keys) keys_.insert(std::ranges::upper_bound(keys_, key.time, {}, &Key::time), key);
+}
 
 float Curve::operator()(float time) const {
   if (keys_.empty()) return 0;

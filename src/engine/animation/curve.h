@@ -19,7 +19,7 @@ class Curve {
   /// The straight line from (0, 0) to (1, 1).
   Curve() : Curve({{0, 0}, {1, 1}}) {}
   Curve(std::initializer_list<Key> keys) : Curve(std::vector<Key>(keys)) {}
-  explicit Curve(std::vector<Key> keys);
+  explicit Curve(const std::vector<Key>& keys);
 
   /// Level before the first key and after the last; 0 without keys.
   float operator()(float time) const;

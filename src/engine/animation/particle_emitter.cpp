@@ -17,6 +17,14 @@ float Draw(ParticleSettings::Range range) { return Slot<Random>().Range(range.mi
 
 }  // namespace
 
+Rect ParticleSettings::Sheet::FrameAt(float life) const {
+  const glm::ivec2 tiles{std::max(columns, 1), std::max(rows, 1)};
+  const int count = tiles.x * tiles.y;
+  const int frame = static_cast<int>(life * static_cast<float>(count * std::max(cycles, 0))) % count;
+  const Vec2 size = 1.0f / Vec2(tiles);
+  return Rect::At(Vec2(frame % tiles.x, tiles.y - 1 - frame / tiles.x) * size, size);
+}
+
 void ParticleEmitter::Play() {
   if (!GetNode().IsActive()) return;
   playedFor_ = {};

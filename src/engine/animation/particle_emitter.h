@@ -24,6 +24,9 @@ struct ParticleSettings {
     int columns = 1, rows = 1;
     /// How often a particle runs through them in its life.
     int cycles = 1;
+
+    /// The frame that shows at a point of a particle's life, in fractions of the picture from its lower left.
+    Rect FrameAt(float life) const;
   };
 
   int maxParticles = 100;

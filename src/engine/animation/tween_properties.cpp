@@ -3,12 +3,17 @@
 
 #include "engine/animation/tween.h"
 #include "engine/animation/tween_state.h"
+#include "engine/canvas/graphic.h"
+#include "engine/canvas/layers.h"
 #include "engine/scene/node.h"
 
 namespace zen {
 namespace {
 
 void SetScale(Node& node, Vec2 scale) { node.SetScale(scale); }
+
+Vec2 Snapped(Vec2 value) { return glm::round(value); }
+auto Snapped(const auto& value) { return value; }
 
 /// A goal is a value, or a function of the starting value.
 template <class Goal, class T>
@@ -30,7 +35,7 @@ Curve Swings(int count) {
     const float side = index % 2 == 0 ? 1 : -1;
     keys.push_back({done + 0.5f / total, side * (1 - done), index == 0 ? Ease::OutSine : Ease::InOutSine});
   }
-  return Curve(std::move(keys));
+  return Curve(keys);
 }
 
 /// Keeps the swing that is running on each of a node's values, so that a new one starts from rest.
@@ -45,11 +50,8 @@ Tween Tween::Property(Target& target, Getter get, Setter set, Goal goal, Seconds
   const auto begin = [&target, get, set, goal](const TweenState& tween) {
     const auto from = std::invoke(get, target);
     return [&target, set, from, to = Reached(goal, from), snap = tween.options.snap](float amount) {
-      auto value = Lerp(from, to, amount);
-      if constexpr (std::same_as<decltype(value), Vec2>) {
-        if (snap && amount != 1) value = glm::round(value);
-      }
-      std::invoke(set, target, value);
+      const auto value = Lerp(from, to, amount);
+      std::invoke(set, target, snap && amount != 1 ? Snapped(value) : value);
     };
   };
   return Tween(std::make_shared<TweenState>(target, duration, begin));
@@ -81,6 +83,21 @@ Tween Tween::Rotate(Node& node, float toDegrees, Seconds duration) {
 
 Tween Tween::Resize(Node& node, Vec2 to, Seconds duration) {
   return Property(node, &Node::Size, &Node::SetSize, to, duration);
+}
+
+Tween Tween::Fade(Node& node, float to, Seconds duration) {
+  const auto get = [](Node& faded) { return faded.Require<FadeGroup>().Alpha(); };
+  const auto set = [](Node& faded, float alpha) { faded.Require<FadeGroup>().SetAlpha(alpha); };
+  node.GetOrAdd<FadeGroup>();
+  return Property(node, get, set, to, duration);
+}
+
+Tween Tween::Fade(Graphic& graphic, float to, Seconds duration) {
+  return Property(graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, duration);
+}
+
+Tween Tween::Tint(Graphic& graphic, Color to, Seconds duration) {
+  return Property(graphic, &Graphic::GetColor, &Graphic::SetColor, to, duration);
 }
 
 Tween Tween::Punch(Node& node, float amount, Seconds duration, int swings) {
