@@ -38,6 +38,7 @@ struct Device {
   DisplayFacts display;
   SleepTimeout sleep_timeout = SleepTimeout::SystemSetting;  ///< Set by the app, obeyed by the host.
   std::optional<bool> forced_reachability;
+  bool on_carrier_network = false;  ///< Whether the way to the network is mobile data.
 };
 
 }  // namespace zen

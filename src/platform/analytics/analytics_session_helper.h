@@ -7,6 +7,7 @@
 #include "engine/core/date_time.h"
 #include "engine/core/object.h"
 #include "platform/analytics/payload.h"
+#include "platform/core/sdk_stats.h"
 
 namespace zen {
 
@@ -31,9 +32,8 @@ class AnalyticsSessionHelper : public Object {
 
   /// 1 during the first session of the install.
   int SessionNumber() const;
-  /// In seconds.
-  float GetSessionLength(bool include_background_time) const;
-  float GetLifetimeSessionLength(bool include_background_time) const;
+  Seconds GetSessionLength(BackgroundTime background) const;
+  Seconds GetLifetimeSessionLength(BackgroundTime background) const;
 
  private:
   void OnPauseStateChanged(bool paused);

@@ -1,5 +1,8 @@
 #include "platform/core/prefs_ex.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/runtime.h"
 #include "platform/core/logs.h"
 
@@ -24,6 +27,12 @@ DateTime GetDateTime(const std::string& key, DateTime default_value) {
 
 void SetBool(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 bool GetBool(const std::string& key, bool default_value) { return Store().GetInt(key, default_value ? 1 : 0) == 1; }
+
+int Increment(const std::string& key) {
+  const int next = std::min(Slot<Preferences>().GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+  Slot<Preferences>().SetInt(key, next);
+  return next;
+}
 
 void SetDecimal(const std::string& key, Decimal value) { Store().SetString(key, value.ToString()); }
 

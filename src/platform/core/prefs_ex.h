@@ -19,6 +19,9 @@ DateTime GetDateTime(const std::string& key, DateTime default_value = DateTime::
 void SetBool(const std::string& key, bool value);
 bool GetBool(const std::string& key, bool default_value = false);
 
+/// Adds one to a counter and gives its new value. It stops at the largest integer.
+int Increment(const std::string& key);
+
 /// A text that is no number throws std::invalid_argument.
 void SetDecimal(const std::string& key, Decimal value);
 Decimal GetDecimal(const std::string& key, const std::string& default_value = "0.0");

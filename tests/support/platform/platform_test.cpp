@@ -29,6 +29,7 @@ void PlatformTest::Prepare() {
   Slot<DataFolder>().Open(DataPath());
   Slot<Random>().Seed(1);
   InstallStandIns();
+  events_.Listen();
   SetRemote("{}");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/sdk.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/temporary_folder.h"
+#include "support/platform/event_recorder.h"
 
 namespace zen {
 
@@ -26,6 +27,9 @@ class PlatformTest : private TemporaryFolder, public EngineTest {
   static void FetchRemote(std::string_view json);
 
   const FilePath& DataPath() const { return Path(); }
+
+  /// The analytics events of this run, whether or not the services have been started.
+  EventRecorder events_;
 
  private:
   void Prepare();

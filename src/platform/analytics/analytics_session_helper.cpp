@@ -1,0 +1,139 @@
+#include "platform/analytics/analytics_session_helper.h"
+
+#include <chrono>
+#include <utility>
+
+#include "engine/system/preferences.h"
+#include "platform/analytics/analytics.h"
+#include "platform/core/app_lifecycle_helper.h"
+#include "platform/core/logs.h"
+#include "platform/core/prefs_ex.h"
+#include "platform/core/sdk.h"
+#include "platform/device/memory_plugin.h"
+#include "platform/storage/storage.h"
+
+namespace zen {
+namespace {
+
+constexpr char kStartTimeKey[] = "VNT_SessionStartTime";
+constexpr char kEndTimeKey[] = "VNT_SessionEndTime";
+constexpr char kNumberKey[] = "VNT_SessionNumber";
+constexpr char kBreaksKey[] = "VNT_Session_TotalBreakLength";
+constexpr char kLifetimeLengthKey[] = "VNT_Session_LifetimeSessionLength";
+constexpr char kLifetimeBreaksKey[] = "VNT_Session_LifetimeBreakLength";
+
+/// The sessions up to this one also get an event of their own name.
+constexpr int kLastReportedSession = 4;
+
+Seconds StoredSpan(const char* key) { return Seconds(Slot<Preferences>().GetFloat(key)); }
+void StoreSpan(const char* key, Seconds span) { Slot<Preferences>().SetFloat(key, static_cast<float>(span.count())); }
+void AddToSpan(const char* key, Seconds span) { StoreSpan(key, StoredSpan(key) + span); }
+
+Seconds SessionLengthAt(DateTime moment) { return moment - PrefsEx::GetDateTime(kStartTimeKey, moment); }
+
+const char* StateText(AnalyticsSessionHelper::Arrival arrival) {
+  return arrival == AnalyticsSessionHelper::Arrival::FreshStart ? "fresh" : "background";
+}
+
+void EmptySessionStorage() {
+  try {
+    Storage::Session().DeleteAll();
+  } catch (const FileError& error) {
+    Logs::Failure(error, "[VNTSDK][Analytics] Failed to empty the session storage");
+  }
+}
+
+}  // namespace
+
+Seconds SDKStats::SessionLength(BackgroundTime background) const {
+  return SDK::Analytics().SessionHelper().GetSessionLength(background);
+}
+
+Seconds SDKStats::LifetimeSessionLength(BackgroundTime background) const {
+  return SDK::Analytics().SessionHelper().GetLifetimeSessionLength(background);
+}
+
+void AnalyticsSessionHelper::Init() {
+  AppLifecycleHelper& lifecycle = SDK::LifecycleHelper();
+  lifecycle.PauseStateChanged.Connect(*this, [this](bool paused, Seconds) { OnPauseStateChanged(paused); });
+  lifecycle.FrameTicked.Connect(*this, &AnalyticsSessionHelper::OnFrame);
+}
+
+void AnalyticsSessionHelper::CheckForSessionRestart(Arrival arrival) {
+  if (Slot<Preferences>().HasKey(kEndTimeKey)) {
+    const DateTime end_time = PrefsEx::GetDateTime(kEndTimeKey);
+    const Seconds break_length = DateTime::UtcNow() - end_time;
+    if (break_length <= SessionTimeout) return ResumeSession(arrival, break_length);
+    EndSession(end_time);
+  }
+  StartSession(arrival);
+}
+
+void AnalyticsSessionHelper::UpdateSessionTime() { PrefsEx::SetDateTime(kEndTimeKey, DateTime::UtcNow()); }
+
+int AnalyticsSessionHelper::SessionNumber() const { return Slot<Preferences>().GetInt(kNumberKey); }
+
+Seconds AnalyticsSessionHelper::GetSessionLength(BackgroundTime background) const {
+  const Seconds length = SessionLengthAt(DateTime::UtcNow());
+  return background == BackgroundTime::Included ? length : length - StoredSpan(kBreaksKey);
+}
+
+Seconds AnalyticsSessionHelper::GetLifetimeSessionLength(BackgroundTime background) const {
+  const Seconds length = StoredSpan(kLifetimeLengthKey) + GetSessionLength(background);
+  return background == BackgroundTime::Included ? length : length - StoredSpan(kLifetimeBreaksKey);
+}
+
+void AnalyticsSessionHelper::OnPauseStateChanged(bool paused) {
+  if (std::exchange(was_paused_, paused) && !paused) CheckForSessionRestart(Arrival::Background);
+}
+
+void AnalyticsSessionHelper::OnFrame(Seconds delta) {
+  until_refresh_ -= delta;
+  if (until_refresh_ > 0s) return;
+  until_refresh_ += 1s;
+  UpdateSessionTime();
+}
+
+void AnalyticsSessionHelper::StartSession(Arrival arrival) {
+  const int number = PrefsEx::Increment(kNumberKey);
+  PrefsEx::SetDateTime(kStartTimeKey, DateTime::UtcNow());
+  StoreSpan(kBreaksKey, 0s);
+
+  const MemoryInfo memory = MemoryPlugin::GetMemoryInfo();
+  LogSessionEvent(AnalyticEvents::SessionStart,
+                  {{"state", StateText(arrival)},
+                   {"count", number},
+                   {MemoryPlugin::TotalMemoryAnalyticsKey, memory.TotalMemoryMb()},
+                   {MemoryPlugin::AvailableMemoryAnalyticsKey, memory.AvailableMemoryMb()},
+                   {MemoryPlugin::IsLowMemoryAnalyticsKey, memory.IsLowMemory}});
+  analytics_.SessionStarted.Raise();
+  if (number >= 1 && number <= kLastReportedSession) analytics_.LogEvent(fmt::format("SessionStart_{}", number));
+  EmptySessionStorage();
+  UpdateSessionTime();
+}
+
+void AnalyticsSessionHelper::ResumeSession(Arrival arrival, Seconds break_length) {
+  LogSessionEvent(AnalyticEvents::SessionResume,
+                  {{"state", StateText(arrival)}, {"break_length", break_length.count()}});
+  analytics_.SessionResumed.Raise();
+  AddToSpan(kBreaksKey, break_length);
+  UpdateSessionTime();
+}
+
+void AnalyticsSessionHelper::EndSession(DateTime end_time) {
+  const Seconds length = SessionLengthAt(end_time);
+  const Seconds breaks = StoredSpan(kBreaksKey);
+  LogSessionEvent(AnalyticEvents::SessionEnd,
+                  {{"count", SessionNumber()}, {"time", length / 1ms}, {"session_length", (length - breaks).count()}},
+                  end_time);
+  AddToSpan(kLifetimeLengthKey, length);
+  AddToSpan(kLifetimeBreaksKey, breaks);
+  analytics_.SessionEnded.Raise();
+}
+
+void AnalyticsSessionHelper::LogSessionEvent(std::string name, Payload payload, std::optional<DateTime> timestamp) {
+  analytics_.LogEvent(std::move(name), "count", std::to_string(SessionNumber()), std::nullopt,
+                      analytics_.LastShownScreenName(), std::move(payload), timestamp);
+}
+
+}  // namespace zen

@@ -1,0 +1,39 @@
+#include "platform/analytics/attribution_analytics_tracker.h"
+
+#include <vector>
+
+#include "engine/core/text.h"
+#include "platform/analytics/attribution_manager.h"
+#include "platform/core/sdk.h"
+#include "platform/remoteconfig/remote_config.h"
+
+namespace zen {
+namespace {
+
+std::vector<std::string> ReadAllowList() {
+  RemoteConfig& config = SDK::RemoteConfig();
+  if (auto list = config.GetObjectsArray<std::string>("appsflyer_event_allowlist")) return *list;
+  return Split(config.GetString("appsflyer_event_whitelist").value_or(""), ',', EmptyPieces::Drop);
+}
+
+}  // namespace
+
+void AttributionAnalyticsTracker::Init() {
+  SDK::Attribution().Init();
+  for (std::string& name : ReadAllowList()) allowed_.insert(std::move(name));
+}
+
+std::string AttributionAnalyticsTracker::AdaptEventName(std::string_view name) const {
+  return ReplaceAll(ReplaceAll(Trim(name, "_ "), " ", "_"), "'", "");
+}
+
+void AttributionAnalyticsTracker::LogEventImplementation(const Event& event, std::optional<DateTime>) {
+  if (allowed_.contains(ToLower(event.Name))) SDK::Attribution().SendEvent(event.Name, TextPayload());
+}
+
+void AttributionAnalyticsTracker::LogInAppPurchaseRevenue(const std::string& currency_iso_code, Decimal revenue,
+                                                          const std::string& content_type) {
+  SDK::Attribution().SendPurchaseEvent(currency_iso_code, revenue, content_type);
+}
+
+}  // namespace zen

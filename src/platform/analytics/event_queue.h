@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/analytics/binary_queue.h"
+#include "platform/analytics/stat.h"
+
+namespace zen {
+
+/// The records that the server has not yet confirmed, in memory and mirrored in the queue file. Trouble with the file
+/// never reaches the caller: it becomes a warning record, which is kept in memory only and made once a run.
+class EventQueue {
+ public:
+  static constexpr int BinaryQueueVersion = 8;
+  static constexpr char kFileName[] = "vnt_analytics_binary_queue";
+
+  /// Takes over what earlier runs left. A file that cannot be read is replaced by an empty one.
+  void Load();
+  void Add(Stat stat);
+  /// The JSON texts of the oldest records, good until they are removed.
+  std::vector<std::string_view> Peek(std::size_t most) const;
+  void Remove(std::size_t count);
+  /// Waits until the file would survive a loss of power.
+  void Sync();
+
+  /// A lone warning does not count: it waits for the next event.
+  bool IsEmpty() const { return records_.empty() || (records_.size() == 1 && records_.front().warning); }
+
+ private:
+  struct Record {
+    std::string json;
+    bool warning = false;
+  };
+
+  void OpenFile();
+  void DropFile();
+  void GuardedWrite(const std::function<void(BinaryQueue&)>& write);
+  void Warn(const std::string& name, Payload payload);
+  void WarnOfFailure(const std::string& name, const std::exception& error);
+
+  std::deque<Record> records_;
+  /// None for the rest of the run once a write has failed.
+  std::optional<BinaryQueue> file_;
+  std::set<std::string> warnings_reported_;
+};
+
+}  // namespace zen
