@@ -14,6 +14,7 @@
 #include "platform/device/memory_plugin.h"
 #include "platform/device/native_install_data.h"
 #include "platform/device/native_review_request.h"
+#include "platform/device/open_native_settings.h"
 #include "platform/device/push_token_utils.h"
 #include "platform/device/set_app_id_plugin.h"
 #include "platform/device/startup_time.h"
@@ -65,6 +66,15 @@ Json RequestReview(const PluginCall&) {
   return {};
 }
 
+Json UriFromParts(const PluginCall& call) {
+  return call.arguments.at(0).get<std::string>() + ':' + call.arguments.at(1).get<std::string>();
+}
+
+Json StartActivity(const PluginCall& call) {
+  Slot<OutsideCalls>().Announce("activity", PrintJson(call.arguments.at(0)));
+  return {};
+}
+
 }  // namespace
 
 void InstallDevicePlugins() {
@@ -88,6 +98,10 @@ void InstallDevicePlugins() {
   plugins.Register(StartupTime::kClassName, "timeSinceOnCreate", TimeSinceOnCreate);
   plugins.Register(CrossPromoAppCheck::kClassName, "check", Returning(false));
   plugins.Register(NativeReviewRequest::kClassName, "RequestReview", RequestReview);
+
+  plugins.Register(OpenNativeSettings::kActivityClassName, "getPackageName", Returning(Slot<Device>().bundle_id));
+  plugins.Register(OpenNativeSettings::kActivityClassName, "startActivity", StartActivity);
+  plugins.Register(OpenNativeSettings::kUriClassName, "fromParts", UriFromParts);
 }
 
 }  // namespace zen

@@ -59,6 +59,8 @@ class Ref {
   /// The target, or null.
   T* Get() const { return life_ && life_->alive ? target_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }
+  /// It had a target, which is gone.
+  bool IsStale() const { return life_ && !life_->alive; }
 
   T& operator*() const {
     if (T* target = Get()) return *target;

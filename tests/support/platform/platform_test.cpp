@@ -2,7 +2,6 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
-#include "engine/system/data_folder.h"
 #include "platform/remoteconfig/remote_config.h"
 #include "standins/stand_ins.h"
 
@@ -26,7 +25,6 @@ void PlatformTest::SetRemote(std::string_view json) {
 void PlatformTest::FetchRemote(std::string_view json) { SDK::RemoteConfig().NewValuesFetched(ParseJson(json)); }
 
 void PlatformTest::Prepare() {
-  Slot<DataFolder>().Open(DataPath());
   Slot<Random>().Seed(1);
   InstallStandIns();
   events_.Listen();
