@@ -3,17 +3,16 @@
 #include <string_view>
 
 #include "engine/core/json.h"
-#include "engine/system/files.h"
+#include "engine/system/data_folder.h"
 #include "platform/core/sdk.h"
 #include "support/engine/engine_test.h"
-#include "support/engine/temporary_folder.h"
 #include "support/platform/event_recorder.h"
 
 namespace zen {
 
 /// An engine on a fresh data folder, with the stand-ins installed and the games' chance seeded. The services are not
-/// started until the test calls `SDK::Init`. The folder is a base so that it outlasts the engine.
-class PlatformTest : private TemporaryFolder, public EngineTest {
+/// started until the test calls `SDK::Init`.
+class PlatformTest : public EngineTest {
  protected:
   PlatformTest();
 
@@ -26,7 +25,7 @@ class PlatformTest : private TemporaryFolder, public EngineTest {
   /// Delivers a whole set of values as the game server does: they are saved, and `Updated` is raised.
   static void FetchRemote(std::string_view json);
 
-  const FilePath& DataPath() const { return Path(); }
+  static FilePath DataPath() { return Slot<DataFolder>().Path(); }
 
   /// The analytics events of this run, whether or not the services have been started.
   EventRecorder events_;
