@@ -90,20 +90,19 @@ class GameServer : public Object {
   virtual Task<> InitCall();
 
  private:
-  enum class Verdict { Settled, TryAgain };
+  /// Whether the server has given this install a token.
+  enum class Install { New, Known };
+  enum class Verdict { GiveUp, TryAgain };
 
-  /// The counters of one run of `InitCall`.
-  struct Attempts {
-    int made = 0, refused = 0;
-  };
+  static std::string_view EndpointFor(Install install) { return install == Install::New ? "/install_init" : "/init"; }
 
   bool CheckConfig() const;
   Task<> InitCallLoop();
   void Reinit();
   Task<BaseInitCallRequest> PrepareInitCallRequest();
-  Task<GameServerResponse<InitCallResponse>> SendInitCall(int attempt);
-  void ProcessSuccessfullInitResponse(const InitCallResponse& response);
-  Verdict ProcessRefusal(std::string_view endpoint, const GameServerErrorResponse& error, int refusals);
+  Task<GameServerResponse<InitCallResponse>> SendInitCall(Install install, int attempt);
+  void ProcessSuccessfullInitResponse(Install install, const InitCallResponse& response);
+  Verdict ProcessRefusal(Install install, const GameServerErrorResponse& error, int refusals);
   static void LogCall(const std::string& endpoint, const ResponseStatus& status,
                       const std::optional<GameServerErrorResponse>& error, bool successful);
 

@@ -23,7 +23,7 @@ struct ScreenInfo {
 };
 
 struct AttributionData {
-  std::optional<std::string> MediaSource, Campaign;
+  std::string MediaSource, Campaign;
 
   void Fields(auto& field) {
     field("media_source", MediaSource);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -15,8 +14,8 @@ namespace zen {
 /// The inbox of rewards that the game server has granted to this install: `SDK::Rewards()`.
 class RewardsManager : public Object {
  public:
-  static constexpr std::string_view UnreportedIdsPrefsKey = "VNT_RewadsManager_ConsumedIds";
-  static constexpr std::string_view RewardTransactionsPrefsKey = "VNT_RewadsManager_RewardTransactions";
+  static constexpr char UnreportedIdsPrefsKey[] = "VNT_RewadsManager_ConsumedIds";
+  static constexpr char RewardTransactionsPrefsKey[] = "VNT_RewadsManager_RewardTransactions";
 
   /// From now on the inbox is fetched after each successful initialisation call.
   void Init();

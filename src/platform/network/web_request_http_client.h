@@ -41,6 +41,8 @@ class WebRequestHttpClient : public IHttpClient, public Object {
   Task<ResponseStatus> Perform(Exchange exchange) override;
 
   std::string AddressOf(const Exchange& exchange, std::string_view body) const;
+  /// The verb and the address, as the log may show them.
+  std::string LabelFor(const Exchange& exchange) const;
   WebRequest RequestFor(const Exchange& exchange) const;
 
   std::optional<Url> base_uri_;
