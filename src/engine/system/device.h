@@ -12,6 +12,7 @@ struct DisplayFacts {
   int width = 360, height = 720;  ///< In pixels.
   float dpi = 160;
   Insets safe_area;  ///< The pixels at each edge that a notch or a system bar may cover.
+  Insets banner;     ///< The pixels within the safe area, at its top or bottom, that a banner lies over.
 };
 
 enum class SleepTimeout { Never = -1, SystemSetting = -2 };
