@@ -4,11 +4,20 @@
 
 #include "engine/scene/stage.h"
 #include "engine/system/crash_metadata.h"
+#include "engine/system/device.h"
+#include "platform/analytics/analytics.h"
+#include "platform/analytics/analytics_extensions.h"
+#include "platform/analytics/attribution_manager.h"
+#include "platform/analytics/external_analytics_tracker.h"
 #include "platform/core/app_lifecycle_helper.h"
 #include "platform/core/data_regulations_manager.h"
 #include "platform/core/logs.h"
 #include "platform/core/sdk_stats.h"
+#include "platform/device/idfa_helper.h"
+#include "platform/network/game_server.h"
+#include "platform/network/rewards_manager.h"
 #include "platform/remoteconfig/remote_config.h"
+#include "platform/storage/file_system.h"
 #include "platform/storage/storage.h"
 
 namespace zen {
@@ -39,7 +48,15 @@ void Run(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-void Start(const GameServerConfig*) {
+Task<> SetDefaultCrashMetadata() {
+  SDK::SetCrashMetadata("external_id", SDK::GameServer().ExternalId());
+  SDK::SetCrashMetadata("idfv", Slot<Device>().id);
+  Slot<CrashMetadata>().Set("total_disk_space", FileSystem::GetTotalDiskSpacePretty());
+  Slot<CrashMetadata>().Set("free_disk_space", FileSystem::GetFreeDiskSpacePretty());
+  SDK::SetCrashMetadata("idfa", co_await IDFAHelper::GetAsync());
+}
+
+void Start(std::optional<GameServerConfig> gameServerConfig) {
   auto& state = Slot<StartState>();
   if (state.initialized) return Logs::Error("[VNTSDK] Already initialized");
   ApplyRemoteLogLevel();
@@ -49,8 +66,13 @@ void Start(const GameServerConfig*) {
   state.lifecycle = Slot<Stage>().Persistent().AddChild("VantorSDK").Add<AppLifecycleHelper>();
   Storage::Init();
   SDK::Stats().Init();
+  SDK::Analytics().Init();
+  SDK::GameServer().Init(std::move(gameServerConfig));
   Run(SDK::Hooks().StartAds);
+  SDK::Rewards().Init();
   Run(SDK::Hooks().StartPushNotifications);
+  AnalyticsExtensions::LogStartup(SDK::Analytics());
+  SetDefaultCrashMetadata();
 }
 
 }  // namespace
@@ -58,8 +80,8 @@ void Start(const GameServerConfig*) {
 bool SDKSettings::DebugLogsEnabled() const { return Logs::LogLevel() > LogLevel::Error; }
 void SDKSettings::SetDebugLogsEnabled(bool enabled) { Logs::SetLogLevel(enabled ? LogLevel::Info : LogLevel::Error); }
 
-void SDK::Init() { Start(nullptr); }
-void SDK::Init(const GameServerConfig& game_server_config) { Start(&game_server_config); }
+void SDK::Init() { Start(std::nullopt); }
+void SDK::Init(const GameServerConfig& game_server_config) { Start(game_server_config); }
 bool SDK::Initialized() { return Slot<StartState>().initialized; }
 
 RemoteConfig& SDK::RemoteConfig() { return Service<zen::RemoteConfig>(); }
@@ -70,7 +92,10 @@ SDKHooks& SDK::Hooks() { return Slot<SDKHooks>(); }
 Node& SDK::PersistentObject() { return LifecycleHelper().GetNode(); }
 AppLifecycleHelper& SDK::LifecycleHelper() { return *Slot<StartState>().lifecycle; }
 
-void SDK::SetCrashMetadata(std::string key, std::string value) { Slot<CrashMetadata>().Set(key, value); }
+void SDK::SetCrashMetadata(std::string key, std::string value) {
+  Slot<CrashMetadata>().Set(key, value);
+  ExternalAnalyticsTracker::SetCrashServiceMetadata(std::move(key), std::move(value));
+}
 
 Task<> SDK::RetryCooldown(Seconds wait, Seconds max_cooldown, std::optional<CancellationSource> cancellation) {
   const Seconds span = std::min(wait, max_cooldown) * Slot<StartState>().cooldown_scale;
@@ -80,6 +105,9 @@ Task<> SDK::RetryCooldown(Seconds wait, Seconds max_cooldown, std::optional<Canc
 void SDKCore::UnitTestCleanup() {
   SDK::Settings() = {};
   SDK::Set<SDKStats>(nullptr);
+  SDK::Set<GameServer>(nullptr);
+  SDK::Set<Analytics>(nullptr);
+  SDK::Set<AttributionManager>(nullptr);
   SDK::Set<RemoteConfig>(nullptr);
   auto& state = Slot<StartState>();
   if (state.lifecycle) {

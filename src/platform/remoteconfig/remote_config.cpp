@@ -6,6 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/text.h"
+#include "platform/analytics/analytics.h"
 #include "platform/core/digest.h"
 #include "platform/core/logs.h"
 #include "platform/core/sdk.h"
@@ -39,6 +40,11 @@ std::optional<T> Convert(const Json& value) {
     if (value.is_string()) return ParseNumber<T>(value.get<std::string>());
     return FromJson<T>(std::integral<T> && value.is_number_float() ? Json(std::nearbyint(value.get<double>())) : value);
   }
+}
+
+std::string HashOfSavedValues() {
+  const FilePath file = *SimpleStorage::Instance().FilePathForKey(RemoteConfig::SimpleStorageKey);
+  return Slot<Files>().Exists(file) ? ToHex(Sha256(Slot<Files>().Read(file))) : "none";
 }
 
 }  // namespace
@@ -137,6 +143,7 @@ void RemoteConfig::ReadObject(std::string_view key, const std::function<void(con
 void RemoteConfig::SaveDownloadedValues() const {
   try {
     SimpleStorage::Instance().Save(SimpleStorageKey, downloaded_values_);
+    SDK::Analytics().LogEvent("RemoteConfigSaved", {{"hash", HashOfSavedValues()}});
   } catch (const std::exception& error) {
     Logs::Failure(error, "[VNTSDK][RemoteConfig] Failed to save the fetched values");
   }

@@ -88,6 +88,9 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceTheOldOnesAndOutliveTheRun) {
   Config().ApplyFetchedValues();
   EXPECT_TRUE(Config().FetchingTask().IsDone());
   EXPECT_EQ(heard, "FFU");
+  EXPECT_EQ(events_.Count("RemoteConfigSaved"), 1);
+  EXPECT_EQ(events_.Last("RemoteConfigSaved").Payload.At("hash"),
+            "79f9c608c1c986e7b930653d52302b0c4684ed2d2d74a2474e68b63822cda280");
 
   Restart();
   FetchRemote(R"({"a": 2})");
@@ -116,6 +119,7 @@ TEST_F(RemoteConfigTest, AFailedSaveStillAppliesTheValues) {
   EXPECT_EQ(updates, 1);
   EXPECT_TRUE(Config().FetchingTask().IsDone());
   EXPECT_TRUE(Logged("[VNTSDK][RemoteConfig] Failed to save"));
+  EXPECT_EQ(events_.Count("RemoteConfigSaved"), 0);
 }
 
 }  // namespace
