@@ -14,6 +14,7 @@ struct Surroundings;
 /// The base of the components that have a say in how a node is laid out, drawn or hit.
 class CanvasComponent : public Component {
  public:
+  virtual bool TakesPartInLayout() const { return IsEnabled(); }
   /// Enters itself in its node's record for one layout pass.
   virtual void JoinLayout(LayoutItem&) {}
   /// Changes what holds for its node and everything inside it.

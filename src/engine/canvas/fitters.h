@@ -8,7 +8,7 @@ namespace zen {
 
 enum class FitContent { Width, Height, Both };
 
-/// Gives a node that no layout group places the size that it asks for, about its pivot.
+/// Gives its node the size that it asks for, about its pivot. In a layout group, keeps it from being stretched.
 class ContentFitter : public CanvasComponent {
  public:
   explicit ContentFitter(FitContent fit = FitContent::Both) : fit_(fit) {}

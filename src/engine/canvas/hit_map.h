@@ -31,7 +31,7 @@ class HitMap {
 
 /// The running components of `node` that are a `Handler`.
 template <class Handler>
-std::vector<Ref<Handler>> HandlersOn(const Node& node) {
+std::vector<Ref<Handler>> RunningOn(const Node& node) {
   std::vector<Ref<Handler>> handlers;
   for (const auto& component : node.Components()) {
     if (!component->IsRunning()) continue;
@@ -45,8 +45,8 @@ template <class Handler>
 std::vector<Node*> HandlingNodes(Node* hit) {
   std::vector<Node*> nodes;
   for (Node* node = hit; node; node = node->Parent()) {
-    if (!HandlersOn<Handler>(*node).empty()) nodes.push_back(node);
-    if (!HandlersOn<Blocker>(*node).empty()) break;
+    if (!RunningOn<Handler>(*node).empty()) nodes.push_back(node);
+    if (!RunningOn<Blocker>(*node).empty()) break;
   }
   return nodes;
 }

@@ -75,7 +75,6 @@ class Input : public Object {
   using Event = std::variant<Down, Move, Up, Roll, Key, std::string>;
 
   void DeliverQueue();
-  void AgeTouches();
   bool MustWait(const Event& event);
   void Deliver(const Down& down);
   void Deliver(const Move& move);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -21,6 +23,11 @@ enum class Axis { Horizontal, Vertical };
 /// The axis as an index into a `Vec2`.
 constexpr int Index(Axis axis) { return axis == Axis::Horizontal ? 0 : 1; }
 
+/// Whether a movement goes mainly along the axis.
+inline bool RunsAlong(Vec2 movement, Axis axis) {
+  return (std::abs(movement.x) > std::abs(movement.y)) == (axis == Axis::Horizontal);
+}
+
 /// What a node asks for along one axis.
 struct SizeRequest {
   float min = 0, preferred = 0;
@@ -29,6 +36,8 @@ struct SizeRequest {
   float max = std::numeric_limits<float>::infinity();
 
   static SizeRequest Exactly(float size) { return {.min = size, .preferred = size}; }
+  /// The size that it takes when it is offered `room`. Only a size that is fixed goes beyond that.
+  float Filling(float room) const { return min >= max ? max : std::min(room, max); }
 };
 
 /// Something with a natural size. When it is asked for a height, its node's width is settled.
@@ -73,6 +82,8 @@ class LayoutGroup : public CanvasComponent {
 
   /// `start` runs from the parent's left or top edge. The child's anchors, pivot, scale and shift stay as they are.
   static void Place(Node& child, Axis axis, float start, float extent);
+  /// Fills the cell as far as the child allows, and centres it there.
+  static void PlaceInCell(const LayoutItem& child, Axis axis, float start, float extent);
   static void Resize(Node& child, Axis axis, float extent);
   /// The padding at the left or the top.
   float PaddingBefore(Axis axis) const { return axis == Axis::Horizontal ? padding_.left : padding_.top; }

@@ -8,7 +8,7 @@ namespace zen {
 
 /// What is left empty stays as the node's content has it.
 struct Sizing {
-  /// The preferred size, which is also the minimum unless one is given.
+  /// The preferred size, which is also the minimum, and without a weight the maximum, unless those are given.
   std::optional<float> width, height;
   std::optional<float> minWidth, minHeight;
   /// Weights in sharing out the spare room of a row or a column.
@@ -37,6 +37,7 @@ class LayoutElement : public CanvasComponent {
   void SetMaxHeight(std::optional<float> height) { SetMeasure(sizing_.maxHeight, height); }
   void SetIgnored(bool ignored) { SetMeasure(sizing_.ignored, ignored); }
 
+  /// Whether it overrules a fixed size.
   bool HasSay(Axis axis) const;
   void Amend(LayoutItem& item, Axis axis) const;
   void JoinLayout(LayoutItem& item) override { item.element = this; }

@@ -25,6 +25,8 @@ class PageView : public LayoutGroup, public DragHandler, public WheelHandler {
   void GoToPage(int page, Pace pace = Pace::Animated);
   Signal<int> PageChanged;
 
+  /// Disabling it only stops the paging.
+  bool TakesPartInLayout() const override { return true; }
   SizeRequest Measure(Axis axis, Items children) const override;
   void Arrange(Axis axis, Items children) override;
 
@@ -40,6 +42,7 @@ class PageView : public LayoutGroup, public DragHandler, public WheelHandler {
   void OnDisable() override;
 
  private:
+  int LastPage() const;
   float Stride() const;
   float PagesCrossed(Vec2 windowMovement) const;
 

@@ -30,6 +30,8 @@ class ScrollView : public LayoutGroup, public DragHandler, public WheelHandler {
   /// Raised with the offset, in each frame in which it changed, whoever moved the content.
   Signal<float> Scrolled;
 
+  /// Disabling it only stops the scrolling.
+  bool TakesPartInLayout() const override { return true; }
   SizeRequest Measure(Axis axis, Items children) const override;
   void Arrange(Axis axis, Items children) override;
 
@@ -43,12 +45,14 @@ class ScrollView : public LayoutGroup, public DragHandler, public WheelHandler {
  protected:
   void Build(Node& node) override;
   void OnLateUpdate() override;
-  void OnDisable() override;
+  void OnDisable() override { Stop(); }
 
  private:
+  void Stop();
   float OffsetChange(Vec2 windowMovement) const;
   void MoveTo(float offset);
   void Coast(float seconds);
+  void SpringTo(float end, float seconds);
 
   Axis axis_;
   Ref<Node> content_;

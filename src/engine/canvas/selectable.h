@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/keyboard_focus.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/core/signal.h"
@@ -41,14 +43,15 @@ class Selectable : public Component, public PressHandler, public HoverHandler, p
   void OnEnable() override;
   void OnDisable() override { InstantClearState(); }
   bool HasFocus() const;
+  void DropFocus() const;
 
  private:
   ControlState DueState() const;
 
   ControlState state_ = ControlState::Normal;
   bool interactable_ = true;
-  bool held_ = false;
-  int pointersInside_ = 0;
+  std::optional<int> heldBy_;
+  bool pointerInside_ = false;
 };
 
 }  // namespace zen

@@ -14,6 +14,10 @@ namespace zen {
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
+/// The share of the spare room that lies before the text.
+constexpr float Fraction(TextAlign align) { return static_cast<float>(align) / 2; }
+constexpr float Fraction(VerticalAlign align) { return static_cast<float>(align) / 2; }
+
 enum class TextFit {
   /// Breaks only at line ends, and gets smaller where it would not fit.
   Shrink,

@@ -1,0 +1,54 @@
+#include "engine/canvas/hit_map.h"
+
+#include <algorithm>
+
+#include "engine/canvas/drawing_order.h"
+#include "engine/canvas/input_capture.h"
+#include "engine/canvas/layers.h"
+#include "engine/scene/stage.h"
+
+namespace zen {
+namespace {
+
+bool IsSwitchedOff(const Node& node) {
+  const auto* raycaster = node.Get<Raycaster>();
+  return (raycaster && !raycaster->IsEnabled()) || (node.Parent() && IsSwitchedOff(*node.Parent()));
+}
+
+}  // namespace
+
+HitMap::HitMap() {
+  if (Slot<Stage>().IsLoadPending()) return;
+  const auto placed = NodesInDrawingOrder();
+  const InputCapture* capture = InputCapture::Current();
+  for (const auto& [node, surroundings] : placed) {
+    const Affine& toWorld = surroundings.state.transform;
+    if (!surroundings.takesPointers || glm::determinant(toWorld.linear) == 0) continue;
+    if (RunningOn<PointerTarget>(*node).empty() || (capture && !node->IsWithin(capture->GetNode()))) continue;
+    const auto* touchArea = node->Get<TouchArea>();
+    const Rect area = touchArea && touchArea->IsEnabled() ? touchArea->Around(node->LocalRect()) : node->LocalRect();
+    targets_.push_back({node, toWorld.Inverse(), area, surroundings.state.clip.rect});
+  }
+}
+
+Node* HitMap::At(Vec2 point) const {
+  const auto top = std::find_if(targets_.rbegin(), targets_.rend(), [point](const Target& target) {
+    return target.clip.Contains(point) && target.area.Contains(target.toLocal * point) && !target.node->IsDoomed() &&
+           !IsSwitchedOff(*target.node);
+  });
+  return top == targets_.rend() ? nullptr : top->node;
+}
+
+Node* HitMap::PressedAt(Vec2 point) const {
+  const auto nodes = HandlingNodes<PressHandler>(At(point));
+  return nodes.empty() ? nullptr : nodes.front();
+}
+
+bool HitMap::TapReaches(const Node& node, Vec2 point) const {
+  const Node* control = PressedAt(point);
+  return control && node.IsWithin(*control) &&
+         std::ranges::any_of(RunningOn<PressHandler>(*control),
+                             [](const auto& handler) { return handler->IsInteractable(); });
+}
+
+}  // namespace zen

@@ -1,0 +1,41 @@
+#include "engine/canvas/mesh_graphic.h"
+
+#include <utility>
+
+#include "engine/graphics/draw_list.h"
+
+namespace zen {
+namespace {
+
+class StillMesh : public MeshGraphic {
+ public:
+  explicit StillMesh(Mesh mesh) : mesh_(std::move(mesh)) {}
+
+ private:
+  void Populate(Mesh& mesh) const override { mesh = mesh_; }
+
+  Mesh mesh_;
+};
+
+}  // namespace
+
+const Mesh& MeshGraphic::GetMesh() const {
+  const Rect rect = GetNode().LocalRect();
+  if (!built_ || built_->rect != rect || built_->color != GetColor()) {
+    Mesh mesh;
+    Populate(mesh);
+    built_ = Built{rect, GetColor(), std::move(mesh)};
+  }
+  return built_->mesh;
+}
+
+void MeshGraphic::InvalidateMesh() {
+  built_.reset();
+  if (IsRunning()) GetNode().InvalidatePicture();
+}
+
+void MeshGraphic::Draw(DrawList& list) const { list.AddMesh(GetMesh()); }
+
+void MeshGraphic::CopyLookTo(Node& node) const { node.Add<StillMesh>(GetMesh()); }
+
+}  // namespace zen
