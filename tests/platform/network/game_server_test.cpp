@@ -52,7 +52,7 @@ TEST_F(InitCallTest, AnInstallThenALaterRunThenOneOffline) {
   EXPECT_EQ(later.at("token"), Server::kToken);
   EXPECT_FALSE(later.contains("app_id"));
   EXPECT_EQ(Client().Token(), Server::kToken);
-  EXPECT_EQ(Client().InstallId(), install.at("install_id"));
+  EXPECT_EQ(install.at("install_id"), Client().InstallId());
   EXPECT_EQ(server.Requests(Server::kInstallInit).size(), 1u);
 
   Restart();
