@@ -18,7 +18,7 @@ struct WebRequest {
 };
 
 struct WebResponse {
-  int status = 0;  ///< 0 when no status line arrived.
+  int status = 0;  ///< 0 with a connection error.
   std::string body;
   std::optional<std::string> connection_error;  ///< Why no whole answer arrived. A status such as 500 is an answer.
 };

@@ -80,12 +80,13 @@ std::size_t WebTransfer::OnBytes(char* bytes, std::size_t size, std::size_t coun
 
 void WebTransfer::Finish(CURLcode result) {
   finished_ = true;
-  long status = 0;
-  curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
-  response_.status = static_cast<int>(status);
-  if (result != CURLE_OK) {
-    response_.connection_error = result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result);
-    response_.body.clear();
+  if (result == CURLE_OK) {
+    long status = 0;
+    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    response_.status = static_cast<int>(status);
+  } else {
+    response_ = {.connection_error =
+                     result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
   }
   if (request_.progress) *request_.progress = 1;
 }

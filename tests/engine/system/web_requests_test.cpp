@@ -65,6 +65,7 @@ TEST_F(WebRequestsTest, WhatIsNoWholeAnswerIsAConnectionError) {
   for (const WebRequest& request : requests) {
     const WebResponse response = Fetch(request);
     EXPECT_TRUE(response.connection_error) << request.url;
+    EXPECT_EQ(response.status, 0);
     EXPECT_EQ(response.body, "");
   }
 }

@@ -53,7 +53,8 @@ TEST_F(HttpClientTest, EachKindOfAnswerGetsItsStatusAndRecord) {
     server.Once("/call", expected.answer);
     const auto response = Send("{}");
     EXPECT_EQ(response.StatusCode, expected.status);
-    EXPECT_EQ(response.HttpStatusCode, expected.answer.status);
+    EXPECT_EQ(response.HttpStatusCode,
+              expected.answer.delivery == ServerAnswer::Delivery::Dropped ? 0 : expected.answer.status);
     EXPECT_EQ(response.IsSuccessful(), expected.successful);
     EXPECT_EQ(response.Data.has_value(), expected.has_data);
     EXPECT_EQ(response.ErrorData.has_value(), expected.has_error);
