@@ -1,0 +1,65 @@
+#include "scores.h"
+
+namespace zen::sounds {
+namespace {
+
+using enum Timbre;
+
+// The pentatonic scale of C: whichever sounds overlap, they agree.
+constexpr int D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81;
+constexpr int C6 = 84, D6 = 86, E6 = 88, G6 = 91, C7 = 96;
+
+/// Notes one after another, and then some that ring on together.
+std::vector<Note> Run(Timbre timbre, const std::vector<int>& pitches, Seconds step, Seconds length,
+                      const std::vector<int>& chord = {}, Seconds chordLength = 1s) {
+  constexpr Seconds kStrum = 12ms;
+  std::vector<Note> notes;
+  Seconds start{0};
+  for (const int pitch : pitches) {
+    notes.push_back({timbre, pitch, start, length});
+    start += step;
+  }
+  for (const int pitch : chord) {
+    notes.push_back({Bell, pitch, start, chordLength, 0.5});
+    start += kStrum;
+  }
+  return notes;
+}
+
+}  // namespace
+
+// The more often a sound is heard, the lower its peak.
+std::vector<Score> AllScores() {
+  return {
+      {"common/click", 0.22, {{Wood, G5, 0ms, 60ms}}},
+      {"common/toggle", 0.22, Run(Wood, {E5, A5}, 45ms, 70ms)},
+      {"common/popup", 0.22, {{Drop, C5, 0ms, 160ms}, {Drop, G5, 55ms, 200ms, 0.6}}},
+      {"common/win", 0.5, Run(Mallet, {C5, E5, G5, A5}, 95ms, 450ms, {C5, G5, C6, E6}, 1200ms)},
+      {"common/lose", 0.36, Run(Mallet, {E5, D5, C5, A4}, 160ms, 700ms)},
+      {"common/reward", 0.4, Run(Bell, {G5, C6, E6, G6}, 65ms, 600ms)},
+
+      {"twenty48/move", 0.14, {{Air, A5, 0ms, 110ms}, {Wood, G4, 55ms, 70ms, 0.5}}},
+      {"twenty48/merge", 0.28, {{Drop, E5, 0ms, 150ms}, {Mallet, C6, 30ms, 200ms, 0.35}}},
+
+      {"sliding/move", 0.2, {{Air, E5, 0ms, 90ms, 0.6}, {Wood, C5, 60ms, 90ms}}},
+
+      {"hue/pick", 0.22, {{Drop, G5, 0ms, 130ms}}},
+      {"hue/swap", 0.26, {{Air, C6, 0ms, 120ms, 0.3}, {Drop, E5, 0ms, 150ms}, {Drop, C6, 70ms, 220ms, 0.7}}},
+
+      {"sudoku/edit_note", 0.15, {{Wood, D6, 0ms, 50ms}}},
+      {"sudoku/edit_value", 0.26, {{Mallet, G5, 0ms, 200ms}, {Wood, G4, 0ms, 50ms, 0.3}}},
+      {"sudoku/pencil_on_off", 0.2, Run(Wood, {A5, D6}, 40ms, 60ms)},
+      {"sudoku/game_win_small", 0.34, Run(Mallet, {E5, G5, C6}, 70ms, 420ms)},
+      {"sudoku/game_win_big", 0.5, Run(Mallet, {G4, C5, E5, G5, C6, D6}, 85ms, 450ms, {C5, G5, E6, C7}, 1300ms)},
+      {"sudoku/game_lost", 0.36, Run(Mallet, {C5, A4, G4, E4}, 180ms, 750ms)},
+      {"sudoku/erase", 0.15, {{Air, G6, 0ms, 80ms}, {Air, D6, 70ms, 110ms, 0.8}}},
+      {"sudoku/undo", 0.22, Run(Mallet, {G5, D5}, 55ms, 140ms)},
+      {"sudoku/error", 0.36, Run(Mallet, {E4, D4}, 100ms, 220ms)},
+      {"sudoku/hint", 0.3, Run(Bell, {A5, D6, G6}, 60ms, 500ms)},
+      {"sudoku/new_game", 0.32, Run(Mallet, {C5, D5, E5, G5}, 60ms, 300ms, {C6}, 600ms)},
+      {"sudoku/lock", 0.26, {{Wood, C5, 0ms, 60ms}, {Mallet, C6, 50ms, 200ms, 0.8}}},
+      {"sudoku/unlock", 0.22, {{Mallet, G5, 0ms, 120ms, 0.8}, {Wood, C5, 50ms, 80ms}}},
+  };
+}
+
+}  // namespace zen::sounds
