@@ -85,6 +85,13 @@ Tween Tween::Resize(Node& node, Vec2 to, Seconds duration) {
   return Property(node, &Node::Size, &Node::SetSize, to, duration);
 }
 
+Tween Tween::Fade(Node& node, float to, Seconds duration) {
+  const auto get = [](Node& faded) { return faded.Require<FadeGroup>().Alpha(); };
+  const auto set = [](Node& faded, float alpha) { faded.Require<FadeGroup>().SetAlpha(alpha); };
+  node.GetOrAdd<FadeGroup>();
+  return Property(node, get, set, to, duration);
+}
+
 Tween Tween::Fade(Graphic& graphic, float to, Seconds duration) {
   return Property(graphic, &Graphic::Alpha, &Graphic::SetAlpha, to, duration);
 }
