@@ -1,5 +1,6 @@
 #include "engine/host/gl_window.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -12,6 +13,13 @@ namespace zen {
 namespace {
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+PixelSize SizeForDisplay() {
+  SDL_Rect usable{};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int width = std::clamp(usable.h * 42 / 100, 300, 720);
+  return {width, 2 * width};
+}
 
 }  // namespace
 
@@ -37,7 +45,7 @@ GlWindow::Video::Video(WindowKind kind) {
 
 GlWindow::Video::~Video() { SDL_Quit(); }
 
-GlWindow::GlWindow(WindowKind kind, const std::string& title, PixelSize size)
+GlWindow::GlWindow(WindowKind kind, const std::string& title, std::optional<PixelSize> size)
     : video_(kind), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -47,7 +55,8 @@ GlWindow::GlWindow(WindowKind kind, const std::string& title, PixelSize size)
   }
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  const PixelSize points = size.value_or(SizeForDisplay());
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) Fail("Cannot open a window");
   context_.reset(SDL_GL_CreateContext(window_.get()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/graphics/bitmap.h"
@@ -14,8 +15,9 @@ enum class WindowKind { OnScreen, Offscreen };
 /// A window whose OpenGL ES 3.0 context is current for as long as it lives. An offscreen one needs no display.
 class GlWindow {
  public:
+  /// Without a size, it has a phone's proportions and suits the display.
   /// Throws, with one line for the user, when there is no display or no such context.
-  GlWindow(WindowKind kind, const std::string& title, PixelSize size);
+  GlWindow(WindowKind kind, const std::string& title, std::optional<PixelSize> size);
 
   SDL_Window* Handle() const { return window_.get(); }
 

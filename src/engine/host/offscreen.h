@@ -13,7 +13,7 @@ class Offscreen {
   Bitmap Capture() { return renderer_.Capture(); }
 
  private:
-  GlWindow window_{WindowKind::Offscreen, "", {1, 1}};
+  GlWindow window_{WindowKind::Offscreen, "", PixelSize{1}};
   Renderer renderer_;
 };
 
