@@ -3,6 +3,7 @@
 #include "standins/analytics_stand_ins.h"
 #include "standins/device_plugins.h"
 #include "standins/haptics.h"
+#include "standins/window_dialogs.h"
 
 namespace zen {
 
@@ -10,6 +11,7 @@ void InstallStandIns() {
   InstallDevicePlugins();
   InstallHaptics();
   InstallAnalyticsStandIns();
+  NativePopups::Install(std::make_shared<WindowDialogs>());
 }
 
 }  // namespace zen

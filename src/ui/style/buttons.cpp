@@ -1,0 +1,89 @@
+#include "ui/style/buttons.h"
+
+#include "engine/animation/ease.h"
+#include "engine/canvas/fitters.h"
+#include "engine/canvas/layers.h"
+#include "ui/sound/common_sounds.h"
+#include "ui/style/arrangement.h"
+#include "ui/style/cards.h"
+
+namespace zen::style {
+namespace {
+
+// A wide control sinks by the same few points as a small one, not by the same share.
+float PressedScale(const Node& node) { return 1 - std::min(0.08f, Dp(8) / std::max(node.Width(), 1.0f)); }
+
+void Dim(Node& node, float alpha) {
+  if (alpha < 1 || node.Get<FadeGroup>()) node.GetOrAdd<FadeGroup>().SetAlpha(alpha);
+}
+
+Tone InkFor(Emphasis emphasis) { return emphasis == Emphasis::Main ? Tone::OnAccent : Tone::Ink; }
+
+Box& Face(Node& node, Emphasis emphasis) {
+  if (emphasis == Emphasis::Quiet) return Fill(node, Tone::Inset, Box::kPill);
+  return Raise(node, emphasis == Emphasis::Main ? Tone::Accent : Tone::Card, Box::kPill);
+}
+
+Node& Round(Node& node) { return Sized(node, {.width = kTouchSize, .height = kTouchSize, .maxWidth = kTouchSize}); }
+
+}  // namespace
+
+Vantor::UI::ControlClips PressClips() {
+  const auto press = [](Node& node, float progress) {
+    node.SetScale(Lerp(1.0f, PressedScale(node), Lerp(0.5f, 1.0f, Eased(Ease::OutQuad, progress))));
+  };
+  const auto release = [](Node& node, float progress) {
+    node.SetScale(Lerp(PressedScale(node), 1.0f, Eased(Ease::OutQuad, progress)));
+  };
+  return {
+      .activeStateAnimation = {"Press", 60ms, press},
+      .normalStateAnimation = {"Release", 120ms, release},
+      .disabledAnimation = {"Disable", 0ms, [](Node& node, float) { Dim(node, 0.4f), node.SetScale(1); }},
+      .enabledAnimation = {"Enable", 0ms, [](Node& node, float) { Dim(node, 1); }},
+  };
+}
+
+void PlayClickSound() { PlaySound(Sounds::kClick); }
+
+VantorButton& Pressable(Node& node, Action action) {
+  auto& button = node.Add<VantorButton>(PlayClickSound);
+  if (action) button.Clicked.Connect(button, std::move(action));
+  node.Add<Vantor::UI::ButtonAnimation>(PressClips());
+  return button;
+}
+
+Pill PillButton(Node& parent, std::string name, const Words& words, Action action, Emphasis emphasis,
+                std::string icon) {
+  Node& node = Row(parent, {.spacing = kSmallGap, .padding = Insets::Sides(kMargin, 0), .justify = Justify::Center});
+  Sized(node, {.height = kButtonHeight}).SetName(std::move(name));
+  Face(node, emphasis);
+  if (!icon.empty()) Symbol(node, std::move(icon), InkFor(emphasis), Dp(22));
+  auto& label = Text(node, words, Type::Strong, InkFor(emphasis));
+  return {node, Pressable(node, std::move(action)), label};
+}
+
+Disc IconButton(Node& parent, std::string name, std::string icon, Action action, Emphasis emphasis) {
+  Node& node = Round(parent.AddChild(std::move(name)));
+  auto& face = Face(node, emphasis);
+  return {node, Pressable(node, std::move(action)), face, Symbol(node, std::move(icon), InkFor(emphasis))};
+}
+
+Disc ToolButton(Node& parent, std::string name, std::string icon, const Words& caption, Action action) {
+  Node& node = Column(parent, {.spacing = Dp(4)});
+  node.SetName(std::move(name));
+  Node& disc = Round(node.AddChild("disc"));
+  auto& face = Face(disc, Emphasis::Secondary);
+  auto& symbol = Symbol(disc, std::move(icon));
+  Text(node, caption, Type::Caption);
+  return {node, Pressable(node, std::move(action)), face, symbol};
+}
+
+Label& CornerBadge(const Disc& disc, const Words& words) {
+  auto& label = Badge(disc.face.GetNode(), words, Tone::Accent, Tone::OnAccent);
+  Node& badge = *label.GetNode().Parent();
+  badge.SetAnchors(Anchor::kTopRight, Anchor::kTopRight).SetPosition(Vec2{-Dp(3)});
+  badge.Add<ContentFitter>();
+  return label;
+}
+
+}  // namespace zen::style

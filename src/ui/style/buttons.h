@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/canvas/box.h"
+#include "ui/style/text.h"
+#include "ui/widgets/control_animation.h"
+
+namespace zen::style {
+
+using Action = std::function<void()>;
+using Vantor::UI::VantorButton;
+
+/// The clips of a control that sinks a little under the finger, and is dimmed while it cannot be used.
+Vantor::UI::ControlClips PressClips();
+void PlayClickSound();
+
+/// Makes any node a button, with the press clips and the click sound.
+VantorButton& Pressable(Node& node, Action action);
+
+/// A screen has one main action; the others are secondary on a page, and quiet on a card.
+enum class Emphasis { Main, Secondary, Quiet };
+
+struct Pill {
+  Node& node;
+  VantorButton& button;
+  Label& label;
+};
+
+/// With a symbol before its words when `icon` is not empty.
+Pill PillButton(Node& parent, std::string name, const Words& words, Action action, Emphasis emphasis = Emphasis::Main,
+                std::string icon = {});
+
+struct Disc {
+  Node& node;
+  VantorButton& button;
+  Box& face;
+  Icon& icon;
+};
+
+Disc IconButton(Node& parent, std::string name, std::string icon, Action action,
+                Emphasis emphasis = Emphasis::Secondary);
+/// A round button with a caption under it, for the tools beside a board.
+Disc ToolButton(Node& parent, std::string name, std::string icon, const Words& caption, Action action);
+/// A badge on the shoulder of a round button. Returns its label, whose node's parent is the badge.
+Label& CornerBadge(const Disc& disc, const Words& words);
+
+}  // namespace zen::style

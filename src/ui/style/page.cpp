@@ -1,0 +1,49 @@
+#include "ui/style/page.h"
+
+#include "engine/canvas/pointer_handlers.h"
+#include "ui/style/arrangement.h"
+#include "ui/style/cards.h"
+#include "ui/style/motion.h"
+
+namespace zen::style {
+
+Node& Sheet(Node& root, BannerRoom banner) {
+  Fill(root, Tone::Paper);
+  root.Add<Blocker>();
+  Node& area = root.AddChild("safe area");
+  area.Add<SafeArea>(banner);
+  AnimateAsPage(root, area);
+  return area;
+}
+
+Node& Page(Node& root, BannerRoom banner) {
+  Node& area = Sheet(root, banner);
+  area.Add<RowLayout>(LinearStyle{.justify = Justify::Center, .across = Across::Stretch});
+  Node& page = Column(area, {.spacing = kGap, .padding = Insets::All(kMargin)});
+  page.SetName("page");
+  return Sized(page, {.width = kPageWidth, .minWidth = 0, .minHeight = 0});
+}
+
+Node& Page(Node& root, const Words& title, Action back) {
+  Node& page = Page(root);
+  // The list runs on to the bottom edge, so that it is plain to see when there is more of it.
+  page.Require<ColumnLayout>().SetPadding({.left = kMargin, .top = kMargin, .right = kMargin});
+  IconButton(TopBar(page, title).leading, "back", "arrow_back", std::move(back));
+  Node& body = ScrollColumn(page);
+  body.Require<ColumnLayout>().SetPadding({.top = Dp(4), .bottom = kMargin});
+  return body;
+}
+
+Bar TopBar(Node& page, const Words& title) {
+  Node& bar = Sized(Row(page, {.spacing = kSmallGap}), {.height = kTouchSize});
+  bar.SetName("top bar");
+  const auto end = [&bar](Justify justify) -> Node& {
+    return Sized(Row(bar, {.spacing = kSmallGap, .justify = justify}), {.minWidth = kTouchSize, .flexibleWidth = 1});
+  };
+  Node& leading = end(Justify::Start);
+  auto& label = Text(bar, title, Type::Heading);
+  label.GetNode().SetName("title");
+  return {leading, label, end(Justify::End)};
+}
+
+}  // namespace zen::style

@@ -1,0 +1,21 @@
+#include "ui/style/safe_area.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/node.h"
+#include "engine/system/device.h"
+
+namespace zen::style {
+
+void SafeArea::OnLateUpdate() {
+  const DisplayFacts& display = Slot<Device>().display;
+  if (room_ == BannerRoom::WhileShown || display.banner != Insets{}) banner_ = display.banner;
+  const Insets safe = display.safe_area;
+  const float scale = Canvas::ScaleAt(GetNode());
+  GetNode().Stretch({.left = safe.left / scale,
+                     .top = (safe.top + banner_.top) / scale,
+                     .right = safe.right / scale,
+                     .bottom = (safe.bottom + banner_.bottom) / scale});
+}
+
+}  // namespace zen::style

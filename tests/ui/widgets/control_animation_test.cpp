@@ -1,0 +1,56 @@
+#include "ui/widgets/control_animation.h"
+
+#include "support/platform/ui_test.h"
+
+namespace zen::Vantor::UI {
+namespace {
+
+using testing::ElementsAre;
+
+class ControlAnimationTest : public UiTest {
+ protected:
+  /// A control in the middle of the window, whose clips note when they are played.
+  template <class Control, class Animation>
+  Control& AddControl() {
+    BuildScene({});
+    const auto clip = [this](std::string name) {
+      return AnimationClip{.name = name, .length = 200ms, .marks = {{0s, [this, name] { played_.push_back(name); }}}};
+    };
+    Node& node = navigation_->GetNode().Instantiate("control", [&](Node& control) {
+      control.SetSize({300, 300});
+      control.Add<Control>();
+      control.Add<Animation>(ControlClips{clip("active"), clip("normal"), clip("disabled"), clip("enabled")});
+    });
+    Settle();
+    played_.clear();
+    return node.Require<Control>();
+  }
+
+  std::vector<std::string> played_;
+};
+
+TEST_F(ControlAnimationTest, AButtonFollowsTheFingerOutAndBack) {
+  const Vec2 inside = AddControl<VantorButton, ButtonAnimation>().GetNode().WorldPosition(), outside{1, 1};
+  Slot<Input>().PointerDown(0, inside);
+  for (const Vec2 point : {outside, inside, outside}) {
+    RunFrames(2);
+    Slot<Input>().PointerMove(0, point);
+  }
+  RunFrames(2);
+  Slot<Input>().PointerUp(0);
+  Settle();
+  EXPECT_THAT(played_, ElementsAre("active", "normal", "active", "normal"));
+}
+
+TEST_F(ControlAnimationTest, AToggleShowsThatItIsDisabledOnlyAfterItsClip) {
+  auto& toggle = AddControl<VantorToggle, ToggleAnimation>();
+  Tap(toggle.GetNode());
+  toggle.SetInteractable(false);
+  RunFor(250ms);
+  EXPECT_THAT(played_, ElementsAre("active"));
+  RunFor(100ms);
+  EXPECT_THAT(played_, ElementsAre("active", "disabled"));
+}
+
+}  // namespace
+}  // namespace zen::Vantor::UI
