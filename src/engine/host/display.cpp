@@ -25,7 +25,10 @@ void Display::Resize(PixelSize size) {
   size_ = size;
   // The window stands for a phone's screen, so its density follows the scale at which a canvas is drawn.
   const Vec2 scale = Vec2(size) / Canvas::kPhone;
-  Slot<Device>().display = {.width = size.x, .height = size.y, .dpi = kUnitsPerInch * std::min(scale.x, scale.y)};
+  auto& display = Slot<Device>().display;
+  display.width = size.x;
+  display.height = size.y;
+  display.dpi = kUnitsPerInch * std::min(scale.x, scale.y);
   Slot<Stage>().SetWindowSize(size);
 }
 

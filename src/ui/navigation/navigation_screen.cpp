@@ -160,8 +160,9 @@ void NavigationScreen::UpdatePointerBlock() {
 Task<bool> NavigationScreen::ShowNativePopup(SimplePopupIntent intent) {
   LogScreenShown(intent.ScreenShownEvent);
   const auto texts = intent.Translated();
-  const bool yes = co_await (intent.HasNoButton ? NativePopups::ShowPopup(texts.title, texts.message, texts.yes, texts.no)
-                                                : NativePopups::ShowPopup(texts.title, texts.message, texts.yes));
+  const bool yes =
+      co_await (intent.HasNoButton ? NativePopups::ShowPopup(texts.title, texts.message, texts.yes, texts.no)
+                                   : NativePopups::ShowPopup(texts.title, texts.message, texts.yes));
   intent.RunAction(yes);
   co_return yes;
 }

@@ -37,7 +37,9 @@ QuestionParts Question(Node& root, const std::function<void(bool yes)>& answer) 
   auto& title = Paragraph(texts, "", Type::Heading, Tone::Ink);
   auto& message = Paragraph(texts, "");
   Node& buttons = EvenRow(card);
-  return {title, message, PillButton(buttons, "no", "", [answer] { answer(false); }, Emphasis::Quiet),
+  return {title, message,
+          PillButton(
+              buttons, "no", "", [answer] { answer(false); }, Emphasis::Quiet),
           PillButton(buttons, "yes", "", [answer] { answer(true); })};
 }
 

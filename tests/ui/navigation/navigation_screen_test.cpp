@@ -125,17 +125,17 @@ TEST_F(NavigationTest, TapsAndTheBackKeyAreIgnoredWhileAKeyIsHeld) {
   Open("a");
   const Node& done = *Open("b").GetNode().Find("done");
   Open("c");
-  PressBack();
-  PressBack();
+  gestures::PressKey(Key::Back);
+  gestures::PressKey(Key::Back);
   EXPECT_THAT(Names(), ElementsAre("a", "b"));
   Settle();
 
   navigation_->DisableInput();
   navigation_->DisableInput();
-  Tap(done);
+  gestures::Tap(done);
   EXPECT_THAT(Names(), ElementsAre("a", "b"));
   navigation_->EnableInput();
-  Tap(done);
+  gestures::Tap(done);
   EXPECT_THAT(Names(), ElementsAre("a"));
 }
 
@@ -200,7 +200,7 @@ TEST_F(NavigationTest, NoSequenceOfOperationsLeavesInputBlockedOrAScreenBehind) 
       [&] { navigation_->NavigateTo<Probe>({"goal"}, animated(), animated()); },
       [&] { navigation_->Pop(animated()); },
       [&] { navigation_->PopEverything(animated()); },
-      [&] { PressBack(); },
+      [&] { gestures::PressKey(Key::Back); },
   };
   for (int round = 0; round < 30; ++round) {
     for (int step = 0; step < 8; ++step) {

@@ -38,7 +38,7 @@ TEST_F(PopupTest, EachWayOfClosingGivesItsAnswerAsAScreenAndAsASystemDialog) {
                                                               kind);
       Settle();
       EXPECT_EQ(Slot<Stage>().Root().Find("no")->IsActive(), hasNoButton);
-      press == "back" ? PressBack() : Tap(Named(press));
+      press == "back" ? gestures::PressKey(Key::Back) : gestures::Tap(press);
       EXPECT_THAT(actions, ElementsAre(answer));
       Settle();
       EXPECT_EQ(result.Result(), answer);
@@ -50,9 +50,10 @@ TEST_F(PopupTest, EachWayOfClosingGivesItsAnswerAsAScreenAndAsASystemDialog) {
 TEST_F(PopupTest, ItsTextsFollowTheLanguageForAsLongAsItLives) {
   Slot<Resources>().Override("languages/game/en.json", R"({"Agree": "Fine"})");
   navigation_->Push<SimplePopup>({.YesButtonTextKey = "Agree"});
+  Settle();
   Slot<Languages>().LoadTable("game");
-  EXPECT_EQ(Named("yes").GetInChildren<Label>()->Text(), "Fine");
-  EXPECT_EQ(Named("no").GetInChildren<Label>()->Text(), "No");
+  EXPECT_EQ(gestures::Visible("yes").GetInChildren<Label>()->Text(), "Fine");
+  EXPECT_EQ(gestures::Visible("no").GetInChildren<Label>()->Text(), "No");
   UnloadScene();
   EXPECT_FALSE(Slot<Languages>().Changed.HasSubscribers());
 }
@@ -69,15 +70,13 @@ TEST_F(PopupTest, TheConsentScreenOpensItsLinksAndStoresTheConsent) {
   const Rect text = screen.GetNode().GetInChildren<PressListener>()->GetNode().WorldRect();
   for (Vec2 point = text.min + 5.0f; point.y < text.max.y; point.y += 15) {
     for (point.x = text.min.x; point.x < text.max.x; point.x += 30) {
-      Slot<Input>().PointerDown(0, point);
-      Slot<Input>().PointerUp(0);
-      RunFrames(2);
+      gestures::Tap(point);
     }
   }
   const auto& support = SupportConfig::Instance();
   EXPECT_THAT(opened, testing::UnorderedElementsAre(support.PrivacyPolicyUrl, support.TermsAndConditionsUrl));
 
-  Tap(Named("accept"));
+  gestures::Tap("accept");
   Settle();
   EXPECT_TRUE(closed.Result());
   EXPECT_TRUE(SDK::DataRegulations().GDPRConsentStatus());

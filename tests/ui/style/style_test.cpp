@@ -42,7 +42,7 @@ TEST_F(StyleTest, APageAtRestDrawsNothing) {
   auto& sound = SwitchRow(list, "sound", "volume_up", "Sound");
   LinkRow(list, "help", "help", "Help", {});
   Settle();
-  Tap(sound.GetNode());
+  gestures::Tap(sound.GetNode());
   EXPECT_TRUE(sound.IsOn());
   Settle();
   Slot<Stage>().TakePictureChange();

@@ -31,20 +31,18 @@ class ControlAnimationTest : public UiTest {
 
 TEST_F(ControlAnimationTest, AButtonFollowsTheFingerOutAndBack) {
   const Vec2 inside = AddControl<VantorButton, ButtonAnimation>().GetNode().WorldPosition(), outside{1, 1};
-  Slot<Input>().PointerDown(0, inside);
+  gestures::Press(inside);
   for (const Vec2 point : {outside, inside, outside}) {
-    RunFrames(2);
-    Slot<Input>().PointerMove(0, point);
+    gestures::MoveTo(point);
   }
-  RunFrames(2);
-  Slot<Input>().PointerUp(0);
+  gestures::Release();
   Settle();
   EXPECT_THAT(played_, ElementsAre("active", "normal", "active", "normal"));
 }
 
 TEST_F(ControlAnimationTest, AToggleShowsThatItIsDisabledOnlyAfterItsClip) {
   auto& toggle = AddControl<VantorToggle, ToggleAnimation>();
-  Tap(toggle.GetNode());
+  gestures::Tap(toggle.GetNode());
   toggle.SetInteractable(false);
   RunFor(250ms);
   EXPECT_THAT(played_, ElementsAre("active"));
