@@ -64,10 +64,8 @@ void Input::PressKey(Key key) { queue_.emplace_back(key); }
 void Input::Type(std::string text) { queue_.emplace_back(std::move(text)); }
 
 void Input::CancelPointers() {
-  queue_.clear();
-  for (Touch& touch : touches_) {
-    if (&touch == HeldTouch(touch.id)) touch.phase = TouchPhase::Cancelled;
-  }
+  // Handlers hear of it now, whoever polls in the next frame.
+  queue_ = {Cancel{}};
   Slot<PointerRouter>().CancelAll();
 }
 
@@ -136,6 +134,12 @@ void Input::Deliver(const Up& up) {
   touch->phase = TouchPhase::Ended;
   Slot<PointerRouter>().Release(up.id);
   if (up.id != kMouse) Slot<PointerRouter>().Leave(up.id);
+}
+
+void Input::Deliver(Cancel) {
+  for (Touch& touch : touches_) {
+    if (&touch == HeldTouch(touch.id)) touch.phase = TouchPhase::Cancelled;
+  }
 }
 
 void Input::Deliver(const Roll& roll) const { PointerRouter::Roll(primaryPosition_, roll.notches); }

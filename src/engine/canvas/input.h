@@ -72,13 +72,15 @@ class Input : public Object {
   struct Roll {
     Vec2 notches;
   };
-  using Event = std::variant<Down, Move, Up, Roll, Key, std::string>;
+  struct Cancel {};
+  using Event = std::variant<Down, Move, Up, Cancel, Roll, Key, std::string>;
 
   void DeliverQueue();
   bool MustWait(const Event& event);
   void Deliver(const Down& down);
   void Deliver(const Move& move);
   void Deliver(const Up& up);
+  void Deliver(Cancel);
   void Deliver(const Roll& roll) const;
   void Deliver(Key key);
   static void Deliver(const std::string& text);
