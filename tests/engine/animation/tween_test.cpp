@@ -1,5 +1,7 @@
 #include "engine/animation/tween.h"
 
+#include "engine/canvas/image.h"
+#include "engine/canvas/layers.h"
 #include "support/engine/engine_test.h"
 
 namespace zen {
@@ -124,6 +126,17 @@ TEST_F(TweenTest, OverlappingPunchesLeaveTheScaleAsItWas) {
   Tween::Punch(node_, 0.2f, 200ms);
   RunFor(1s);
   EXPECT_EQ(node_.Scale(), Vec2{1});
+}
+
+TEST_F(TweenTest, FadesAWholeNodeAndTintsOneGraphicApart) {
+  auto& image = node_.Add<Image>();
+  Tween::Fade(node_, 0, 1s).Ease(Ease::Linear);
+  Tween::Tint(image, kTransparent, 1s);
+  RunFrames(15);
+  Tween::KillAll(node_);
+  RunFor(1s);
+  EXPECT_NEAR(node_.Require<FadeGroup>().Alpha(), 0.75f, 0.001f);
+  EXPECT_EQ(image.GetColor(), kTransparent);
 }
 
 TEST_F(TweenTest, ASetterThatThrowsEndsOnlyItsOwnTween) {
