@@ -78,7 +78,7 @@ void ScrollView::Arrange(Axis axis, Items children) {
 bool ScrollView::AcceptsDrag(Vec2 travel) const { return content_ && MaxOffset() > 0 && RunsAlong(travel, axis_); }
 
 bool ScrollView::CatchesPress() const {
-  return std::abs(velocity_) > kCatchingSpeed && Offset() > 0 && Offset() < MaxOffset();
+  return content_ && std::abs(velocity_) > kCatchingSpeed && Offset() > 0 && Offset() < MaxOffset();
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
@@ -88,13 +88,13 @@ void ScrollView::OnBeginDrag(const PointerEvent& event) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
-  if (!pulledTo_) return;
+  if (!pulledTo_ || !content_) return;
   *pulledTo_ += OffsetChange(event.position - std::exchange(lastPointer_, event.position));
   MoveTo(ScaleOvershoot(*pulledTo_, MaxOffset(), kGive));
 }
 
 void ScrollView::OnEndDrag(const PointerEvent& event) {
-  if (!std::exchange(pulledTo_, std::nullopt)) return;
+  if (!std::exchange(pulledTo_, std::nullopt) || !content_) return;
   if (Offset() >= 0 && Offset() <= MaxOffset()) SetVelocity(OffsetChange(event.velocity));
 }
 

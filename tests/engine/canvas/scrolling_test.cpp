@@ -102,6 +102,16 @@ TEST_F(ScrollingTest, PagesTurnByAFlickButNotByAShortSlowDragAndStayWithinTheirC
   EXPECT_FALSE(NextFrameChanges());
 }
 
+TEST_F(ScrollingTest, TheContentMayGoInTheMiddleOfADrag) {
+  Press({500, 100});
+  MoveTo({500, 300});
+  list_.GetNode().DestroyChildren();
+  RunFrames();
+  MoveTo({500, 500});
+  Release();
+  EXPECT_EQ(list_.Velocity(), 0);
+}
+
 TEST_F(ScrollingTest, ADisabledListStillSizesItsContent) {
   list_.SetEnabled(false);
   tail_.SetHeight(6000);
