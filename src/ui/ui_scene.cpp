@@ -1,11 +1,19 @@
 #include "ui/ui_scene.h"
 
 #include "engine/canvas/canvas.h"
+#include "ui/geometry/screen_manager.h"
 #include "ui/navigation/simple_popup.h"
+#include "ui/sound/haptic_feedback.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/style/cards.h"
 
 namespace zen {
+namespace {
+
+constexpr float kSmallestTabletInches = 7;
+constexpr float kBigBannerInches = 728.0f / 160;
+
+}  // namespace
 
 NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std::vector<ScreenTemplate> templates) {
   Node& canvas = parent.AddChild("canvas");
@@ -13,6 +21,9 @@ NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std:
   canvas.Add<style::Skin>(palette);
   style::Fill(canvas, style::Tone::Paper);
   canvas.Add<Vantor::Sound::SoundManager>();
+  canvas.Add<HapticFeedback>();
+  canvas.Add<Vantor::UI::ScreenManager>(Vantor::UI::ScreenSettings{
+      .minWidescreenDiagonalInInches = kSmallestTabletInches, .minScreenWidthForBigBannerInInches = kBigBannerInches});
 
   templates.insert(templates.begin(), ScreenTemplate::Of<SimplePopup>());
   canvas.Add<UIScreenFactory>(std::move(templates));

@@ -8,7 +8,7 @@
 namespace zen {
 
 /// Adds under `parent` all that a scene of screens needs: a canvas of paper in the palette's colours, the navigation
-/// stack with its factory, the sound manager, the screen manager and the ad blocker. `SimplePopup` is listed before
+/// stack with its factory, sound and haptics, the screen manager and the ad blocker. `SimplePopup` is listed before
 /// the given templates. Returns the stack, whose settings the caller may still change.
 NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std::vector<ScreenTemplate> templates);
 
