@@ -9,6 +9,7 @@
 #include "engine/system/preferences.h"
 #include "platform/analytics/event.h"
 #include "support/app/journey_test.h"
+#include "ui/navigation/navigation_screen.h"
 
 namespace zen {
 namespace {
@@ -21,6 +22,9 @@ class Witness : public Component {
   void OnAppQuit() override { Slot<Preferences>().SetInt("quit", 1); }
   void OnDestroy() override { Slot<Preferences>().SetInt("destroyed", 1); }
 };
+
+class LowerScreen : public UIScreen<int> {};
+class UpperScreen : public UIScreen<int> {};
 
 /// A board of 81 labelled cells, each 40 pixels square, in the upper half of the window.
 class DriverTest : public JourneyTest {
@@ -85,6 +89,16 @@ TEST_F(DriverTest, TheViewTellsWhereNodesAreAndWhetherTheyTakeTaps) {
   Ask("resize 720 1440");
   EXPECT_EQ(Ask("view")["nodes"][21],
             ParseJson(R"({"name":"number","text":"10","rect":[80,80,80,80],"tappable":false})"));
+}
+
+TEST_F(DriverTest, TheViewListsTheScreensBottomFirst) {
+  Play();
+  Node& node = Slot<Stage>().Root().Find("canvas")->AddChild("navigation");
+  node.Add<UIScreenFactory>(std::vector{ScreenTemplate::Of<LowerScreen>(), ScreenTemplate::Of<UpperScreen>()});
+  auto& navigation = node.Add<NavigationScreen>();
+  navigation.Push<LowerScreen>();
+  navigation.Push<UpperScreen>();
+  EXPECT_THAT(Play().Look().screens, ElementsAre("LowerScreen", "UpperScreen"));
 }
 
 TEST_F(DriverTest, AShotShowsTheScreen) {

@@ -4,13 +4,23 @@
 
 #include "engine/canvas/hit_map.h"
 #include "engine/canvas/painter.h"
+#include "engine/core/type_name.h"
 #include "engine/host/display.h"
 #include "engine/scene/stage.h"
+#include "ui/navigation/navigation_screen.h"
 
 namespace zen {
 namespace {
 
-std::vector<std::string> OpenScreens() { return {}; }
+std::vector<std::string> OpenScreens() {
+  std::vector<std::string> names;
+  for (const NavigationScreen* navigation : Slot<Stage>().Root().GetAllInChildren<NavigationScreen>()) {
+    for (const auto& entry : navigation->Stack()) {
+      if (const UIScreenWithoutIntent* screen = entry.Get()) names.push_back(TypeName(typeid(*screen)));
+    }
+  }
+  return names;
+}
 
 Vec2 ToTenths(Vec2 pixels) { return glm::round(pixels * 10.0f) / 10.0f; }
 

@@ -1,6 +1,7 @@
 #include "engine/host/gl_window.h"
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 
@@ -28,6 +29,9 @@ GlWindow::Video::Video(WindowKind kind) {
   if (kind == WindowKind::Offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else {
+    // SDL turns it into a quit event only if it is not ignored, as it is when a script starts us in the background.
+    std::signal(SIGINT, SIG_DFL);
   }
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
