@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   try {
     if (const auto options = zen::ParseCommandLine(zen::Program::Game, argc, argv)) {
       const zen::App app(*options);
-      zen::DesktopHost(options->size, zen::Picture::Load("art/icon.svg")).Run();
+      zen::DesktopHost(options->size, zen::Picture::Load("art/logo.svg")).Run();
     }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

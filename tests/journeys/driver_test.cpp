@@ -110,6 +110,13 @@ TEST_F(DriverTest, AShotShowsTheScreen) {
   EXPECT_EQ(shot.At(20, 700), Pixel::From(kWhite));
 }
 
+TEST_F(DriverTest, ACaptureIsUpToDateHoweverSeldomFramesArePainted) {
+  Play().PaintEvery(1000);
+  Slot<Stage>().Find<Box>()->SetColor(kBlack);
+  Play().RunFrames(1);
+  EXPECT_EQ(Play().Capture().At(20, 700), Pixel::From(kBlack));
+}
+
 TEST_F(DriverTest, MalformedCommandsGetAnErrorAndDoNothing) {
   Play().TakeStats();
   for (const char* line : {"",

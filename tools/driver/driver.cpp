@@ -75,7 +75,7 @@ void Driver::RunFrame() {
   Slot<WebRequests>().WaitForAnswers();
   meter_.Measure([this] {
     Slot<FrameLoop>().RunFrame();
-    return display_.Refresh();
+    return Slot<Clock>().FrameCount() % paintInterval_ == 0 && display_.Refresh();
   });
   quitByItself_ = Slot<FrameLoop>().IsQuitRequested();
   if (quitByItself_) Quit();
@@ -175,6 +175,7 @@ ScreenView Driver::Look() {
 
 Bitmap Driver::Capture() {
   RequireRunning();
+  if (paintInterval_ > 1) display_.Refresh();
   if (display_.List().IsProvisional()) display_.Refresh();
   if (!offscreen_) offscreen_.emplace(display_.List());
   return offscreen_->Capture();

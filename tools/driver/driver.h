@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ class Driver : public Object {
   explicit Driver(AppOptions options, const std::function<void()>& prepare = {});
   /// Quits, if the app still runs.
   ~Driver() override;
+
+  /// For long runs, in which painting is most of the cost: only every so many frames is painted, or counts as changed.
+  void PaintEvery(int frames) { paintInterval_ = std::max(frames, 1); }
 
   void RunFrames(int count);
   void Wait(Seconds span);
@@ -82,6 +86,7 @@ class Driver : public Object {
   std::vector<OutsideCall> calls_;
   std::vector<std::string> exceptions_;
   FrameMeter meter_;
+  int paintInterval_ = 1;
   bool quitByItself_ = false;
   std::chrono::sys_time<Ticks> endedAt_;
 

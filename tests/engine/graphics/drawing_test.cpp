@@ -99,7 +99,7 @@ TEST_F(DrawingTest, PicturesStandUprightAndShowTheirWindowAndSector) {
 }
 
 TEST_F(DrawingTest, AScaleAnimationUsesFewRastersAndEndsCrisp) {
-  const Picture icon = Picture::Load("art/icon.svg");
+  const Picture icon = Picture::Load("art/logo.svg");
   const auto draw = [&](float scale) {
     list_.Begin(kWindow);
     list_.SetState(Scaled(scale));
@@ -136,7 +136,7 @@ TEST_F(DrawingTest, SenselessNumbersDrawNothingAndLeaveNoWorkBehind) {
       list_.SetState(Scaled(scale));
       list_.AddBox({{0, 0}, {9, 9}}, {.corners = Corners::All(2)});
       list_.AddArc({5, 5}, 4, {.sweep = 90}, {});
-      list_.AddPicture({{0, 0}, {9, 9}}, Picture::Load("art/icon.svg"));
+      list_.AddPicture({{0, 0}, {9, 9}}, Picture::Load("art/logo.svg"));
       list_.AddMesh({.vertices = {{}}, .indices = {0, 1, 2}});
       AddText("A", {0, 0}, {});
     }

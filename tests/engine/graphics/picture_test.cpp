@@ -75,7 +75,7 @@ TEST_F(PictureTest, AnSvgFillsAnySizeThatItIsAskedFor) {
     EXPECT_EQ(bitmap.At(size.x / 2 - 1, size.y - 1).a, 0);
     EXPECT_EQ(bitmap.At(size.x / 2, size.y - 1), kRed);
   }
-  EXPECT_EQ(Picture::Load("art/icon.svg"), Picture::Load("art/icon.svg"));
+  EXPECT_EQ(Picture::Load("art/logo.svg"), Picture::Load("art/logo.svg"));
 }
 
 }  // namespace
