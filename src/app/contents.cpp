@@ -1,5 +1,6 @@
 #include "app/contents.h"
 
+#include "ads/manager/ad_manager.h"
 #include "engine/canvas/box.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/label.h"
@@ -20,6 +21,7 @@ void BuildTitleScene(Node& scene) {
 
 void InstallContents() {
   InstallStandIns();
+  AdManager::InstallHooks();
 
   auto& stage = Slot<Stage>();
   stage.RegisterScene(kFirstScene, BuildTitleScene);

@@ -1,5 +1,6 @@
 #include "ui/ui_scene.h"
 
+#include "ads/manager/ad_blocker.h"
 #include "engine/canvas/canvas.h"
 #include "ui/geometry/screen_manager.h"
 #include "ui/navigation/simple_popup.h"
@@ -27,7 +28,9 @@ NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std:
 
   templates.insert(templates.begin(), ScreenTemplate::Of<SimplePopup>());
   canvas.Add<UIScreenFactory>(std::move(templates));
-  return canvas.AddChild("screens").Add<NavigationScreen>();
+  auto& navigation = canvas.AddChild("screens").Add<NavigationScreen>();
+  canvas.AddChild("ad_blocker").Add<AdBlocker>();
+  return navigation;
 }
 
 }  // namespace zen

@@ -22,6 +22,12 @@ Audio::Audio() : output_(std::make_unique<NoOutput>()) {
   loop.Suspending.Connect(*this, [this] { output_->Suspend(); });
 }
 
+void Audio::RestartOutput() {
+  output_->Suspend();
+  lastCutOffId_ = lastSoundId_;
+  ConfigurationChanged.Raise();
+}
+
 void Audio::InstallOutput(std::unique_ptr<AudioOutput> output) {
   output_ = output ? std::move(output) : std::make_unique<NoOutput>();
   ConfigurationChanged.Raise();

@@ -82,7 +82,7 @@ void Voice::SyncOutput() {
   const AudioOutput::Mix mix = CurrentMix();
   if (delay_ > Seconds{0} || mix.gain <= 0 || Slot<FrameLoop>().IsPaused()) return Silence();
   auto& audio = Slot<Audio>();
-  if (!sound_) {
+  if (!sound_ || audio.WasCutOff(*sound_)) {
     sound_ = audio.NewSoundId();
     audio.Output().Start(*sound_, playing_, position_, mix);
   } else if (mix != sentMix_) {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/ordered_map.h"
+
+namespace zen {
+
+class AdProvider;
+class PostBidProvider;
+
+class IAdProviderFactory {
+ public:
+  virtual ~IAdProviderFactory() = default;
+
+  /// The main provider.
+  virtual std::unique_ptr<AdProvider> Create() = 0;
+  /// The one that always runs beside it.
+  virtual std::unique_ptr<PostBidProvider> CreatePostBid();
+};
+
+/// Chooses by the name in the preferences, else by the remote "ads_mediation". An unknown name gives the default one.
+class DefaultAdProviderFactory : public IAdProviderFactory {
+ public:
+  static constexpr char AdProviderNameOverridePrefsKey[] = "VNT_AdManager_AdProviderNameOverride";
+
+  std::unique_ptr<AdProvider> Create() override;
+
+ protected:
+  using Builder = std::function<std::unique_ptr<AdProvider>()>;
+
+  virtual void RegisterAdProviders();
+  /// The last one to be registered is the default.
+  void Register(const std::string& name, Builder builder);
+
+ private:
+  std::string ChosenName() const;
+
+  OrderedMap<std::string, Builder> builders_;
+  std::string defaultAdProviderName_;
+};
+
+}  // namespace zen
