@@ -5,6 +5,7 @@
 #include "ui/geometry/flip_ui_scaler.h"
 #include "ui/geometry/iphone_x_check.h"
 #include "ui/geometry/screen_manager.h"
+#include "ui/geometry/ui_padding_in_pixels.h"
 
 namespace zen {
 namespace {
@@ -100,6 +101,22 @@ TEST_F(ScreenGeometryTest, ANotchsPaddingIsAppliedOnceAndRemovedOnce) {
   EXPECT_EQ(page.Offsets(), Insets{});
   IPhoneXCheck::ForceApply();
   EXPECT_EQ(page.Offsets().bottom, 9);
+}
+
+TEST_F(ScreenGeometryTest, RoomForTheBannerFollowsTheScreenWithoutAddingUp) {
+  SetDisplay({1350, 2400, 420});
+  AddManager();
+  Node &top = root_.AddChild("top"), &bottom = root_.AddChild("bottom");
+  top.Add<UIPaddingInPixels>(UIPaddingInPixels::Settings{.mode = UIPaddingInPixels::Mode::TopPadding});
+  bottom.Add<UIPaddingInPixels>(UIPaddingInPixels::Settings{.adjustForAdaptiveBanners = true});
+  ForceLayout();
+  RunFrames();
+  EXPECT_NEAR(top.Offsets().top, 105, 0.01f);
+
+  SetDisplay({360, 640, 160});
+  RunFor(400ms);
+  EXPECT_NEAR(top.Offsets().top, 150, 0.01f);
+  EXPECT_NEAR(bottom.Offsets().bottom, 150.0f * 360 / 320, 0.01f);
 }
 
 }  // namespace
