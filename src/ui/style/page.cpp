@@ -24,14 +24,22 @@ Node& Page(Node& root, BannerRoom banner) {
   return Sized(page, {.width = kPageWidth, .minWidth = 0, .minHeight = 0});
 }
 
-Node& Page(Node& root, const Words& title, Action back) {
+Node& OpenEndedPage(Node& root) {
   Node& page = Page(root);
-  // The list runs on to the bottom edge, so that it is plain to see when there is more of it.
   page.Require<ColumnLayout>().SetPadding({.left = kMargin, .top = kMargin, .right = kMargin});
-  IconButton(TopBar(page, title).leading, "back", "arrow_back", std::move(back));
+  return page;
+}
+
+Node& PageBody(Node& page) {
   Node& body = ScrollColumn(page);
   body.Require<ColumnLayout>().SetPadding({.top = Dp(4), .bottom = kMargin});
   return body;
+}
+
+Node& Page(Node& root, const Words& title, Action back) {
+  Node& page = OpenEndedPage(root);
+  IconButton(TopBar(page, title).leading, "back", "arrow_back", std::move(back));
+  return PageBody(page);
 }
 
 Bar TopBar(Node& page, const Words& title) {

@@ -9,7 +9,11 @@ namespace zen::style {
 Node& Sheet(Node& root, BannerRoom banner = BannerRoom::WhileShown);
 /// A sheet with a centred column within the margins, which it returns.
 Node& Page(Node& root, BannerRoom banner = BannerRoom::WhileShown);
-/// A page with a title, a `back` button, and under them a column that scrolls, which it returns.
+/// The same without the bottom margin, for a page that ends in a `PageBody`.
+Node& OpenEndedPage(Node& root);
+/// A column that scrolls and runs on to the bottom edge, so that it is plain to see when there is more of it.
+Node& PageBody(Node& page);
+/// A page with a title, a `back` button, and under them a body, which it returns.
 Node& Page(Node& root, const Words& title, Action back);
 
 /// Round buttons go into the rows at its two ends.

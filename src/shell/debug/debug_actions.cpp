@@ -1,0 +1,30 @@
+#include "shell/debug/debug_actions.h"
+
+#include <stdexcept>
+
+#include "engine/system/preferences.h"
+#include "shell/storage/zentile_simple_storage.h"
+#include "ui/navigation/simple_popup.h"
+
+namespace zen::DebugActions {
+
+std::string MaskSecret(std::string_view secret) {
+  constexpr std::size_t kShown = 4, kMostStars = 12;
+  if (secret.size() <= kShown) return std::string(secret.size(), '*');
+  const std::size_t hidden = secret.size() - kShown;
+  return std::string(std::min(hidden, kMostStars), '*').append(secret.substr(hidden));
+}
+
+void ClearStoredData(INavigation& navigation) {
+  const auto clear = [] {
+    ZentileSimpleStorage::Instance().DeleteAll();
+    Slot<Preferences>().DeleteAll();
+  };
+  navigation.ShowPopup<SimplePopup>({.Message = "Are you sure you want to clear stored data?",
+                                     .TitleKey = "Text/Common_Warning",
+                                     .YesButtonAction = clear});
+}
+
+void TestException() { throw std::runtime_error("Test Exception"); }
+
+}  // namespace zen::DebugActions

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ui/navigation/navigation_screen.h"
+
+/// What the debug screens have in common.
+namespace zen::DebugActions {
+
+/// Stars for all but the last four characters; a secret as short as that is all stars.
+std::string MaskSecret(std::string_view secret);
+/// Asks, and then deletes the saves of every game and all preferences. What is in memory stays.
+void ClearStoredData(INavigation& navigation);
+[[noreturn]] void TestException();
+
+}  // namespace zen::DebugActions

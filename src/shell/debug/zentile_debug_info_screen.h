@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/debug/debug_list_view.h"
+#include "ui/navigation/ui_screen.h"
+
+namespace zen {
+
+/// A page of diagnostic rows, made anew each time that it opens.
+class ZentileDebugInfoScreen : public UIScreen<> {
+ protected:
+  using Models = Vantor::UI::DebugElements::ElementModels;
+
+  void Build(Node& root) override;
+  void OnScreenLoading() override { view_.SetItems(GetModels()); }
+  /// An override appends its rows to those of its base.
+  virtual Models GetModels() { return {}; }
+
+ private:
+  Vantor::UI::DebugElements::DebugListView view_;
+};
+
+}  // namespace zen

@@ -1,0 +1,37 @@
+#include "shell/settings_rows.h"
+
+#include <fmt/format.h>
+
+#include "engine/system/device.h"
+#include "platform/device/build_number.h"
+#include "platform/device/support_config.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/style/style.h"
+
+namespace zen::SettingsRows {
+
+style::VantorToggle& Sound(Node& list) {
+  auto& sounds = *Vantor::Sound::SoundManager::Instance();
+  auto& toggle = style::SwitchRow(list, "sound", "volume_up", "Sound");
+  toggle.SetOnSilently(sounds.SoundEnabled());
+  toggle.ValueChanged.Connect(sounds, &Vantor::Sound::SoundManager::SetSoundEnabled);
+  return toggle;
+}
+
+void Support(Node& list, std::optional<std::string> subject) {
+  style::LinkRow(list, "support", "mail_outline", "Contact us",
+                 [subject] { SupportConfig::Instance().SendEmailToSupport(subject); });
+  style::LinkRow(list, "terms", "description", "Terms of Service",
+                 [] { SupportConfig::Instance().OpenTermsAndConditionsUrl(); });
+  style::LinkRow(list, "privacy", "verified_user", "Privacy Policy",
+                 [] { SupportConfig::Instance().OpenPrivacyPolicyUrl(); });
+}
+
+Label& Version(Node& page) {
+  const auto version = fmt::format("{} ({})", Slot<Device>().app_version, BuildNumber::GetBuildNumber());
+  auto& label = style::Text(page, version, style::Type::Caption, style::Tone::SoftInk);
+  style::Sized(label.GetNode(), {.height = style::kTouchSize}).SetName("version");
+  return label;
+}
+
+}  // namespace zen::SettingsRows

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/style/rows.h"
+
+/// The pieces that the settings of the lobby and of the games have in common.
+namespace zen::SettingsRows {
+
+/// The switch `sound`, which shows and sets that of the scene's sound manager.
+style::VantorToggle& Sound(Node& list);
+/// The rows `support`, `terms` and `privacy`. Without a subject, the mail to support has the default one.
+void Support(Node& list, std::optional<std::string> subject = std::nullopt);
+/// The label `version`, such as "1.2.3 (456)".
+Label& Version(Node& page);
+
+}  // namespace zen::SettingsRows

@@ -1,0 +1,54 @@
+#include "shell/storage/zentile_simple_storage.h"
+
+#include "engine/core/log.h"
+#include "engine/system/files.h"
+
+namespace zen {
+
+std::optional<FilePath> ZentileSimpleStorage::FilePathForKey(std::string_view key, Prefix prefix) const {
+  return files_.FilePathForKey(prefix == Prefix::Use ? Prefixed(key) : std::string(key));
+}
+
+bool ZentileSimpleStorage::TryDelete(std::string_view key) const {
+  return Attempt(key, [&] { Delete(key); });
+}
+
+std::string ZentileSimpleStorage::Prefixed(std::string_view key) const {
+  // An absolute key stays absolute, and so is refused.
+  return (FilePath(prefix_) / key).generic_string();
+}
+
+void ZentileSimpleStorage::Read(std::string_view key, const std::function<void(const Json&)>& read) const {
+  for (const Prefix prefix : {Prefix::Use, Prefix::Ignore}) {
+    const auto file = FilePathForKey(key, prefix);
+    if (!file) return;
+    try {
+      if (Slot<Files>().Exists(*file)) return read(ParseJson(Slot<Files>().Read(*file)));
+    } catch (const std::exception&) {
+      // The caller's default stands; an older file of the same key is no substitute for a damaged one.
+      return;
+    }
+  }
+}
+
+bool ZentileSimpleStorage::Attempt(std::string_view key, const std::function<void()>& change) {
+  try {
+    change();
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("Could not store \"{}\": {}", key, error.what());
+    return false;
+  }
+}
+
+bool ZentileSimpleStorage::IsStale(DateTime savedAt, Ticks cacheDuration) {
+  const DateTime::Span age = DateTime::UtcNow() - savedAt;
+  // A save from far in the future tells of a clock that was set back.
+  return age > cacheDuration || -age - std::chrono::days{1} > cacheDuration;
+}
+
+void ZentileSimpleStorage::ReportFailedFetch(const std::exception& error) {
+  Log::Error("Exception when fetching {}", error.what());
+}
+
+}  // namespace zen

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/json.h"
+#include "engine/core/runtime.h"
+#include "engine/core/task.h"
+#include "platform/storage/simple_storage.h"
+
+namespace zen {
+
+/// The files of the open game: one JSON file to a key, in a folder of the game's name. A "/" in a key makes a folder.
+class ZentileSimpleStorage {
+ public:
+  template <class T>
+  using Wrapper = SimpleStorage::Wrapper<T>;
+
+  enum class Prefix { Use, Ignore };
+
+  template <class T>
+  struct Fetched {
+    /// What was stored, however old.
+    std::optional<T> value;
+    /// Ends when the file has been refreshed for the next call, if it had to be.
+    Task<> fetchTask;
+  };
+
+  static ZentileSimpleStorage& Instance() { return Slot<ZentileSimpleStorage>(); }
+  static std::string GetGameKey() { return "ZentileSimpleStorage"; }
+
+  /// Empty in the lobby.
+  void SetPrefix(std::string prefix) { prefix_ = std::move(prefix); }
+  const FilePath& SavePath() const { return files_.SavePath(); }
+  /// None for a key that would lead out of the store.
+  std::optional<FilePath> FilePathForKey(std::string_view key, Prefix prefix = Prefix::Use) const;
+
+  /// Throws when the disk refuses; the file then stays as it was.
+  void Save(std::string_view key, const auto& value) const { files_.Save(Prefixed(key), value); }
+  /// For a save in the midst of play, which must go on whatever the disk does: a failure is logged.
+  bool TrySave(std::string_view key, const auto& value) const {
+    return Attempt(key, [&] { Save(key, value); });
+  }
+
+  /// Without a file in the game's folder it takes the one of that key beside the folders. It never fails: whatever
+  /// cannot be read gives the default.
+  template <class T>
+  T Load(std::string_view key, T defaultValue = {}) const {
+    return InternalLoad(key, std::move(defaultValue)).value;
+  }
+
+  template <class T>
+  Wrapper<T> InternalLoad(std::string_view key, T defaultValue) const {
+    Wrapper<T> wrapper{std::move(defaultValue)};
+    Read(key, [&](const Json& json) { wrapper = FromJson<Wrapper<T>>(json); });
+    return wrapper;
+  }
+
+  /// Refreshes the file from `fetch` when it has no value, or one that is older than `cacheDuration`.
+  template <class T>
+  Fetched<T> LoadWithFetch(const std::string& key, std::function<Task<T>()> fetch, Ticks cacheDuration) const {
+    auto stored = InternalLoad<std::optional<T>>(key, std::nullopt);
+    if (stored.value && !IsStale(stored.savedAt, cacheDuration)) return {std::move(stored.value), {}};
+    return {std::move(stored.value), Refresh(Prefixed(key), std::move(fetch))};
+  }
+
+  /// Only the file in the game's folder. Throws when the disk refuses.
+  void Delete(std::string_view key) const { files_.Delete(Prefixed(key)); }
+  bool TryDelete(std::string_view key) const;
+  /// The files of every game.
+  void DeleteAll() const { files_.DeleteAll(); }
+
+ private:
+  // The key is prefixed before the wait, which may outlast the game.
+  template <class T>
+  static Task<> Refresh(std::string prefixedKey, std::function<Task<T>()> fetch) {
+    try {
+      const T value = co_await fetch();
+      Instance().files_.Save(prefixedKey, value);
+    } catch (const std::exception& error) {
+      ReportFailedFetch(error);
+    }
+  }
+
+  static void ReportFailedFetch(const std::exception& error);
+  static bool IsStale(DateTime savedAt, Ticks cacheDuration);
+  static bool Attempt(std::string_view key, const std::function<void()>& change);
+  std::string Prefixed(std::string_view key) const;
+  void Read(std::string_view key, const std::function<void(const Json&)>& read) const;
+
+  SimpleStorage files_{GetGameKey()};
+  std::string prefix_;
+};
+
+}  // namespace zen
