@@ -1,4 +1,5 @@
 #include "ui/geometry/screen_manager.h"
+#include "engine/core/approximately.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@ constexpr Seconds kPollInterval = 300ms;
 constexpr float kSmallestResize = 0.00001f;
 
 Vec2 ScreenSize() { return {DeviceDisplay::width(), DeviceDisplay::height()}; }
-
-bool Approximately(float a, float b) { return std::abs(a - b) <= 0.000001f * std::max(std::abs(a), std::abs(b)); }
 
 }  // namespace
 
