@@ -11,6 +11,7 @@
 #include "engine/system/data_folder.h"
 #include "engine/system/resources.h"
 #include "platform/network/game_server_config.h"
+#include "shell/lobby_shell.h"
 
 namespace zen {
 namespace {
@@ -39,7 +40,7 @@ App::App(const AppOptions& options) {
   Slot<DataFolder>().Open(options.dataFolder.empty() ? DataFolder::DefaultPath("zentile") : options.dataFolder);
 
   InstallContents();
-  Slot<Stage>().LoadScene(kFirstScene);
+  Slot<Stage>().LoadScene(kLobbySceneName);
 }
 
 }  // namespace zen

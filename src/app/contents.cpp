@@ -1,20 +1,19 @@
 #include "app/contents.h"
 
 #include "ads/manager/ad_manager.h"
-#include "engine/canvas/box.h"
-#include "engine/canvas/canvas.h"
-#include "engine/canvas/label.h"
-#include "engine/scene/stage.h"
+#include <vector>
+
+#include "shell/lobby/lobby_scene.h"
 #include "standins/stand_ins.h"
 
 namespace zen {
 namespace {
 
-void BuildTitleScene(Node& scene) {
-  Node& page = scene.AddChild("canvas");
-  page.Add<Canvas>();
-  page.Add<Box>(Color::Hex(0xF6F2EA));
-  page.AddChild("title").Add<Label>("Zentile", TextStyle{.size = 90, .face = Typeface::ExtraBold});
+/// Which of them the lobby offers, and in what order, is up to the remote value "lobby_config".
+std::vector<SubgameDeclaration> Games() {
+  return {
+      // One line to a game.
+  };
 }
 
 }  // namespace
@@ -23,8 +22,7 @@ void InstallContents() {
   InstallStandIns();
   AdManager::InstallHooks();
 
-  auto& stage = Slot<Stage>();
-  stage.RegisterScene(kFirstScene, BuildTitleScene);
+  RegisterScenes(Games());
 }
 
 }  // namespace zen

@@ -2,8 +2,6 @@
 
 namespace zen {
 
-inline constexpr const char* kFirstScene = "LobbyScene";
-
 /// Installs the stand-ins and registers every scene.
 void InstallContents();
 

@@ -4,6 +4,7 @@
 #include "engine/canvas/input.h"
 #include "engine/system/preferences.h"
 #include "platform/core/prefs_ex.h"
+#include "ads/manager/ads_config.h"
 #include "platform/core/sdk.h"
 
 namespace zen {

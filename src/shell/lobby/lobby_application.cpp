@@ -16,8 +16,7 @@ constexpr auto kColdStart = 5s;
 }  // namespace
 
 void LobbyApplication::OnCreate() {
-  // The services start only once, so a manager that was installed later would never be started.
-  if (!SDK::Initialized()) SDK::Set<AdManager>(std::make_unique<ZentileAdManager>());
+  AdManager::Install<ZentileAdManager>();
   BaseApplication::OnCreate();
 }
 

@@ -1,0 +1,196 @@
+#include "engine/system/preferences.h"
+#include "platform/core/data_regulations_manager.h"
+#include "platform/core/sdk.h"
+#include "shell/popups/lobby_rate_us.h"
+#include "support/app/shell_test.h"
+#include "support/platform/fake_game_server.h"
+
+namespace zen {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+class LobbyTest : public ShellTest {
+ protected:
+  void OfferTiles(std::string_view cells) { Configure(fmt::format(R"({{"lobby_config": {{"cells": [{}]}}}})", cells)); }
+
+  std::string ReachableTiles() {
+    std::string games;
+    for (const auto& node : Play().Look().nodes) {
+      if (node.name.starts_with("tile/") && node.tappable) games += node.name.substr(5);
+    }
+    return games;
+  }
+
+  void Visit(std::string_view control) {
+    Play().Tap(control);
+    Settle();
+  }
+
+  void PressBack() {
+    Play().PressKey(Key::Back);
+    Settle();
+  }
+};
+
+TEST_F(LobbyTest, AFreshStartShowsTheSplashThenTheLobbyAndTheBackKeyAsksBeforeQuitting) {
+  EXPECT_EQ(TopScreen(), "LobbySplashScreen");
+  Play().Wait(1s);
+  EXPECT_THAT(Play().Look().screens, ElementsAre("LobbyScreen"));
+  PressBack();
+  PressBack();
+  EXPECT_EQ(TopScreen(), "LobbyScreen");
+  PressBack();
+  EXPECT_TRUE(ShowsText("You are about to leave Zentile..."));
+  Play().TapText("YES");
+  EXPECT_TRUE(Play().HasQuitByItself());
+}
+
+TEST_F(LobbyTest, TheBackKeyOnTheSplashLeadsToTheLobbyAndNoFurther) {
+  Play().Wait(0.6s);
+  PressBack();
+  EXPECT_THAT(Play().Look().screens, ElementsAre("LobbyScreen"));
+}
+
+TEST_F(LobbyTest, SmallTilesGoSixToAPageAndBadEntriesAreLeftOut) {
+  OfferTiles(R"({"game": "b", "size": "small"}, {"game": "a", "size": "large", "tags": ["new", "popular"]},
+      null, 3, {"game": "k", "size": "huge"}, {"game": "l"}, {"game": "nothing", "size": "small"},
+      {"game": "j", "size": "small", "tags": 4}, {"game": "c", "size": "small", "tags": null},
+      {"game": "d", "size": "small"}, {"game": "e", "size": "small"}, {"game": "f", "size": "small"},
+      {"game": "g", "size": "small"}, {"game": "h", "size": "small"})");
+  ReachLobby();
+  EXPECT_EQ(ReachableTiles(), "abcdefg");
+  EXPECT_TRUE(ShowsText("NEW") && ShowsText("POPULAR") && !ShowsText("FOR YOU"));
+  Play().Drag(Play().Look().Named("tile/d")->Center(), Play().Look().Named("tile/b")->Center());
+  Settle();
+  EXPECT_EQ(ReachableTiles(), "ah");
+}
+
+TEST_F(LobbyTest, AGameThatIsYetToComeShowsANoteWhileItIsHeldAndDoesNotOpen) {
+  OfferTiles(R"({"game": "b", "size": "small", "tags": ["coming_soon"]})");
+  ReachLobby();
+  for (const Seconds hold : {1s, 4s}) {
+    Play().Down(Play().Look().Named("tile/b")->Center());
+    Play().Wait(hold);
+    EXPECT_EQ(ShowsText("Coming soon!"), hold < 3s);
+    Play().Up();
+    Settle();
+    EXPECT_FALSE(ShowsText("Coming soon!"));
+    EXPECT_EQ(Play().Look().scene, "LobbyScene");
+  }
+}
+
+TEST_F(LobbyTest, EachInvitationGoesItsWayAndIsLogged) {
+  ReachLobby();
+  Visit("settings");
+  Visit("invite");
+  for (const char* way : {"messenger", "message", "whatsapp", "email"}) Visit(way);
+  EXPECT_THAT(TakeCalls("url"),
+              ElementsAre(EndsWith("from%3Dapp%26af_force_deeplink%3Dtrue&app_id=0"), StartsWith("sms:?body=I%20have"),
+                          StartsWith("whatsapp://send?text=I%20"), StartsWith("mailto:?subject=Play%20Zentile")));
+  Visit("copy");
+  EXPECT_THAT(TakeCalls("clipboard"), ElementsAre("https://zentile.example.com/invite?from=app"));
+  Visit("more");
+  EXPECT_THAT(TakeCalls("share"), ElementsAre(EndsWith("!\nhttps://zentile.example.com/invite?from=app")));
+  EXPECT_THAT(TakeEventNames("Invite_"), ElementsAre("Invite_Facebook_Messenger", "Invite_Message", "Invite_WhatsApp",
+                                                     "Invite_Mail", "Invite_Pasteboard", "Invite_Other"));
+}
+
+class ServedLobbyTest : public LobbyTest {
+ protected:
+  ServedLobbyTest() { options_.server = server_.Url(); }
+
+  /// The first run learns the settings, and the second has them from its start.
+  void StartSecondRun(std::string_view answer) {
+    server_.AnswerInitWith(answer);
+    server_.Once(FakeGameServer::kInstallInit, FakeGameServer::Refusal(0));
+    Play().Wait(15s);
+    Restart();
+    ReachLobby();
+  }
+
+  FakeGameServer server_;
+};
+
+TEST_F(ServedLobbyTest, TheHiddenDebugScreenMasksTheTokenAndClearsTheStores) {
+  ReachLobby();
+  Open("a");
+  Leave();
+  Visit("settings");
+  for (int tap = 0; tap < 6; ++tap) Play().Tap("version");
+  EXPECT_EQ(TopScreen(), "LobbySettingsScreen");
+  Visit("version");
+
+  Play().TapText("Token:\n************rver");
+  EXPECT_THAT(TakeCalls("clipboard"), ElementsAre(FakeGameServer::kToken));
+  Play().TapText("Test Exception");
+  EXPECT_THAT(Play().TakeExceptions(), ElementsAre("Test Exception"));
+  Play().TapText("Clear stored data");
+  Settle();
+  Visit("yes");
+  EXPECT_FALSE(std::filesystem::exists(ZentileSimpleStorage::Instance().SavePath()));
+  EXPECT_FALSE(Slot<Preferences>().HasKey("avisits"));
+}
+
+TEST_F(ServedLobbyTest, ARefusedVersionIsSentToTheStoreEvenWithoutTiles) {
+  Configure(R"({"lobby_config": "broken"})");
+  server_.Once(FakeGameServer::kInstallInit, FakeGameServer::Refusal(3001));
+  ReachLobby();
+  Restart();
+  Play().Wait(1s);
+  Play().PressKey(Key::Back);
+  EXPECT_THAT(Play().Look().screens, ElementsAre("LobbyScreen", "ForceUpdateScreen"));
+  Play().Tap("update");
+  EXPECT_THAT(TakeCalls("url"), ElementsAre("https://zentile.example.com/update"));
+  EXPECT_TRUE(Play().HasQuitByItself());
+}
+
+constexpr std::string_view kConsentThenRating = R"({"data_regulations": {"gdpr": true}, "settings": {"popups": {
+    "order": ["GDPR", "Rate_Us"],
+    "triggers": {"GDPR": {"conditions": [{"app_starts": [1, 2], "game_starts": [0, 1]}]},
+                 "Rate_Us": {"conditions": [{"app_starts": [1, 2, 3], "game_starts": [0, 1]}]}}}}})";
+
+TEST_F(ServedLobbyTest, TheConsentNoticeHoldsBackTheNextPopupAndOnlyAcceptingStoresConsent) {
+  StartSecondRun(kConsentThenRating);
+  EXPECT_EQ(TopScreen(), "LobbyGDPRPopup");
+  EXPECT_THAT(TakeCalls("url"), ElementsAre());
+  PressBack();
+  EXPECT_FALSE(SDK::DataRegulations().HasGDPRConsentStatus());
+  EXPECT_THAT(TakeCalls("url"), ElementsAre("market://details?id=com.vantor.zentile"));
+
+  Restart();
+  ReachLobby();
+  Visit("accept");
+  EXPECT_TRUE(SDK::DataRegulations().GDPRConsentStatus());
+  EXPECT_THAT(TakeEventNames("GDPR_"), ElementsAre("GDPR_Consent"));
+  EXPECT_THAT(TakeCalls("url"), ElementsAre());
+}
+
+TEST_F(ServedLobbyTest, TheNextPopupStillComesWhenTheLobbyGoesFromUnderTheConsentNotice) {
+  StartSecondRun(kConsentThenRating);
+  Shell::Instance()->OpenSubGame("a", SubgameTrigger::kLobby);
+  Settle();
+  EXPECT_TRUE(LobbyRateUsManager::Instance()->IsRated());
+
+  Slot<Preferences>().DeleteKey("LobbyRateUsSuccess");
+  Shell::Instance()->ReportGameStart();
+  EXPECT_TRUE(LobbyRateUsManager::Instance()->IsRated());
+  EXPECT_FALSE(SDK::DataRegulations().HasGDPRConsentStatus());
+}
+
+TEST_F(LobbyTest, ARatingIsAskedForOnlyAfterFiveGamesAndOnlyOnce) {
+  ReachLobby();
+  for (const int games : {4, 5, 6}) {
+    Slot<Preferences>().SetInt("GamesStartedAll", games);
+    LobbyRateUsManager::Instance()->TryToShow(500ms);
+    Settle();
+    EXPECT_EQ(TakeEventNames("RateUs_Show").size(), games == 5 ? 1u : 0u) << games;
+  }
+  EXPECT_EQ(RateUsRequest::GetVersionNumber("OS 12.1.4 / API-31"), 12.1f);
+  EXPECT_EQ(RateUsRequest::GetVersionNumber("unknown"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace zen

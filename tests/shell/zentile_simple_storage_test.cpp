@@ -1,0 +1,59 @@
+#include "shell/storage/zentile_simple_storage.h"
+
+#include <fstream>
+
+#include "engine/core/waits.h"
+#include "support/platform/platform_test.h"
+
+namespace zen {
+namespace {
+
+class ZentileStorageTest : public PlatformTest {
+ protected:
+  ZentileSimpleStorage& store_ = ZentileSimpleStorage::Instance();
+};
+
+TEST_F(ZentileStorageTest, ALoadFallsBackToTheUnprefixedFileButNotPastABrokenOne) {
+  store_.Save("x", 1);
+  store_.SetPrefix("game");
+  EXPECT_EQ(store_.Load("x", 7), 1);
+  EXPECT_EQ(store_.Load("y", 7), 7);
+
+  store_.Save("x", 2);
+  const auto file = DataPath() / "ZentileSimpleStorage/game/x.json";
+  EXPECT_EQ(Slot<Files>().Read(file), R"({"value":2,"savedAt":"2026-03-15T10:00:00Z"})");
+  std::ofstream(file) << R"({"value":null})";
+  EXPECT_EQ(store_.Load<std::optional<int>>("x", 7), std::nullopt);
+  std::ofstream(file) << R"({"val)";
+  EXPECT_EQ(store_.Load("x", 7), 7);
+  store_.Delete("x");
+  EXPECT_EQ(store_.Load("x", 7), 1);
+}
+
+TEST_F(ZentileStorageTest, ASaveInPlayLogsWhatTheDiskRefuses) {
+  store_.Save("folder", 1);
+  store_.SetPrefix("folder.json");
+  EXPECT_THROW(store_.Save("x", 1), std::exception);
+  EXPECT_FALSE(store_.TrySave("x", 1));
+  EXPECT_TRUE(Logged("Could not store \"x\""));
+}
+
+TEST_F(ZentileStorageTest, AFetchRefreshesOnlyAStaleValueAndIntoTheGameThatAskedForIt) {
+  CompletionSource<int> answer;
+  const auto load = [&] { return store_.LoadWithFetch<int>("x", [&] { return answer.GetTask(); }, 1h); };
+  store_.SetPrefix("game");
+  EXPECT_EQ(load().value, std::nullopt);
+  store_.SetPrefix("other");
+  answer.Complete(5);
+  store_.SetPrefix("game");
+
+  answer = {};
+  EXPECT_TRUE(load().fetchTask.IsDone());
+  PauseFor(2h);
+  EXPECT_EQ(load().value, 5);
+  answer.Fail(std::make_exception_ptr(std::runtime_error("offline")));
+  EXPECT_TRUE(Logged("Exception when fetching offline"));
+}
+
+}  // namespace
+}  // namespace zen
