@@ -1,6 +1,7 @@
 #include "shell/base_application.h"
 
 #include "ads/manager/ad_manager.h"
+#include "engine/core/runtime.h"
 #include "engine/canvas/input.h"
 #include "engine/system/preferences.h"
 #include "platform/core/prefs_ex.h"

@@ -1,5 +1,6 @@
 #include "shell/lobby_config.h"
 
+#include "engine/core/log.h"
 #include "platform/core/sdk.h"
 #include "platform/remoteconfig/remote_config.h"
 

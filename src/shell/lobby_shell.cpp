@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/popups/popup_manager.h"
+#include "engine/core/runtime.h"
 #include "engine/core/format.h"
 #include "engine/scene/stage.h"
 #include "engine/system/preferences.h"

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/runtime.h"
 #include "engine/system/device.h"
 #include "platform/device/build_number.h"
 #include "platform/device/support_config.h"

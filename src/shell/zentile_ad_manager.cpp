@@ -1,5 +1,6 @@
 #include "shell/zentile_ad_manager.h"
 
+#include "engine/core/log.h"
 #include <algorithm>
 
 #include "platform/core/sdk_stats.h"

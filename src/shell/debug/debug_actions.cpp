@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/runtime.h"
 #include "engine/system/preferences.h"
 #include "shell/storage/zentile_simple_storage.h"
 #include "ui/navigation/simple_popup.h"

@@ -1,5 +1,6 @@
 #include "shell/lobby/force_update_screen.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/frame_loop.h"
 #include "engine/system/outside.h"
 #include "shell/lobby/lobby_links.h"

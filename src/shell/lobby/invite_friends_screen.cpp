@@ -1,5 +1,6 @@
 #include "shell/lobby/invite_friends_screen.h"
 
+#include "engine/core/runtime.h"
 #include "engine/system/outside.h"
 #include "engine/system/url.h"
 #include "platform/analytics/analytics.h"

@@ -1,5 +1,6 @@
 #include "shell/lobby/lobby_scene.h"
 
+#include "engine/core/runtime.h"
 #include "engine/scene/stage.h"
 #include "shell/debug/lobby_debug_info_screen.h"
 #include "shell/lobby/force_update_screen.h"

@@ -1,5 +1,6 @@
 #include "shell/lobby/lobby_screen.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/frame_loop.h"
 #include "platform/core/sdk.h"
 #include "platform/network/game_server.h"

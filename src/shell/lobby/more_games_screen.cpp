@@ -1,5 +1,6 @@
 #include "shell/lobby/more_games_screen.h"
 
+#include "engine/core/runtime.h"
 #include "engine/system/outside.h"
 #include "ui/style/style.h"
 

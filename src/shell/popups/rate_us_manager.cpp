@@ -1,7 +1,9 @@
 #include "shell/popups/rate_us_manager.h"
 
+#include "engine/core/log.h"
 #include <charconv>
 
+#include "engine/core/runtime.h"
 #include "engine/system/device.h"
 #include "engine/system/outside.h"
 #include "engine/system/preferences.h"

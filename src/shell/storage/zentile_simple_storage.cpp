@@ -1,5 +1,6 @@
 #include "shell/storage/zentile_simple_storage.h"
 
+#include "engine/core/runtime.h"
 #include "engine/core/log.h"
 #include "engine/system/files.h"
 

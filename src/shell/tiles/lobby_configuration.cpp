@@ -1,5 +1,6 @@
 #include "shell/tiles/lobby_configuration.h"
 
+#include "engine/core/log.h"
 #include <algorithm>
 
 #include "platform/core/sdk.h"
