@@ -1,8 +1,8 @@
 #include "app/contents.h"
 
-#include "ads/manager/ad_manager.h"
 #include <vector>
 
+#include "ads/manager/ad_manager.h"
 #include "shell/lobby/lobby_scene.h"
 #include "standins/stand_ins.h"
 

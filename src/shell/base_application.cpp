@@ -1,16 +1,18 @@
 #include "shell/base_application.h"
 
 #include "ads/manager/ad_manager.h"
-#include "engine/core/runtime.h"
+#include "ads/manager/ads_config.h"
 #include "engine/canvas/input.h"
+#include "engine/core/runtime.h"
 #include "engine/system/preferences.h"
 #include "platform/core/prefs_ex.h"
-#include "ads/manager/ads_config.h"
 #include "platform/core/sdk.h"
 
 namespace zen {
 
-bool BaseApplication::EnableDebugLogs() { return PrefsEx::GetBool(EnableLogsPrefsKey, SDK::Settings().DebugLogsEnabled()); }
+bool BaseApplication::EnableDebugLogs() {
+  return PrefsEx::GetBool(EnableLogsPrefsKey, SDK::Settings().DebugLogsEnabled());
+}
 
 void BaseApplication::SetEnableDebugLogs(bool enabled) {
   PrefsEx::SetBool(EnableLogsPrefsKey, enabled);

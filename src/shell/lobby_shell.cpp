@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "ads/popups/popup_manager.h"
-#include "engine/core/runtime.h"
 #include "engine/core/format.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/stage.h"
 #include "engine/system/preferences.h"
 #include "platform/analytics/analytics.h"
@@ -49,7 +49,9 @@ void LobbyShell::SetSoundEnabled(bool enabled) {
   if (const auto callback = soundEnabledChanged_) callback(enabled);
 }
 
-void LobbyShell::OnSoundEnabledChanged(std::function<void(bool)> callback) { soundEnabledChanged_ = std::move(callback); }
+void LobbyShell::OnSoundEnabledChanged(std::function<void(bool)> callback) {
+  soundEnabledChanged_ = std::move(callback);
+}
 
 void LobbyShell::OpenSubGame(const std::string& subgameName, const std::string& trigger) {
   subgameOpenedTime_ = DateTime::UtcNow();

@@ -1,8 +1,8 @@
 #include "shell/zentile_ad_manager.h"
 
-#include "engine/core/log.h"
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "platform/core/sdk_stats.h"
 #include "shell/lobby_config.h"
 #include "shell/lobby_shell.h"
@@ -11,7 +11,9 @@
 namespace zen {
 namespace {
 
-std::optional<std::string> OpenGame() { return Shell::Instance() ? Shell::Instance()->CurrentSubgameName : std::nullopt; }
+std::optional<std::string> OpenGame() {
+  return Shell::Instance() ? Shell::Instance()->CurrentSubgameName : std::nullopt;
+}
 
 std::int64_t GamesStarted() { return LobbyShell::GetGamesStarted(OpenGame().value_or("")); }
 
@@ -75,7 +77,9 @@ void ZentileAdManager::OnSubgameOpened() {
 
 void ZentileAdManager::FetchAdsConfig() {
   const auto cap = LobbyConfig::AdsCaps(OpenGame().value_or("")).value_or(AdsCapConfiguration{});
-  const auto hasEnoughTimePassed = [this, cap] { return Since(SubgameInterstitialShownTime()).count() >= cap.FrequencyCap; };
+  const auto hasEnoughTimePassed = [this, cap] {
+    return Since(SubgameInterstitialShownTime()).count() >= cap.FrequencyCap;
+  };
   const auto haveEnoughGamesPassed = [cap] { return GamesStarted() - SubgameInterstitialShownGame() >= cap.LevelCap; };
   caps_ = {hasEnoughTimePassed, haveEnoughGamesPassed};
   logicMode_ = cap.LogicMode == "And" ? LogicMode::And : LogicMode::Or;

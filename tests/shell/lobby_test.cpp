@@ -100,13 +100,12 @@ TEST_F(LobbyTest, EachInvitationGoesItsWayAndIsLogged) {
 
 class ServedLobbyTest : public LobbyTest {
  protected:
-  ServedLobbyTest() { options_.server = server_.Url(); }
+  ServedLobbyTest() { options_.server = server_.Address(); }
 
   /// The first run learns the settings, and the second has them from its start.
   void StartSecondRun(std::string_view answer) {
     server_.AnswerInitWith(answer);
-    server_.Once(FakeGameServer::kInstallInit, FakeGameServer::Refusal(0));
-    Play().Wait(15s);
+    ReachLobby();
     Restart();
     ReachLobby();
   }

@@ -31,9 +31,9 @@ void InviteFriendsScreen::Build(Node& root) {
   style::LinkRow(ways, "messenger", "forum", "Messenger", [this] { OnClickFBMessenger(); });
   style::LinkRow(ways, "more", "share", "More ways to share", [this] { OnClickMore(); });
   style::Spacer(page);
-  copyLabel_ =
-      style::PillButton(page, "copy", "Copy link", [this] { OnClickCopyInvitation(); }, style::Emphasis::Main, "link")
-          .label;
+  copyLabel_ = style::PillButton(
+                   page, "copy", "Copy link", [this] { OnClickCopyInvitation(); }, style::Emphasis::Main, "link")
+                   .label;
 }
 
 void InviteFriendsScreen::OnClickFBMessenger() {
@@ -44,10 +44,13 @@ void InviteFriendsScreen::OnClickFBMessenger() {
 
 void InviteFriendsScreen::OnClickTextMessage() { Invite("sms:?body=" + PercentEncode(Body()), "Invite_Message"); }
 
-void InviteFriendsScreen::OnClickWhatsApp() { Invite("whatsapp://send?text=" + PercentEncode(Body()), "Invite_WhatsApp"); }
+void InviteFriendsScreen::OnClickWhatsApp() {
+  Invite("whatsapp://send?text=" + PercentEncode(Body()), "Invite_WhatsApp");
+}
 
 void InviteFriendsScreen::OnClickEmail() {
-  Invite(fmt::format("mailto:?subject={}&body={}", PercentEncode(links_.subject), PercentEncode(Body())), "Invite_Mail");
+  Invite(fmt::format("mailto:?subject={}&body={}", PercentEncode(links_.subject), PercentEncode(Body())),
+         "Invite_Mail");
 }
 
 void InviteFriendsScreen::OnClickCopyInvitation() {

@@ -1,7 +1,7 @@
 #include "shell/lobby/lobby_screen.h"
 
-#include "engine/core/runtime.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/runtime.h"
 #include "platform/core/sdk.h"
 #include "platform/network/game_server.h"
 #include "shell/lobby/force_update_screen.h"
@@ -37,7 +37,8 @@ void LobbyScreen::PopulateLobby() {
     if (const auto* game = LobbyShell::Instance()->FindSubgame(entry.Game)) models.push_back({*game, entry});
   }
   for (const auto& tile : AddTileShelf(*shelf_, models, CellsPerPage)) tile->Trigger = SubgameTrigger::kLobby;
-  if (models.empty()) style::Paragraph(style::Card(*shelf_), "No games are on offer right now. Please come back later.");
+  if (models.empty())
+    style::Paragraph(style::Card(*shelf_), "No games are on offer right now. Please come back later.");
 }
 
 void LobbyScreen::OnClickSettingsButton() { Navigation->Push<LobbySettingsScreen>(); }

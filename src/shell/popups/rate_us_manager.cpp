@@ -1,8 +1,8 @@
 #include "shell/popups/rate_us_manager.h"
 
-#include "engine/core/log.h"
 #include <charconv>
 
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/system/device.h"
 #include "engine/system/outside.h"

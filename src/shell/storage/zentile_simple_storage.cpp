@@ -1,7 +1,7 @@
 #include "shell/storage/zentile_simple_storage.h"
 
-#include "engine/core/runtime.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/system/files.h"
 
 namespace zen {

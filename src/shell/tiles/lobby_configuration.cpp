@@ -1,8 +1,8 @@
 #include "shell/tiles/lobby_configuration.h"
 
-#include "engine/core/log.h"
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "platform/core/sdk.h"
 #include "platform/remoteconfig/remote_config.h"
 

@@ -19,7 +19,8 @@ GridStyle PageStyle(std::ptrdiff_t smallTiles, int cellsPerPage) {
 
 }  // namespace
 
-std::vector<Ref<LobbyButtonCell>> AddTileShelf(Node& column, const std::vector<LobbyCellModel>& models, int cellsPerPage) {
+std::vector<Ref<LobbyButtonCell>> AddTileShelf(Node& column, const std::vector<LobbyCellModel>& models,
+                                               int cellsPerPage) {
   const auto smallTiles = std::ranges::count_if(models, IsSmall);
   Node& pages = column.AddChild("pages");
   auto& pageView = pages.Add<PageView>(2 * style::kMargin);

@@ -1,10 +1,10 @@
 #include "ui/geometry/screen_manager.h"
-#include "engine/core/approximately.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/canvas/layout.h"
+#include "engine/core/approximately.h"
 #include "engine/core/waits.h"
 #include "engine/scene/stage.h"
 #include "engine/system/device.h"
