@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/push/push_notifications_config.h"
 #include "app/contents.h"
 #include "engine/core/json.h"
 #include "engine/core/random.h"
@@ -35,7 +36,10 @@ void OverrideRemoteConfig(const FilePath& file) {
 App::App(const AppOptions& options) {
   if (options.clock) Slot<Clock>().MakeVirtual(*options.clock);
   if (options.seed) Slot<Random>().Seed(*options.seed);
-  if (options.server) GameServerConfig::OverrideServerUrl(*options.server);
+  if (options.server) {
+    GameServerConfig::OverrideServerUrl(*options.server);
+    PushNotificationsConfig::OverrideServerUrl(*options.server);
+  }
   if (options.config) OverrideRemoteConfig(*options.config);
   Slot<DataFolder>().Open(options.dataFolder.empty() ? DataFolder::DefaultPath("zentile") : options.dataFolder);
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ads/manager/ad_manager.h"
+#include "ads/push/push_notifications_interface.h"
 #include "shell/lobby/lobby_scene.h"
 #include "standins/stand_ins.h"
 
@@ -21,6 +22,7 @@ std::vector<SubgameDeclaration> Games() {
 void InstallContents() {
   InstallStandIns();
   AdManager::InstallHooks();
+  SDK::Hooks().StartPushNotifications = [] { SDK::PushNotifications().Init(); };
 
   RegisterScenes(Games());
 }

@@ -3,6 +3,9 @@
 #include <limits>
 #include <vector>
 
+#include "ads/consent/google_cmp_popup.h"
+#include "ads/consent/idfa_popup.h"
+#include "ads/popups/push_notifications_popups.h"
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
 #include "engine/core/text.h"
@@ -11,8 +14,6 @@
 
 namespace zen::Vantor::Popups {
 namespace {
-
-constexpr char kIdfaPopupName[] = "IDFA";
 
 struct Registration {
   std::unique_ptr<PopupManager> instance;
@@ -41,7 +42,12 @@ void PopupManager::Init() {
   appStartCountPerPopup_ = PrefsEx::GetObject<OrderedMap<std::string, int>>(AppStartPerPopupPrefsKey);
 }
 
-void PopupManager::RegisterStandardPopups() {}
+void PopupManager::RegisterStandardPopups() {
+  RegisterPopup(std::make_shared<IDFAPopup>());
+  RegisterPopup(std::make_shared<PushNotificationsPopup>());
+  RegisterPopup(std::make_shared<PushNotificationsOptInRetryPopup>());
+  RegisterPopup(std::make_shared<GoogleCMPPopup>());
+}
 
 void PopupManager::RegisterPopup(std::shared_ptr<Popup> popup) {
   const std::string name = popup->Name();
@@ -86,13 +92,13 @@ Task<> PopupManager::ShowPopups(std::string source) {
 
 void PopupManager::DebugSetAppStart(int count) {
   for (auto& [name, stored] : appStartCountPerPopup_) {
-    if (name != kIdfaPopupName) stored = count;
+    if (name != IDFAPopup::kName) stored = count;
   }
   StoreAppStartCounts();
 }
 
 void PopupManager::DebugSetIdfaAppStart(int count) {
-  if (appStartCountPerPopup_.contains(kIdfaPopupName)) appStartCountPerPopup_[kIdfaPopupName] = count;
+  if (appStartCountPerPopup_.contains(IDFAPopup::kName)) appStartCountPerPopup_[IDFAPopup::kName] = count;
   StoreAppStartCounts();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/logs.h"
 #include "platform/core/sdk.h"
 #include "platform/remoteconfig/remote_config.h"
+#include "platform/remoteconfig/without_nulls.h"
 
 namespace zen::Vantor::Popups::PopupsTriggerConfigHelper {
 namespace {
@@ -16,7 +17,9 @@ using PopupTrigger = PopupTriggerConfig::PopupTrigger;
 bool Lists(const auto& list, const auto& value) { return std::ranges::count(list, value) > 0; }
 
 std::optional<PopupTrigger> TriggerOf(const std::string& name) {
-  return GetConfig().value_or(PopupTriggerConfig{}).PopupTriggers[name];
+  const auto config = GetConfig();
+  if (!config || !config->PopupTriggers.contains(name)) return std::nullopt;
+  return config->PopupTriggers.at(name);
 }
 
 bool Matches(const PopupTrigger::Condition& due, TriggerCondition now) {
@@ -31,23 +34,18 @@ std::string TriggerCondition::ToString() const {
   return fmt::format("AppStart: {}, GameStart: {}", AppStart, GameStart);
 }
 
-std::optional<PopupTriggerConfig> GetConfig() { return SDK::RemoteConfig().GetObject<PopupTriggerConfig>("popups"); }
-
-std::vector<std::string> PopupOrder() {
-  const PopupTriggerConfig config = GetConfig().value_or(PopupTriggerConfig{});
-  std::vector<std::string> order;
-  for (const auto& name : config.Order) {
-    if (name) order.push_back(*name);
-  }
-  return order;
+std::optional<PopupTriggerConfig> GetConfig() {
+  const auto config = SDK::RemoteConfig().GetObject<WithoutNulls<PopupTriggerConfig>>("popups");
+  return config ? std::optional(config->value) : std::nullopt;
 }
+
+std::vector<std::string> PopupOrder() { return GetConfig().value_or(PopupTriggerConfig{}).Order; }
 
 bool IsListed(const std::string& name) { return Lists(PopupOrder(), name) && TriggerOf(name); }
 
 bool CanShowPopup(const std::string& name, TriggerCondition condition) {
   const auto trigger = TriggerOf(name);
-  return trigger &&
-         std::ranges::any_of(trigger->Conditions, [&](const auto& due) { return due && Matches(*due, condition); });
+  return trigger && std::ranges::any_of(trigger->Conditions, [&](const auto& due) { return Matches(due, condition); });
 }
 
 }  // namespace zen::Vantor::Popups::PopupsTriggerConfigHelper

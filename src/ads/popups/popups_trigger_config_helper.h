@@ -20,14 +20,14 @@ struct PopupTriggerConfig {
       }
     };
 
-    std::vector<std::optional<Condition>> Conditions;
+    std::vector<Condition> Conditions;
 
     void Fields(auto& field) { field("conditions", Conditions); }
   };
 
   /// The only popups that can show, in the order in which they are tried.
-  std::vector<std::optional<std::string>> Order;
-  std::map<std::string, std::optional<PopupTrigger>> PopupTriggers;
+  std::vector<std::string> Order;
+  std::map<std::string, PopupTrigger> PopupTriggers;
 
   void Fields(auto& field) {
     field("order", Order);

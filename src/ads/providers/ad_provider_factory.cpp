@@ -6,28 +6,20 @@
 #include <fmt/ranges.h>
 
 #include "ads/providers/dummy_ad_provider.h"
-#include "ads/providers/post_bid_provider.h"
+#include "ads/providers/google_ad_provider.h"
+#include "ads/providers/mediation_ad_provider.h"
 #include "engine/system/preferences.h"
 #include "platform/core/logs.h"
 #include "platform/core/sdk.h"
 #include "platform/remoteconfig/remote_config.h"
 
 namespace zen {
-namespace {
 
-class IdlePostBidProvider final : public PostBidProvider {
-  std::string Name() const override { return "google_postbid"; }
-  void RequestInterstitial(const std::string&, float, const AdUnitSettings&) override {}
-  void ShowInterstitial(const std::string&, std::function<void()> completed) override { completed(); }
-};
-
-}  // namespace
-
-std::unique_ptr<PostBidProvider> IAdProviderFactory::CreatePostBid() { return std::make_unique<IdlePostBidProvider>(); }
+std::unique_ptr<PostBidProvider> IAdProviderFactory::CreatePostBid() { return std::make_unique<GoogleAdProvider>(); }
 
 void DefaultAdProviderFactory::RegisterAdProviders() {
   Register("dummy", [] { return std::make_unique<DummyAdProvider>(); });
-  Register("max", [] { return std::make_unique<DummyAdProvider>(); });
+  Register("max", [] { return std::make_unique<MediationAdProvider>(); });
 }
 
 void DefaultAdProviderFactory::Register(const std::string& name, Builder builder) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/push/native_notification_settings.h"
 #include "ads/push/notification_data.h"
 #include "ads/push/permission_status.h"
 #include "engine/core/signal.h"
@@ -43,7 +44,7 @@ class IPushNotifications {
 
   /// Shows the system's prompt, if the system still allows one. True when notifications are then authorised.
   virtual Task<bool> AskForPermissionsAsync() = 0;
-  virtual void OpenNativeNotificationSettings();
+  virtual void OpenNativeNotificationSettings() { NativeNotificationSettings::Open(); }
 
   /// The app was opened from a notification.
   Signal<const NotificationData&> OnPushNotificationOpened;

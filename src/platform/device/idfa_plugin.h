@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@ namespace zen {
 class IDFAPlugin {
  public:
   enum class Status { NotDetermined, Restricted, Denied, Authorized };
+  friend constexpr auto EnumNames(Status) { return std::array{"NotDetermined", "Restricted", "Denied", "Authorized"}; }
   using Callback = std::function<void(const std::string& idfa, bool tracking_enabled)>;
 
   static constexpr std::string_view kClassName = "com.vantor.idfaplugin.IDFAPlugin";

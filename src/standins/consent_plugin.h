@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "ads/consent/tc_string.h"
+#include "engine/core/object.h"
+#include "engine/core/task.h"
+
+namespace zen {
+
+/// The consent-management plug-in, with a form of the buttons `accept` and `refuse`. A slot.
+class ConsentStandIn : public Object {
+ public:
+  /// A flag among the preferences, so that the driver can set it too. Consent is not required without it.
+  static constexpr char kRequiredKey[] = "StandIn_ConsentRequired";
+
+  /// The consent string of a player who consents to those purposes, and to no vendor.
+  static std::string TcStringFor(Tcf::Purposes purposes);
+
+  void Install();
+  /// Ends the wait that a test began by clearing `hasInformation`.
+  void DeliverInformation();
+
+  bool hasInformation = true;
+
+ private:
+  Task<> ShowForm();
+};
+
+}  // namespace zen
