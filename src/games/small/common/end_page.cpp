@@ -1,0 +1,63 @@
+#include "games/small/common/end_page.h"
+
+#include "engine/animation/tween.h"
+#include "games/small/common/extensions.h"
+#include "ui/sound/common_sounds.h"
+#include "ui/style/style.h"
+
+namespace zen::Small {
+namespace {
+
+using style::Dp;
+
+void Trophy(Node& header) {
+  Node& disc = style::Sized(header.AddChild("trophy"), {.width = style::kTouchSize, .height = style::kTouchSize});
+  style::Fill(disc, style::Tone::Highlight, Box::kPill);
+  style::Symbol(disc, "emoji_events", style::Tone::OnHighlight, Dp(28));
+  disc.SetScale(0);
+  Tween::Scale(disc, 1, 400ms).Delay(150ms).Ease(Ease::OutBack);
+}
+
+/// A chip with this game's figure, and under it the record.
+void Figure(Node& figures, const std::string& name, const style::Words& caption, std::string current,
+            const std::string& record) {
+  auto& figure = style::ScoreChip(figures, "result " + name, caption);
+  figure.SetText(std::move(current));
+  auto& best = style::Text(*figure.GetNode().Parent(), "Best " + record, style::Type::Caption, style::Tone::Accent);
+  best.GetNode().SetName("record " + name);
+}
+
+}  // namespace
+
+EndParts EndPage(Node& root, const EndLayout& layout) {
+  Node& page = style::Page(root);
+  Node& header =
+      style::Sized(style::Row(page, {.spacing = style::kGap, .justify = Justify::Center}), {.height = Dp(64)});
+  if (layout.ending == Ending::Record) Trophy(header);
+  style::Text(header, layout.title, style::Type::Title).GetNode().SetName("title");
+
+  Node& figures = style::EvenRow(page);
+  Node& room = style::Sized(page.AddChild("room"), {.flexibleWidth = 1, .flexibleHeight = 1}).AddChild("placeholder");
+  room.Stretch(Insets::All(style::kSmallGap));
+  style::PillButton(page, "play again", "New game", layout.newGame);
+
+  PlaySound(layout.ending == Ending::Loss ? Sounds::kLose : Sounds::kWin);
+  if (layout.ending != Ending::Loss) style::Celebrate(root);
+  return {figures, room};
+}
+
+void SolvedScreen::Build(Node& root) {
+  const auto* title = ending_ == Ending::Record ? "New record!" : "Solved!";
+  const auto parts = EndPage(root, {.ending = ending_, .title = title, .newGame = [this] { OnClickNewGame(); }});
+  figures_ = parts.figures;
+  placeholder = parts.room;
+}
+
+void SolvedScreen::OnScreenLoading() {
+  const auto& [moves, recordMoves, time, recordTime] = Intent();
+  Figure(*figures_, "moves", "MOVES", std::to_string(moves), std::to_string(recordMoves == 0 ? moves : recordMoves));
+  Figure(*figures_, "time", "TIME", Extensions::ToTimeString(time),
+         Extensions::ToTimeString(recordTime == 0 ? time : recordTime));
+}
+
+}  // namespace zen::Small
