@@ -1,6 +1,5 @@
 #include "standins/banner_strip.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -14,14 +13,10 @@
 namespace zen {
 namespace {
 
-constexpr float kPhoneHeight = 50, kTabletHeight = 90, kNarrowestTablet = 600;
-
-float Pixels(float points) { return std::round(points * Slot<Device>().display.dpi / 160); }
-
 /// Fills its parent's width at one edge.
 class BannerStrip : public Component {
  public:
-  explicit BannerStrip(BannerEdge edge) : edge_(edge) {}
+  BannerStrip(BannerEdge edge, BannerType type) : edge_(edge), heightInDp_(type == BannerType::BigBanner ? 90 : 50) {}
 
  protected:
   void OnEnable() override { OnUpdate(); }
@@ -30,7 +25,7 @@ class BannerStrip : public Component {
   void OnUpdate() override {
     DisplayFacts& display = Slot<Device>().display;
     const Insets safe = display.safe_area;
-    const float height = Pixels(IsTabletWindow() ? kTabletHeight : kPhoneHeight);
+    const float height = std::round(heightInDp_ * display.dpi / 160);
     const float rest = static_cast<float>(display.height) - height;
     const float top = edge_ == BannerEdge::Top ? safe.top : rest - safe.bottom;
     const float scale = Canvas::ScaleAt(GetNode());
@@ -40,22 +35,18 @@ class BannerStrip : public Component {
 
  private:
   BannerEdge edge_;
+  float heightInDp_;
 };
 
 }  // namespace
 
-bool IsTabletWindow() {
-  const DisplayFacts& display = Slot<Device>().display;
-  return static_cast<float>(std::min(display.width, display.height)) >= Pixels(kNarrowestTablet);
-}
-
-Node& ShowBannerStrip(BannerEdge edge, std::function<void()> onClick) {
+Node& ShowBannerStrip(BannerEdge edge, BannerType type, std::function<void()> onClick) {
   return ShowOverlay("banner strip", OverlayLevel::Banner, [&](Node& overlay) {
     Node& strip = style::Row(overlay, {.spacing = style::kGap, .justify = Justify::Center});
     strip.SetName("banner");
     style::Fill(strip, style::Tone::Ink);
     strip.Add<Button>(std::move(onClick));
-    strip.Add<BannerStrip>(edge);
+    strip.Add<BannerStrip>(edge, type);
     style::Badge(strip, "Ad");
     style::Text(strip, "Placeholder banner", style::Type::Body, style::Tone::Card);
   });

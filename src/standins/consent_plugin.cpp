@@ -52,8 +52,7 @@ Task<> ConsentStandIn::ShowForm() {
   const SystemAnswer answer = co_await AskOverEverything({
       .icon = "verified_user",
       .title = "Your privacy",
-      .message = "May we and our partners use data from this device to personalise ads and to measure them? "
-                 "You can play either way.",
+      .message = "May we and our partners use data from this device to personalise ads and to measure them?",
       .yes = "Accept",
       .no = "Refuse",
   });

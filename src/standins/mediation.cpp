@@ -30,8 +30,6 @@ void MediationStandIn::Expire(const std::string& id) {
   std::erase_if(ready_, [&](const AdUnit& unit) { return unit.id == id; });
 }
 
-bool MediationStandIn::IsTablet() const { return IsTabletWindow(); }
-
 void MediationStandIn::SetHasUserConsent(bool consent) {
   calls.Add(fmt::format("consent {}", consent));
   consent_ = consent;
@@ -155,7 +153,7 @@ void MediationStandIn::RefreshStrip() {
   const bool visible = banner_ && banner_->wanted && IsReady(banner_->unit);
   if (visible && !strip_) {
     const BannerEdge edge = banner_->position == Position::TopCenter ? BannerEdge::Top : BannerEdge::Bottom;
-    strip_ = ShowBannerStrip(edge, ClickOn(banner_->unit));
+    strip_ = ShowBannerStrip(edge, tablet ? BannerType::BigBanner : BannerType::Banner, ClickOn(banner_->unit));
   } else if (!visible && strip_) {
     strip_->SetActive(false);
     std::exchange(strip_, nullptr)->Destroy();

@@ -27,11 +27,13 @@ class MediationStandIn final : public MediationClient {
   /// The loads of these ad units fail with kNoFill.
   std::set<std::string> unfilled;
   bool failNextDisplay = false;
+  /// However large it is, the window stands for a phone.
+  bool tablet = false;
   /// What it was told, such as "load rewarded <id>" or "set banner <id> <key>=<value>".
   Recent<std::string> calls;
 
   std::string LogTag() const override { return "Mediation"; }
-  bool IsTablet() const override;
+  bool IsTablet() const override { return tablet; }
 
   void SetSdkKey(const std::string& key) override { calls.Add("key " + key); }
   void SetUserId(const std::string& id) override { calls.Add("user " + id); }

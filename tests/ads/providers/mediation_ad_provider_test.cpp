@@ -190,7 +190,7 @@ TEST_F(MediationAdProviderTest, EachNewBannerGetsAHeaderBidOfItsSize) {
   Bidding().calls.Take();
   Bidding().hasBids = false;
   provider_.ShowBanner(BannerPosition::Bottom, -1);
-  Slot<Device>().display.width = 600;
+  Mediation().tablet = true;
   EXPECT_EQ(provider_.GetBannerType(), BannerType::BigBanner);
   provider_.ShowBanner(BannerPosition::Top, -1);
   RunFrames();
