@@ -1,0 +1,79 @@
+#include "games/sudoku/views/board_grid.h"
+
+#include "engine/canvas/layers.h"
+#include "engine/graphics/draw_list.h"
+#include "games/sudoku/themes/theme_applier.h"
+#include "ui/style/cards.h"
+
+namespace zen::Sudoku {
+namespace {
+
+using style::Dp;
+
+constexpr float kRadius = Dp(12);
+constexpr float kThinLine = Dp(1), kThickLine = Dp(2);
+
+/// The lines that part its node into `parts` by `parts` squares.
+class GridLines : public Graphic {
+ public:
+  GridLines(int parts, float width) : parts_(parts), width_(width) {}
+
+  void Draw(DrawList& list) const override {
+    const Rect rect = GetNode().LocalRect();
+    for (int line = 1; line < parts_; ++line) {
+      const float at = static_cast<float>(line) / static_cast<float>(parts_);
+      list.AddBox(Rect::Around(rect.PointAt({at, 0.5f}), {width_, rect.Height()}), {.fill = GetColor()});
+      list.AddBox(Rect::Around(rect.PointAt({0.5f, at}), {rect.Width(), width_}), {.fill = GetColor()});
+    }
+  }
+
+ private:
+  int parts_;
+  float width_;
+};
+
+}  // namespace
+
+void BoardGrid::Build(Node& node) {
+  auto& frame = node.Add<Box>(kWhite, kRadius);
+  frame.SetShadow({.color = kBlack.WithAlpha(0.14f), .offset = {0, -Dp(2)}, .blur = Dp(6)});
+  ThemeApplier::Keep(frame, &Theme::gridColor);
+
+  cells_ = node.AddChild("cells");
+  cells_->Stretch(Insets::All(kThickLine));
+  cells_->Add<Mask>(kRadius - kThickLine);
+  for (int index = 0; index < TotalBlocksCount; ++index) {
+    auto& block = PlaceInSquare(cells_->AddChild(fmt::format("cell/{}", index)), index, 9).Add<Block>();
+    block.Pressed.Connect(*this, [this, index] { BlockTouched.Raise(index); });
+    blocks_.emplace_back(block);
+  }
+
+  Node& lines = cells_->AddChild("lines");
+  ThemeApplier::Keep(lines.Add<GridLines>(9, kThinLine), &Theme::gridLightColor);
+  ThemeApplier::Keep(lines.Add<GridLines>(3, kThickLine), &Theme::gridColor);
+  node.Add<SudokuDragDetector>();
+}
+
+std::optional<int> BoardGrid::BlockAt(Vec2 point) const {
+  const Rect area = cells_->WorldRect();
+  if (!area.Contains(point)) return std::nullopt;
+  const auto place = glm::min(glm::ivec2((point - area.min) / area.Size() * 9.0f), 8);
+  return (8 - place.y) * 9 + place.x;
+}
+
+void SudokuDragDetector::OnBeginDrag(const PointerEvent& event) {
+  // That cell has answered the press itself.
+  previouslySelectedBlock_ = GetNode().Require<BoardGrid>().BlockAt(event.pressPosition);
+}
+
+void SudokuDragDetector::OnDrag(const PointerEvent& event) {
+  const auto& grid = GetNode().Require<BoardGrid>();
+  const auto index = grid.BlockAt(event.position);
+  if (index && std::exchange(previouslySelectedBlock_, index) != index) grid.BlockTouched.Raise(*index);
+}
+
+void SudokuDragDetector::OnEndDrag(const PointerEvent& event) {
+  if (!event.cancelled) OnDrag(event);
+}
+
+}  // namespace zen::Sudoku

@@ -1,0 +1,66 @@
+#include "games/sudoku/views/view_layout.h"
+
+#include "engine/canvas/fitters.h"
+#include "ui/style/style.h"
+
+namespace zen::Sudoku {
+namespace {
+
+using namespace style;
+
+/// Scales its node's only child, which has a fixed size, to fit.
+class Magnifier : public Component {
+  void OnResized() override {
+    Node& content = *GetNode().Children().front();
+    const Vec2 scales = GetNode().Size() / content.Size();
+    content.SetScale(std::min(scales.x, scales.y));
+  }
+};
+
+ViewPlaces Portrait(Node& root) {
+  root.Add<RowLayout>(LinearStyle{.justify = Justify::Center, .across = Across::Stretch});
+  Node& page = Column(root, {.padding = Insets::All(kSmallGap)});
+  Sized(page, {.width = Dp(440), .minWidth = 0, .minHeight = 0});
+
+  Spacer(page, 0.3f);
+  Node& bar = Row(page, {.padding = Insets::Sides(Dp(4), 0), .justify = Justify::SpaceBetween});
+  Node& back = Row(bar);
+  Node& menus = Row(bar, {.spacing = kSmallGap});
+  Spacer(page, 0.7f);
+  Node& status = Sized(Row(page, {.padding = {.left = Dp(6)}}), {.height = kTouchSize, .minHeight = Dp(40)});
+  // As high as it is wide, unless the window is too low for that.
+  Node& room = Sized(page.AddChild("room"), {.minHeight = 0});
+  room.Add<AspectFitter>(1, FitAspect::HeightFromWidth);
+  Node& board = room.AddChild("board").Add<AspectFitter>().GetNode();
+  Sized(page.AddChild("gap"), {.height = Dp(10), .flexibleHeight = 1});
+  Node& tools = EvenRow(page, 0);
+  Sized(page.AddChild("gap"), {.height = Dp(6), .flexibleHeight = 1});
+  Node& pad = Sized(page.AddChild("pad"), {.flexibleHeight = 0});
+  Spacer(page, 1.2f);
+  return {back, menus, status, tools, board, pad, 9};
+}
+
+ViewPlaces Landscape(Node& root) {
+  constexpr float kBoardSide = Dp(296);
+  Node& page = Row(root, {.spacing = kGap, .padding = Insets::Sides(kGap, Dp(6)), .across = Across::Stretch});
+  page.Pin(Anchor::kCenter, {Dp(640), kBoardSide + Dp(12)});
+  root.Add<Magnifier>();
+
+  Node& rail = Column(page, {.justify = Justify::SpaceBetween});
+  Node& back = Column(rail);
+  Node& menus = Column(rail, {.spacing = kSmallGap});
+  Node& board = Sized(page.AddChild("board"), {.width = kBoardSide});
+  Node& panel = Widen(Column(page, {.spacing = Dp(4)}));
+  Node& status = Sized(Row(panel, {.padding = {.left = Dp(4)}}), {.height = Dp(40)});
+  Node& tools = EvenRow(panel, 0);
+  Node& pad = Sized(panel.AddChild("pad"), {.minHeight = 0, .flexibleHeight = 1});
+  return {back, menus, status, tools, board, pad, 3};
+}
+
+}  // namespace
+
+ViewPlaces LayOutView(Node& root, Layout layout) {
+  return layout == Layout::Portrait ? Portrait(root) : Landscape(root);
+}
+
+}  // namespace zen::Sudoku
