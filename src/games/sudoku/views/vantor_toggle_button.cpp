@@ -2,8 +2,10 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/tween.h"
+#include "engine/core/runtime.h"
 #include "games/sudoku/themes/theme_applier.h"
 #include "ui/style/cards.h"
+#include "ui/style/text.h"
 
 namespace zen::Sudoku {
 namespace {

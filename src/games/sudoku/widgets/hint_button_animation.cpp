@@ -5,6 +5,7 @@
 
 #include "engine/animation/state_machine.h"
 #include "engine/canvas/input.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/node.h"
 #include "games/sudoku/model/game_session.h"
 
