@@ -29,7 +29,11 @@ NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std:
   templates.insert(templates.begin(), ScreenTemplate::Of<SimplePopup>());
   canvas.Add<UIScreenFactory>(std::move(templates));
   auto& navigation = canvas.AddChild("screens").Add<NavigationScreen>();
-  canvas.AddChild("ad_blocker").Add<AdBlocker>();
+
+  // A canvas of its own, because the stack's input lock switches off every pointer on the screens' canvas.
+  Node& overScreens = parent.AddChild("ad_blocker");
+  overScreens.Add<Canvas>();
+  overScreens.Add<AdBlocker>();
   return navigation;
 }
 

@@ -1,6 +1,6 @@
 #include "ads/manager/ads_config_manager.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "platform/core/sdk.h"
 #include "platform/remoteconfig/remote_config.h"
@@ -19,7 +19,8 @@ void AdsConfigManager::UpdateConfig() {
 
 float AdsConfigManager::GetRetryRequestTimeout(int retryCount) const {
   const float wait = config_.RefreshPeriod + config_.RefreshPeriodIncrementValue * static_cast<float>(retryCount - 1);
-  return std::min(wait, config_.RefreshPeriodMaxValue);
+  // Unlike std::min, it passes over a NaN.
+  return std::fmin(wait, config_.RefreshPeriodMaxValue);
 }
 
 }  // namespace zen
