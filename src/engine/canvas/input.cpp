@@ -110,6 +110,8 @@ bool Input::MustWait(const Event& event) {
 }
 
 void Input::Deliver(const Down& down) {
+  const auto isAnotherFinger = [&](const Touch& touch) { return touch.id != down.id; };
+  if (!multiTouchEnabled_ && std::ranges::any_of(StillHeld(touches_), isAnotherFinger)) return;
   if (Touch* unreleased = HeldTouch(down.id)) unreleased->phase = TouchPhase::Cancelled;
   touches_.push_back({.id = down.id, .position = down.position});
   if (down.id == touches_.front().id) primaryPosition_ = down.position;

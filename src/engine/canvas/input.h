@@ -42,6 +42,8 @@ class Input : public Object {
   void Type(std::string text);
   /// Ends every press at once, without a click, and drops what is queued. Pausing does this by itself.
   void CancelPointers();
+  /// While it is off, a finger that comes down beside another is ignored.
+  void SetMultiTouchEnabled(bool enabled) { multiTouchEnabled_ = enabled; }
   /// Whether the next frame has input to deliver.
   bool HasQueued() const { return !queue_.empty(); }
 
@@ -92,6 +94,7 @@ class Input : public Object {
   std::vector<Touch> touches_;
   std::vector<Key> keys_;
   Vec2 primaryPosition_{0};
+  bool multiTouchEnabled_ = true;
 };
 
 }  // namespace zen
