@@ -73,6 +73,14 @@ TEST_F(AudioTest, GoesOnFromWhereItWasAfterAPauseOrTheBackground) {
   EXPECT_EQ(announced_, 1);
 }
 
+TEST_F(AudioTest, GoesOnFromWhereItWasAfterTheOutputRestarts) {
+  voice_.Play();
+  RunFrames(29);
+  Slot<Audio>().RestartOutput();
+  RunFrames(5);
+  EXPECT_THAT(orders_, ElementsAre("start at 0.0 gain 1.0", "start at 0.5 gain 1.0"));
+}
+
 TEST_F(AudioTest, TheMixerSetsTheLoudnessAndASilentGroupIsNotHeard) {
   Mixer mixer;
   voice_.group = mixer.AddGroup("Effects", "EffectsVolume");
