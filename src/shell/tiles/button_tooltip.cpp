@@ -27,7 +27,7 @@ Routine TooltipController::CloseLater() {
 
 void ButtonTooltip::Build(Node& node) {
   position_ = style::Overlay(node, "tooltip position");
-  position_->Pin(Anchor::kTop, {0, 0}, {0, -Dp(20)});
+  position_->Pin(Anchor::kTop, {0, 0}, {0, Dp(6)});
 }
 
 void ButtonTooltip::OnStart() {

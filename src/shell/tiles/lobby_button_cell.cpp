@@ -31,16 +31,16 @@ void LobbyButtonCell::BuildSmall(Node& node) {
 }
 
 void LobbyButtonCell::BuildLarge(Node& node) {
-  style::Sized(node, {.height = Dp(100), .flexibleHeight = 1, .maxHeight = Dp(156)});
+  style::Sized(node, {.height = Dp(100), .flexibleHeight = 1, .maxHeight = Dp(216)});
   Node& window = node.AddChild("window");
-  window.SetAnchors({0.5f, 0.12f}, {1, 0.88f}).SetOffsets({.right = Dp(18)});
+  window.SetAnchors({0.55f, 0.12f}, {1, 0.88f}).SetOffsets({.right = Dp(18)});
   Node& picture = window.AddChild("picture");
   picture.SetPivot(Anchor::kRight);
   picture.Add<AspectFitter>();
   gameIcon_ = picture.Add<Image>();
 
-  Node& texts = style::Column(node, {.padding = Insets::Sides(Dp(20), Dp(16)), .justify = Justify::SpaceBetween});
-  texts.SetAnchors({0, 0}, {0.68f, 1});
+  Node& texts = style::Column(node, {.padding = {Dp(20), Dp(16), 0, Dp(16)}, .justify = Justify::SpaceBetween});
+  texts.SetAnchors({0, 0}, {0.54f, 1});
   BuildRibbons(style::Row(texts, {.spacing = Dp(4)}));
   gameName_ = style::Left(style::Text(texts, "", style::Type::Title));
   style::Paint(*gameName_, style::Tone::OnAccent);

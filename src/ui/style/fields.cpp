@@ -52,7 +52,7 @@ Dropdown& Picker(Node& parent, std::string name) {
   Node& well = Well(parent, std::move(name));
   auto& caption = WideText(well);
   Symbol(well, "expand_more", Tone::SoftInk);
-  const auto dressList = [](Node& list) { Raise(list, Tone::Card, kTileRadius); };
+  const auto dressList = [](Node& list) { Raise(list, Tone::Inset, kTileRadius); };
   return well.Add<Dropdown>(Dropdown::Parts{caption, dressList, DressOption, kTouchSize});
 }
 
