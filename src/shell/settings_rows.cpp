@@ -29,7 +29,7 @@ void Support(Node& list, std::optional<std::string> subject) {
 }
 
 Label& Version(Node& page) {
-  const auto version = fmt::format("{} ({})", Slot<Device>().app_version, BuildNumber::GetBuildNumber());
+  const auto version = fmt::format("{} ({})", Slot<Device>().appVersion, BuildNumber::GetBuildNumber());
   auto& label = style::Text(page, version, style::Type::Caption, style::Tone::SoftInk);
   style::Sized(label.GetNode(), {.height = style::kTouchSize}).SetName("version");
   return label;

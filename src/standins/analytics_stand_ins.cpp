@@ -17,7 +17,7 @@ AttributionClient::DeepLinkResult AttributionStandIn::ParseDeepLink(const std::s
 }
 
 void AttributionStandIn::Inject(std::string method, std::string json) const {
-  Slot<Plugins>().SendMessage(started_with.value().receiver, std::move(method), std::move(json));
+  Slot<Plugins>().SendMessage(startedWith.value().receiver, std::move(method), std::move(json));
 }
 
 void InstallAnalyticsStandIns() {

@@ -18,15 +18,15 @@ struct ExternalAnalyticsStandIn final : ExternalAnalyticsClient {
     Parameters parameters;
   };
 
-  Task<bool> CheckDependencies() override { return dependency_check; }
+  Task<bool> CheckDependencies() override { return dependencyCheck; }
   void EnableCollection() override { collecting = true; }
   void LogEvent(const std::string& name, const Parameters& parameters) override { events.Add({name, parameters}); }
-  void SetUserProperty(const std::string& key, const std::string& value) override { user_properties[key] = value; }
+  void SetUserProperty(const std::string& key, const std::string& value) override { userProperties[key] = value; }
 
-  Task<bool> dependency_check = Task<bool>::Completed(true);
+  Task<bool> dependencyCheck = Task<bool>::Completed(true);
   bool collecting = false;
   Recent<Entry> events;
-  std::map<std::string, std::string> user_properties;
+  std::map<std::string, std::string> userProperties;
 };
 
 struct CrashStandIn final : CrashClient {
@@ -42,11 +42,11 @@ struct AttributionStandIn final : AttributionClient {
     std::optional<TextPayload> values;
   };
 
-  void Start(const Settings& settings) override { started_with = settings; }
+  void Start(const Settings& settings) override { startedWith = settings; }
   void SendEvent(const std::string& name, const std::optional<TextPayload>& values) override {
     events.Add({name, values});
   }
-  void SetUninstallToken(const std::string& push_token) override { uninstall_token = push_token; }
+  void SetUninstallToken(const std::string& pushToken) override { uninstallToken = pushToken; }
   Payload ParseCallback(const std::string& text) const override;
   DeepLinkResult ParseDeepLink(const std::string& text) const override;
 
@@ -54,9 +54,9 @@ struct AttributionStandIn final : AttributionClient {
   void Inject(std::string method, std::string json) const;
   void InjectConversionData(std::string json) const { Inject("onConversionDataSuccess", std::move(json)); }
 
-  std::optional<Settings> started_with;
+  std::optional<Settings> startedWith;
   Recent<Entry> events;
-  std::optional<std::string> uninstall_token;
+  std::optional<std::string> uninstallToken;
 };
 
 void InstallAnalyticsStandIns();

@@ -24,7 +24,7 @@ class BannerStrip : public Component {
 
   void OnUpdate() override {
     DisplayFacts& display = Slot<Device>().display;
-    const Insets safe = display.safe_area;
+    const Insets safe = display.safeArea;
     const float height = std::round(heightInDp_ * display.dpi / 160);
     const float rest = static_cast<float>(display.height) - height;
     const float top = edge_ == BannerEdge::Top ? safe.top : rest - safe.bottom;

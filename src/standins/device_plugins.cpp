@@ -46,9 +46,9 @@ Json GetMemoryInfo(const PluginCall&) {
 
 Json GetDeviceInstallData(const PluginCall&) {
   const auto& device = Slot<Device>();
-  return PrintJson({{"package_name", device.bundle_id},
-                    {"version_name", device.app_version},
-                    {"version_code", device.build_number},
+  return PrintJson({{"package_name", device.bundleId},
+                    {"version_name", device.appVersion},
+                    {"version_code", device.buildNumber},
                     {"installer", device.installer}});
 }
 
@@ -62,7 +62,7 @@ Json TimeSinceOnCreate(const PluginCall&) {
 }
 
 Json RequestReview(const PluginCall&) {
-  Slot<OutsideCalls>().Announce("review", Slot<Device>().bundle_id);
+  Slot<OutsideCalls>().Announce("review", Slot<Device>().bundleId);
   return {};
 }
 
@@ -79,16 +79,16 @@ Json StartActivity(const PluginCall& call) {
 
 void InstallDevicePlugins() {
   auto& plugins = Slot<Plugins>();
-  const std::string& device_id = Slot<Device>().id;
+  const std::string& deviceId = Slot<Device>().id;
 
   plugins.Register(IDFAPlugin::kClassName, "getCachedIDFA", Returning(nullptr));
   plugins.Register(IDFAPlugin::kClassName, "getIDFA",
                    Replying(IDFAPlugin::kReplyNode, "OnSuccess", std::string(IDFAPlugin::ZeroIDFA) + ";true"));
   plugins.Register(SetAppIdPlugin::kClassName, "getCachedSetAppId", Returning(nullptr));
   plugins.Register(SetAppIdPlugin::kClassName, "getSetAppId",
-                   Replying(SetAppIdPlugin::kReplyNode, "OnCompleted", "desktop-" + device_id));
+                   Replying(SetAppIdPlugin::kReplyNode, "OnCompleted", "desktop-" + deviceId));
   plugins.Register(PushTokenUtils::kClassName, "getPushToken",
-                   Replying(PushTokenUtils::kReplyNode, "OnPushTokenReceived", "desktop-push-" + device_id));
+                   Replying(PushTokenUtils::kReplyNode, "OnPushTokenReceived", "desktop-push-" + deviceId));
 
   plugins.Register(LanguageCode::kClassName, "getDefaultLocale",
                    [](const PluginCall&) { return Slot<Device>().language; });
@@ -99,7 +99,7 @@ void InstallDevicePlugins() {
   plugins.Register(CrossPromoAppCheck::kClassName, "check", Returning(false));
   plugins.Register(NativeReviewRequest::kClassName, "RequestReview", RequestReview);
 
-  plugins.Register(OpenNativeSettings::kActivityClassName, "getPackageName", Returning(Slot<Device>().bundle_id));
+  plugins.Register(OpenNativeSettings::kActivityClassName, "getPackageName", Returning(Slot<Device>().bundleId));
   plugins.Register(OpenNativeSettings::kActivityClassName, "startActivity", StartActivity);
   plugins.Register(OpenNativeSettings::kUriClassName, "fromParts", UriFromParts);
 }

@@ -44,7 +44,7 @@ void PushStandIn::Install() {
   });
   plugins.Register(kManager, "getLastNotificationIntent", [this](const PluginCall&) { return ToJson(openingJson); });
   plugins.Register(NativeNotificationSettings::kClassName, "open", [](const PluginCall&) {
-    Slot<OutsideCalls>().Announce("notification_settings", Slot<Device>().bundle_id);
+    Slot<OutsideCalls>().Announce("notification_settings", Slot<Device>().bundleId);
     return Json();
   });
 }
@@ -72,7 +72,7 @@ Task<Permission> NotificationCenterStandIn::RequestPermission() {
   const SystemAnswer answer = co_await AskOverEverything({
       .icon = "notifications",
       .title = "Allow notifications?",
-      .message = Slot<Device>().app_name + " would like to tell you about new puzzles and daily challenges.",
+      .message = Slot<Device>().appName + " would like to tell you about new puzzles and daily challenges.",
       .yes = "Allow",
       .no = "Don't allow",
   });

@@ -30,7 +30,7 @@ TEST_F(LobbyWidgetsTest, TheLegacyGridSwitchesAtANotchAndNeverBack) {
   auto& grid = navigation_->GetNode().AddChild("grid").Add<VantorGridLayoutGroup_Legacy>(GridStyle{.cellSize{10}});
   grid.iPhoneXCellSize = Vec2{20};
   for (const auto [notch, cell] : {std::pair{0.0f, 10.0f}, {30.0f, 20.0f}, {0.0f, 20.0f}}) {
-    Slot<Device>().display.safe_area.top = notch;
+    Slot<Device>().display.safeArea.top = notch;
     Slot<Device>().display.dpi += 1;
     Settle();
     EXPECT_EQ(grid.CellSize(), Vec2(cell));

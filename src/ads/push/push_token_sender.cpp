@@ -30,7 +30,7 @@ void PushTokenSender::SendPushToken(const std::optional<std::string>& token, Per
                                  .InstallId = SDK::GameServer().InstallId(),
                                  .PushToken = token,
                                  .PermissionLevel = EnumName(status),
-                                 .Os = Slot<Device>().operating_system,
+                                 .Os = Slot<Device>().operatingSystem,
                                  .BuildVariant = std::string(GameServer::BuildVariant)};
   httpClient_->SendAsync<GameServerEmptyResponse, GameServerErrorResponse>("/api/push_tokens/submit", HttpMethod::Post,
                                                                            request);

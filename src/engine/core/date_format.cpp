@@ -27,10 +27,10 @@ std::string Field(DateTime time, std::string_view run, const DateNames& names) {
       return Padded(count <= 2 ? time.Year() % 100 : time.Year(), count);
     case 'M':
       if (count <= 2) return Padded(time.Month(), count);
-      return (count == 3 ? names.short_months : names.months)[time.Month() - 1];
+      return (count == 3 ? names.shortMonths : names.months)[time.Month() - 1];
     case 'd':
       if (count <= 2) return Padded(time.Day(), count);
-      return (count == 3 ? names.short_days : names.days)[time.DayOfWeek()];
+      return (count == 3 ? names.shortDays : names.days)[time.DayOfWeek()];
     case 'H':
       return Padded(time.Hour(), count);
     case 'h':
@@ -59,14 +59,14 @@ std::string Field(DateTime time, std::string_view run, const DateNames& names) {
 }  // namespace
 
 std::string ExpandDatePattern(std::string_view pattern, const DateNames& names) {
-  if (pattern == "M" || pattern == "m") return names.month_day;
-  if (pattern == "Y" || pattern == "y") return names.year_month;
-  if (pattern == "d") return names.short_date;
-  if (pattern == "D") return names.long_date;
-  if (pattern == "t") return names.short_time;
-  if (pattern == "T") return names.long_time;
-  if (pattern == "g") return names.short_date + ' ' + names.short_time;
-  if (pattern == "G" || pattern.empty()) return names.short_date + ' ' + names.long_time;
+  if (pattern == "M" || pattern == "m") return names.monthDay;
+  if (pattern == "Y" || pattern == "y") return names.yearMonth;
+  if (pattern == "d") return names.shortDate;
+  if (pattern == "D") return names.longDate;
+  if (pattern == "t") return names.shortTime;
+  if (pattern == "T") return names.longTime;
+  if (pattern == "g") return names.shortDate + ' ' + names.shortTime;
+  if (pattern == "G" || pattern.empty()) return names.shortDate + ' ' + names.longTime;
   if (pattern == "s") return "yyyy-MM-ddTHH:mm:ss";
   if (pattern == "O" || pattern == "o") return "yyyy-MM-ddTHH:mm:ss.fffffffK";
   return std::string(pattern);

@@ -12,28 +12,28 @@ namespace zen {
 struct DateNames {
   std::array<std::string, 12> months{"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
-  std::array<std::string, 12> short_months{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  std::array<std::string, 12> shortMonths{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   std::array<std::string, 7> days{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-  std::array<std::string, 7> short_days{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-  std::string month_day = "MMMM d";
-  std::string year_month = "MMMM yyyy";
-  std::string short_date = "M/d/yyyy";
-  std::string long_date = "dddd, MMMM d, yyyy";
-  std::string short_time = "h:mm tt";
-  std::string long_time = "h:mm:ss tt";
+  std::array<std::string, 7> shortDays{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  std::string monthDay = "MMMM d";
+  std::string yearMonth = "MMMM yyyy";
+  std::string shortDate = "M/d/yyyy";
+  std::string longDate = "dddd, MMMM d, yyyy";
+  std::string shortTime = "h:mm tt";
+  std::string longTime = "h:mm:ss tt";
 
   void Fields(auto& field) {
     field("months", months);
-    field("short_months", short_months);
+    field("short_months", shortMonths);
     field("days", days);
-    field("short_days", short_days);
-    field("month_day", month_day);
-    field("year_month", year_month);
-    field("short_date", short_date);
-    field("long_date", long_date);
-    field("short_time", short_time);
-    field("long_time", long_time);
+    field("short_days", shortDays);
+    field("month_day", monthDay);
+    field("year_month", yearMonth);
+    field("short_date", shortDate);
+    field("long_date", longDate);
+    field("short_time", shortTime);
+    field("long_time", longTime);
   }
 };
 

@@ -41,7 +41,7 @@ struct Digits {
 };
 
 struct NumberLayout {
-  std::size_t least_digits = 1, least_decimals = 0, most_decimals = 0;
+  std::size_t leastDigits = 1, leastDecimals = 0, mostDecimals = 0;
   bool grouped = false;
   std::string_view prefix, suffix;
 };
@@ -50,9 +50,9 @@ std::optional<NumberLayout> StandardLayout(std::string_view pattern) {
   const auto count = ParseNumber<std::uint8_t>(pattern.substr(1));
   if (!count && pattern.size() > 1) return std::nullopt;
   const std::string kind = ToUpper(pattern.substr(0, 1));
-  if (kind == "D") return NumberLayout{.least_digits = std::max<std::size_t>(count.value_or(1), 1)};
+  if (kind == "D") return NumberLayout{.leastDigits = std::max<std::size_t>(count.value_or(1), 1)};
   if (kind != "N" && kind != "F") return std::nullopt;
-  return NumberLayout{.least_decimals = count.value_or(2), .most_decimals = count.value_or(2), .grouped = kind == "N"};
+  return NumberLayout{.leastDecimals = count.value_or(2), .mostDecimals = count.value_or(2), .grouped = kind == "N"};
 }
 
 std::optional<NumberLayout> LayoutOf(std::string_view pattern) {
@@ -64,9 +64,9 @@ std::optional<NumberLayout> LayoutOf(std::string_view pattern) {
   const std::string_view picture = pattern.substr(first, end - first);
   const std::string_view whole = picture.substr(0, picture.find('.')), fraction = picture.substr(whole.size());
   const auto count = [](std::string_view text, char sign) -> std::size_t { return std::ranges::count(text, sign); };
-  return NumberLayout{.least_digits = count(whole, '0'),
-                      .least_decimals = count(fraction, '0'),
-                      .most_decimals = count(fraction, '0') + count(fraction, '#'),
+  return NumberLayout{.leastDigits = count(whole, '0'),
+                      .leastDecimals = count(fraction, '0'),
+                      .mostDecimals = count(fraction, '0') + count(fraction, '#'),
                       .grouped = Contains(whole, ","),
                       .prefix = pattern.substr(0, first),
                       .suffix = pattern.substr(end)};
@@ -94,10 +94,10 @@ std::string detail::LayOutNumber(std::string_view printed, std::string_view patt
   if (!layout) return ToUpper(printed);
 
   Digits digits = Digits::Of(printed);
-  digits.Round(layout->most_decimals);
+  digits.Round(layout->mostDecimals);
   auto& [negative, whole, fraction] = digits;
-  if (whole.size() < layout->least_digits) whole.insert(0, layout->least_digits - whole.size(), '0');
-  while (fraction.size() > layout->least_decimals && fraction.back() == '0') fraction.pop_back();
+  if (whole.size() < layout->leastDigits) whole.insert(0, layout->leastDigits - whole.size(), '0');
+  while (fraction.size() > layout->leastDecimals && fraction.back() == '0') fraction.pop_back();
   for (auto group = std::ssize(whole) - 3; layout->grouped && group > 0; group -= 3) whole.insert(group, ",");
   return fmt::format("{}{}{}{}{}{}", negative ? "-" : "", layout->prefix, whole, fraction.empty() ? "" : ".", fraction,
                      layout->suffix);

@@ -12,7 +12,9 @@ struct Insets {
   float left = 0, top = 0, right = 0, bottom = 0;
 
   static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
-  static constexpr Insets Sides(float horizontal, float vertical) { return {horizontal, vertical, horizontal, vertical}; }
+  static constexpr Insets Sides(float horizontal, float vertical) {
+    return {horizontal, vertical, horizontal, vertical};
+  }
 
   Vec2 Total() const { return {left + right, top + bottom}; }
   bool operator==(const Insets&) const = default;

@@ -109,31 +109,31 @@ char32_t TakeCodePoint(std::string_view& text) {
   return value;
 }
 
-void AppendUtf8(std::string& text, char32_t code_point) {
-  if (!IsScalarValue(code_point)) code_point = kReplacementCharacter;
+void AppendUtf8(std::string& text, char32_t codePoint) {
+  if (!IsScalarValue(codePoint)) codePoint = kReplacementCharacter;
   constexpr std::array<char32_t, 4> kLeadBits{0x00, 0xC0, 0xE0, 0xF0};
-  std::size_t following = EncodedLength(code_point) - 1;
-  text += static_cast<char>(kLeadBits[following] | code_point >> (6 * following));
-  while (following-- > 0) text += static_cast<char>(0x80 | (code_point >> (6 * following) & 0x3F));
+  std::size_t following = EncodedLength(codePoint) - 1;
+  text += static_cast<char>(kLeadBits[following] | codePoint >> (6 * following));
+  while (following-- > 0) text += static_cast<char>(0x80 | (codePoint >> (6 * following) & 0x3F));
 }
 
 std::u32string DecodeUtf8(std::string_view text) {
-  std::u32string code_points;
-  while (!text.empty()) code_points += TakeCodePoint(text);
-  return code_points;
+  std::u32string codePoints;
+  while (!text.empty()) codePoints += TakeCodePoint(text);
+  return codePoints;
 }
 
-std::string EncodeUtf8(std::u32string_view code_points) {
+std::string EncodeUtf8(std::u32string_view codePoints) {
   std::string text;
-  for (const char32_t code_point : code_points) AppendUtf8(text, code_point);
+  for (const char32_t codePoint : codePoints) AppendUtf8(text, codePoint);
   return text;
 }
 
 bool IsValidUtf8(std::string_view text) {
   while (!text.empty()) {
     const std::size_t before = text.size();
-    const char32_t code_point = TakeCodePoint(text);
-    if (EncodedLength(code_point) != before - text.size()) return false;
+    const char32_t codePoint = TakeCodePoint(text);
+    if (EncodedLength(codePoint) != before - text.size()) return false;
   }
   return true;
 }

@@ -44,9 +44,9 @@ inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 /// Removes the first character of a non-empty text and gives it. A malformed byte gives the replacement character.
 char32_t TakeCodePoint(std::string_view& text);
-void AppendUtf8(std::string& text, char32_t code_point);
+void AppendUtf8(std::string& text, char32_t codePoint);
 std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view code_points);
+std::string EncodeUtf8(std::u32string_view codePoints);
 bool IsValidUtf8(std::string_view text);
 /// The longest beginning of at most that many bytes that cuts no character in two.
 std::string_view TruncateUtf8(std::string_view text, std::size_t bytes);

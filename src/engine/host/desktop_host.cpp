@@ -45,13 +45,13 @@ void SetIcon(const GlWindow& window, const Picture& icon) {
 
 void ObeySleepTimeout() {
   // Each does nothing when it is already so.
-  Slot<Device>().sleep_timeout == SleepTimeout::Never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  Slot<Device>().sleepTimeout == SleepTimeout::Never ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 }  // namespace
 
 DesktopHost::DesktopHost(std::optional<PixelSize> size, const Picture& icon)
-    : window_(WindowKind::OnScreen, Slot<Device>().app_name, size), display_(PixelsOf(window_)) {
+    : window_(WindowKind::OnScreen, Slot<Device>().appName, size), display_(PixelsOf(window_)) {
   SetIcon(window_, icon);
   SDL_SetWindowMinimumSize(window_.Handle(), Display::kMinSide, Display::kMinSide);
   SDL_GL_SetSwapInterval(1);

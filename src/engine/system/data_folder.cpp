@@ -9,11 +9,11 @@
 
 namespace zen {
 
-FilePath DataFolder::DefaultPath(std::string_view app_name) {
-  if (const char* data_home = std::getenv("XDG_DATA_HOME"); data_home && FilePath(data_home).is_absolute()) {
-    return FilePath(data_home) / app_name;
+FilePath DataFolder::DefaultPath(std::string_view appName) {
+  if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && FilePath(dataHome).is_absolute()) {
+    return FilePath(dataHome) / appName;
   }
-  if (const char* home = std::getenv("HOME"); home && *home) return FilePath(home) / ".local/share" / app_name;
+  if (const char* home = std::getenv("HOME"); home && *home) return FilePath(home) / ".local/share" / appName;
   throw std::runtime_error("There is no place for the data folder: neither XDG_DATA_HOME nor HOME is set");
 }
 

@@ -12,7 +12,7 @@ namespace zen {
 class DataFolder {
  public:
   /// The folder of that name under the XDG data home. Throws when the environment names no home.
-  static FilePath DefaultPath(std::string_view app_name);
+  static FilePath DefaultPath(std::string_view appName);
 
   /// Makes the folder if need be and locks it. Throws, with one line for the user, when it is unusable or in use.
   void Open(const FilePath& path);

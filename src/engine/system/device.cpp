@@ -44,24 +44,24 @@ std::string UserLanguage() {
 
 }  // namespace
 
-Device::Device() : app_version(ZENTILE_VERSION), build_number(ZENTILE_BUILD_NUMBER), language(UserLanguage()) {
+Device::Device() : appVersion(ZENTILE_VERSION), buildNumber(ZENTILE_BUILD_NUMBER), language(UserLanguage()) {
   utsname system{};
   uname(&system);
-  id = Fingerprint(bundle_id + FirstLine("/etc/machine-id", system.nodename));
+  id = Fingerprint(bundleId + FirstLine("/etc/machine-id", system.nodename));
   model = FirstLine("/sys/class/dmi/id/product_name", fmt::format("{} PC", system.machine));
   platform = system.sysname;
-  operating_system = fmt::format("{} {}", system.sysname, system.release);
+  operatingSystem = fmt::format("{} {}", system.sysname, system.release);
 }
 
 bool Device::IsNetworkReachable() const {
-  if (forced_reachability) return *forced_reachability;
+  if (forcedReachability) return *forcedReachability;
   ifaddrs* first = nullptr;
   if (getifaddrs(&first) != 0) return false;
   const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> list(first, freeifaddrs);
   for (const ifaddrs* entry = first; entry; entry = entry->ifa_next) {
-    const bool has_address =
+    const bool hasAddress =
         entry->ifa_addr && (entry->ifa_addr->sa_family == AF_INET || entry->ifa_addr->sa_family == AF_INET6);
-    if (has_address && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) return true;
+    if (hasAddress && (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK)) return true;
   }
   return false;
 }

@@ -11,8 +11,8 @@ namespace zen {
 struct DisplayFacts {
   int width = 360, height = 720;  ///< In pixels.
   float dpi = 160;
-  Insets safe_area;  ///< The pixels at each edge that a notch or a system bar may cover.
-  Insets banner;     ///< The pixels within the safe area, at its top or bottom, that a banner lies over.
+  Insets safeArea;  ///< The pixels at each edge that a notch or a system bar may cover.
+  Insets banner;    ///< The pixels within the safe area, at its top or bottom, that a banner lies over.
 };
 
 enum class SleepTimeout { Never = -1, SystemSetting = -2 };
@@ -24,22 +24,22 @@ struct Device {
   /// Whether the machine is on any network, which is not to say that a server answers.
   bool IsNetworkReachable() const;
 
-  std::string app_name = "Zentile";
-  std::string app_version;
-  int build_number = 0;
-  std::string bundle_id = "com.vantor.zentile";
+  std::string appName = "Zentile";
+  std::string appVersion;
+  int buildNumber = 0;
+  std::string bundleId = "com.vantor.zentile";
   std::string installer;  ///< The package that installed the app; empty when no store did.
 
   std::string id;  ///< The same in every run on this machine.
   std::string model;
   std::string platform;
-  std::string operating_system;  ///< Name and version.
-  std::string language;          ///< The user's, as a tag such as "en-US".
+  std::string operatingSystem;  ///< Name and version.
+  std::string language;         ///< The user's, as a tag such as "en-US".
 
   DisplayFacts display;
-  SleepTimeout sleep_timeout = SleepTimeout::SystemSetting;  ///< Set by the app, obeyed by the host.
-  std::optional<bool> forced_reachability;
-  bool on_carrier_network = false;  ///< Whether the way to the network is mobile data.
+  SleepTimeout sleepTimeout = SleepTimeout::SystemSetting;  ///< Set by the app, obeyed by the host.
+  std::optional<bool> forcedReachability;
+  bool onCarrierNetwork = false;  ///< Whether the way to the network is mobile data.
 };
 
 }  // namespace zen

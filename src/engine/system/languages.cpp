@@ -78,8 +78,8 @@ std::string Languages::Translate(std::string_view term) const {
 }
 
 const Languages::Terms& Languages::TermsOf(const std::string& table, const LanguageEntry& language) const {
-  const auto [entry, is_new] = terms_by_resource_.try_emplace(fmt::format("languages/{}/{}", table, language.code));
-  if (is_new) entry->second = ReadOrEmpty<Terms>(entry->first);
+  const auto [entry, isNew] = termsByResource_.try_emplace(fmt::format("languages/{}/{}", table, language.code));
+  if (isNew) entry->second = ReadOrEmpty<Terms>(entry->first);
   return entry->second;
 }
 

@@ -59,7 +59,7 @@ class Languages {
   std::vector<LanguageEntry> languages_;
   std::size_t current_ = 0;
   std::vector<std::string> tables_{"common"};
-  mutable std::map<std::string, Terms> terms_by_resource_;
+  mutable std::map<std::string, Terms> termsByResource_;
 };
 
 }  // namespace zen

@@ -32,7 +32,7 @@ bool Outside::OpenUrl(const std::string& url) {
 
 void Outside::SetClipboardText(const std::string& text) {
   Slot<OutsideCalls>().Announce("clipboard", text);
-  own_clipboard_ = text;
+  ownClipboard_ = text;
   if (shell_) shell_->SetClipboardText(text);
 }
 

@@ -40,11 +40,11 @@ class Outside {
   /// Only web, mail, messaging and store ("market:") links are opened; any other is logged and gives false.
   bool OpenUrl(const std::string& url);
   void SetClipboardText(const std::string& text);
-  std::string ClipboardText() const { return shell_ ? shell_->ClipboardText() : own_clipboard_; }
+  std::string ClipboardText() const { return shell_ ? shell_->ClipboardText() : ownClipboard_; }
 
  private:
   std::unique_ptr<SystemShell> shell_;
-  std::string own_clipboard_;
+  std::string ownClipboard_;
 };
 
 }  // namespace zen

@@ -9,15 +9,15 @@
 namespace zen {
 namespace {
 
-std::string FullName(std::string_view class_name, std::string_view method) {
-  return fmt::format("{}.{}", class_name, method);
+std::string FullName(std::string_view className, std::string_view method) {
+  return fmt::format("{}.{}", className, method);
 }
 
-void Deliver(const std::string& node_name, const std::string& method, const std::string& text) {
+void Deliver(const std::string& nodeName, const std::string& method, const std::string& text) {
   for (auto* receiver : Slot<Stage>().Root().GetAllInChildren<MessageReceiver>()) {
-    if (receiver->GetNode().Name() == node_name && receiver->Receive(method, text)) return;
+    if (receiver->GetNode().Name() == nodeName && receiver->Receive(method, text)) return;
   }
-  Log::Warning("The message {} has no receiver", FullName(node_name, method));
+  Log::Warning("The message {} has no receiver", FullName(nodeName, method));
 }
 
 }  // namespace
@@ -36,23 +36,23 @@ Plugins::Plugins() {
   });
 }
 
-Json Plugins::Call(std::string_view class_name, std::string_view method, const PluginCall& call) const {
-  const auto found = methods_.find(FullName(class_name, method));
-  if (found == methods_.end()) throw PluginError("There is no plug-in method " + FullName(class_name, method));
+Json Plugins::Call(std::string_view className, std::string_view method, const PluginCall& call) const {
+  const auto found = methods_.find(FullName(className, method));
+  if (found == methods_.end()) throw PluginError("There is no plug-in method " + FullName(className, method));
   return found->second(call);
 }
 
-std::string Plugins::CallForText(std::string_view class_name, std::string_view method) const {
-  const Json text = Call(class_name, method);
+std::string Plugins::CallForText(std::string_view className, std::string_view method) const {
+  const Json text = Call(className, method);
   return text.is_null() ? std::string() : text.get<std::string>();
 }
 
-void Plugins::Register(std::string_view class_name, std::string_view method, Method body) {
-  methods_[FullName(class_name, method)] = std::move(body);
+void Plugins::Register(std::string_view className, std::string_view method, Method body) {
+  methods_[FullName(className, method)] = std::move(body);
 }
 
-void Plugins::SendMessage(std::string node_name, std::string method, std::string text) {
-  SendReply(std::bind_front(Deliver, std::move(node_name), std::move(method)), std::move(text));
+void Plugins::SendMessage(std::string nodeName, std::string method, std::string text) {
+  SendReply(std::bind_front(Deliver, std::move(nodeName), std::move(method)), std::move(text));
 }
 
 void Plugins::SendReply(TextHandler callback, std::string text) {

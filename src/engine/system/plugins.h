@@ -51,14 +51,14 @@ class Plugins : public Object {
   Plugins();
 
   /// Throws PluginError, or whatever the method throws.
-  Json Call(std::string_view class_name, std::string_view method, const PluginCall& call = {}) const;
+  Json Call(std::string_view className, std::string_view method, const PluginCall& call = {}) const;
   /// For a method that returns a text, or null, which gives the empty one.
-  std::string CallForText(std::string_view class_name, std::string_view method) const;
+  std::string CallForText(std::string_view className, std::string_view method) const;
 
   /// For the plug-ins' side. It replaces an earlier method of the same name.
-  void Register(std::string_view class_name, std::string_view method, Method body);
+  void Register(std::string_view className, std::string_view method, Method body);
   /// Reaches the MessageReceiver of the node of that name in the next frame. Without one, it is logged and dropped.
-  void SendMessage(std::string node_name, std::string method, std::string text);
+  void SendMessage(std::string nodeName, std::string method, std::string text);
   /// Calls a PluginCall's callback in the next frame.
   void SendReply(TextHandler callback, std::string text);
 

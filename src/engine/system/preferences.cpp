@@ -54,16 +54,16 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Flush() {
-  flush_due_.reset();
+  flushDue_.reset();
   if (changed_.empty() || unreadable_) return;
   try {
     WriteChanges();
     changed_.clear();
-    flush_due_.reset();
-    failure_logged_ = false;
+    flushDue_.reset();
+    failureLogged_ = false;
   } catch (const std::exception& error) {
-    flush_due_ = Slot<Clock>().RealTime() + kFlushDelay;
-    if (!std::exchange(failure_logged_, true)) {
+    flushDue_ = Slot<Clock>().RealTime() + kFlushDelay;
+    if (!std::exchange(failureLogged_, true)) {
       Log::Error("Cannot write the preferences ({}); will keep trying", error.what());
     }
   }
@@ -79,11 +79,11 @@ void Preferences::Load() {
 
 void Preferences::NoteChange(std::string_view key) {
   changed_.emplace(key);
-  if (!flush_due_) flush_due_ = Slot<Clock>().RealTime() + kFlushDelay;
+  if (!flushDue_) flushDue_ = Slot<Clock>().RealTime() + kFlushDelay;
 }
 
 void Preferences::FlushWhenDue() {
-  if (flush_due_ && Slot<Clock>().RealTime() >= *flush_due_) Flush();
+  if (flushDue_ && Slot<Clock>().RealTime() >= *flushDue_) Flush();
 }
 
 void Preferences::FlushAndSync() {

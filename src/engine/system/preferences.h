@@ -57,10 +57,10 @@ class Preferences : public Object {
   FilePath path_;
   PreferenceMap values_;
   std::set<std::string> changed_;
-  std::optional<Seconds> flush_due_;
+  std::optional<Seconds> flushDue_;
   std::optional<PreferenceDatabase> database_;
   bool unreadable_ = false;
-  bool failure_logged_ = false;
+  bool failureLogged_ = false;
 };
 
 }  // namespace zen

@@ -78,8 +78,8 @@ void RandomAccessFile::WriteAll(std::int64_t offset, std::string_view bytes) {
   }
 }
 
-void RandomAccessFile::Fail(FileStep step, int error_number) const {
-  throw FileError(step, path_, {error_number, std::generic_category()});
+void RandomAccessFile::Fail(FileStep step, int errorNumber) const {
+  throw FileError(step, path_, {errorNumber, std::generic_category()});
 }
 
 }  // namespace zen

@@ -34,7 +34,7 @@ class RandomAccessFile {
 
  private:
   void WriteAll(std::int64_t offset, std::string_view bytes);
-  [[noreturn]] void Fail(FileStep step, int error_number) const;
+  [[noreturn]] void Fail(FileStep step, int errorNumber) const;
 
   const Files& files_;
   FilePath path_;

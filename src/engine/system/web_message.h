@@ -13,14 +13,14 @@ struct WebRequest {
   std::string url;  ///< http or https; anything else is a connection error.
   std::map<std::string, std::string> headers;
   std::optional<std::string> body;
-  std::size_t max_response_bytes = 16 << 20;  ///< A longer answer is a connection error.
-  std::shared_ptr<float> progress;            ///< If given, it follows the download from 0 to 1.
+  std::size_t maxResponseBytes = 16 << 20;  ///< A longer answer is a connection error.
+  std::shared_ptr<float> progress;          ///< If given, it follows the download from 0 to 1.
 };
 
 struct WebResponse {
   int status = 0;  ///< 0 with a connection error.
   std::string body;
-  std::optional<std::string> connection_error;  ///< Why no whole answer arrived. A status such as 500 is an answer.
+  std::optional<std::string> connectionError;  ///< Why no whole answer arrived. A status such as 500 is an answer.
 };
 
 }  // namespace zen

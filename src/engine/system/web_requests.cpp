@@ -19,7 +19,7 @@ class WebRequests::Session {
 
     WebTransfer transfer;
     CompletionSource<WebResponse> completion;
-    bool waited_for = false;
+    bool waitedFor = false;
   };
 
   ~Session() {
@@ -41,7 +41,7 @@ class WebRequests::Session {
 
   bool IsWorthWaiting() const {
     return std::ranges::any_of(flights,
-                               [](auto& flight) { return !flight.waited_for && !flight.transfer.IsFinished(); });
+                               [](auto& flight) { return !flight.waitedFor && !flight.transfer.IsFinished(); });
   }
 
   CURLM* const handle = curl_multi_init();
@@ -74,7 +74,7 @@ void WebRequests::WaitForAnswers(std::chrono::milliseconds patience) {
     curl_multi_poll(session_->handle, nullptr, 0, kPollMilliseconds, nullptr);
     session_->Advance();
   }
-  for (auto& flight : session_->flights) flight.waited_for = true;
+  for (auto& flight : session_->flights) flight.waitedFor = true;
 }
 
 void WebRequests::DeliverAnswers() {

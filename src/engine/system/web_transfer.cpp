@@ -67,7 +67,7 @@ bool WebTransfer::AddHeaders() {
 std::size_t WebTransfer::OnBytes(char* bytes, std::size_t size, std::size_t count, void* transfer) {
   auto& self = *static_cast<WebTransfer*>(transfer);
   std::string& body = self.response_.body;
-  if (size * count > self.request_.max_response_bytes - body.size()) return CURL_WRITEFUNC_ERROR;
+  if (size * count > self.request_.maxResponseBytes - body.size()) return CURL_WRITEFUNC_ERROR;
   body.append(bytes, size * count);
 
   curl_off_t total = 0;
@@ -85,7 +85,7 @@ void WebTransfer::Finish(CURLcode result) {
     curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
   } else {
-    response_ = {.connection_error =
+    response_ = {.connectionError =
                      result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
   }
   if (request_.progress) *request_.progress = 1;

@@ -21,8 +21,8 @@ constexpr char kGameRoundIdKey[] = "VNT_Analytics_GameRoundId";
 Analytics& SDK::Analytics() { return Service<zen::Analytics>(); }
 
 void Analytics::Init() {
-  if (!trackers_to_start_) trackers_to_start_ = SetupTrackerList();
-  for (auto& tracker : std::exchange(*trackers_to_start_, {})) {
+  if (!trackersToStart_) trackersToStart_ = SetupTrackerList();
+  for (auto& tracker : std::exchange(*trackersToStart_, {})) {
     AnalyticsTracker& starting = *tracker;
     try {
       starting.Init();
@@ -31,8 +31,8 @@ void Analytics::Init() {
       Logs::Failure(error, "[VNTSDK][Analytics] Exception during {} initialization", TypeName(typeid(starting)));
     }
   }
-  session_helper_.Init();
-  session_helper_.CheckForSessionRestart(AnalyticsSessionHelper::Arrival::FreshStart);
+  sessionHelper_.Init();
+  sessionHelper_.CheckForSessionRestart(AnalyticsSessionHelper::Arrival::FreshStart);
 }
 
 Analytics::Trackers Analytics::SetupTrackerList() {
@@ -44,27 +44,27 @@ Analytics::Trackers Analytics::SetupTrackerList() {
 }
 
 void Analytics::LogEvent(std::string name, const Payload& payload, std::optional<DateTime> timestamp) {
-  LogEvent(std::move(name), {}, {}, game_type_, {}, payload, timestamp);
+  LogEvent(std::move(name), {}, {}, gameType_, {}, payload, timestamp);
 }
 
 void Analytics::LogEvent(std::string name, Payload& payload) {
-  Event event{.Name = std::move(name), .GameType = game_type_, .Subgame = subgame_, .Payload = payload};
+  Event event{.Name = std::move(name), .GameType = gameType_, .Subgame = subgame_, .Payload = payload};
   ApplyGameRound(event);
   if (!payload.IsNone()) payload = event.Payload;
   Dispatch(event, {});
 }
 
-void Analytics::LogEvent(std::string name, Text argument_type, Text argument_value, Payload payload) {
-  LogEvent(std::move(name), std::move(argument_type), std::move(argument_value), game_type_, {}, std::move(payload));
+void Analytics::LogEvent(std::string name, Text argumentType, Text argumentValue, Payload payload) {
+  LogEvent(std::move(name), std::move(argumentType), std::move(argumentValue), gameType_, {}, std::move(payload));
 }
 
-void Analytics::LogEvent(std::string name, Text argument_type, Text argument_value, Text game_type, Text screen_name,
+void Analytics::LogEvent(std::string name, Text argumentType, Text argumentValue, Text gameType, Text screenName,
                          Payload payload, std::optional<DateTime> timestamp) {
   LogEvent({.Name = std::move(name),
-            .GameType = std::move(game_type),
-            .ScreenName = std::move(screen_name),
-            .ArgumentType = std::move(argument_type),
-            .ArgumentValue = std::move(argument_value),
+            .GameType = std::move(gameType),
+            .ScreenName = std::move(screenName),
+            .ArgumentType = std::move(argumentType),
+            .ArgumentValue = std::move(argumentValue),
             .Subgame = subgame_,
             .Payload = std::move(payload)},
            timestamp);
@@ -75,24 +75,24 @@ void Analytics::LogEvent(Event event, std::optional<DateTime> timestamp) {
   Dispatch(event, timestamp);
 }
 
-void Analytics::LogGameStart(GameStartType type, Text screen_name, Payload payload) {
-  LogEvent(AnalyticEvents::GameStart, "game_start_type", ToAnalyticsString(type), game_type_, std::move(screen_name),
+void Analytics::LogGameStart(GameStartType type, Text screenName, Payload payload) {
+  LogEvent(AnalyticEvents::GameStart, "game_start_type", ToAnalyticsString(type), gameType_, std::move(screenName),
            std::move(payload));
 }
 
-void Analytics::LogGameEnd(GameEndReason reason, Text screen_name, Payload payload) {
-  LogEvent(AnalyticEvents::GameEnded, "reason", ToAnalyticsString(reason), game_type_, std::move(screen_name),
+void Analytics::LogGameEnd(GameEndReason reason, Text screenName, Payload payload) {
+  LogEvent(AnalyticEvents::GameEnded, "reason", ToAnalyticsString(reason), gameType_, std::move(screenName),
            std::move(payload));
 }
 
-void Analytics::LogScreenShown(Text screen_name, Text argument_type, Text argument_value, Payload payload) {
-  last_shown_screen_name_ = screen_name;
-  LogEvent(AnalyticEvents::ScreenShown, std::move(argument_type), std::move(argument_value), game_type_,
-           std::move(screen_name), std::move(payload));
+void Analytics::LogScreenShown(Text screenName, Text argumentType, Text argumentValue, Payload payload) {
+  lastShownScreenName_ = screenName;
+  LogEvent(AnalyticEvents::ScreenShown, std::move(argumentType), std::move(argumentValue), gameType_,
+           std::move(screenName), std::move(payload));
 }
 
 void Analytics::LogScreenShown(Event event) {
-  last_shown_screen_name_ = event.ScreenName;
+  lastShownScreenName_ = event.ScreenName;
   event.Name = AnalyticEvents::ScreenShown;
   LogEvent(std::move(event));
 }

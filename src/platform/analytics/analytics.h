@@ -29,21 +29,21 @@ class Analytics : public Object {
   /// Starts the trackers, then begins or resumes a session.
   void Init();
   /// Replaces the usual trackers; only before Init.
-  void SetTrackers(Trackers trackers) { trackers_to_start_ = std::move(trackers); }
+  void SetTrackers(Trackers trackers) { trackersToStart_ = std::move(trackers); }
 
   void LogEvent(std::string name, const Payload& payload = {}, std::optional<DateTime> timestamp = {});
   /// A payload that the caller keeps gains the id of the open round, and holds it from then on.
   void LogEvent(std::string name, Payload& payload);
-  void LogEvent(std::string name, Text argument_type, Text argument_value, Payload payload = {});
-  void LogEvent(std::string name, Text argument_type, Text argument_value, Text game_type, Text screen_name,
+  void LogEvent(std::string name, Text argumentType, Text argumentValue, Payload payload = {});
+  void LogEvent(std::string name, Text argumentType, Text argumentValue, Text gameType, Text screenName,
                 Payload payload = {}, std::optional<DateTime> timestamp = {});
   /// The event keeps its own sub-game and game type, even when it has none.
   void LogEvent(Event event, std::optional<DateTime> timestamp = {});
 
   /// Opens a round: every event up to and including the next game end carries its id.
-  void LogGameStart(GameStartType type, Text screen_name, Payload payload = {});
-  void LogGameEnd(GameEndReason reason, Text screen_name, Payload payload = {});
-  void LogScreenShown(Text screen_name, Text argument_type = {}, Text argument_value = {}, Payload payload = {});
+  void LogGameStart(GameStartType type, Text screenName, Payload payload = {});
+  void LogGameEnd(GameEndReason reason, Text screenName, Payload payload = {});
+  void LogScreenShown(Text screenName, Text argumentType = {}, Text argumentValue = {}, Payload payload = {});
   /// Logs the event as it is, under the name "Screen_Shown".
   void LogScreenShown(Event event);
 
@@ -51,15 +51,15 @@ class Analytics : public Object {
 
   const Text& Subgame() const { return subgame_; }
   void SetSubgame(Text subgame) { subgame_ = std::move(subgame); }
-  const Text& GameType() const { return game_type_; }
-  void SetGameType(Text game_type) { game_type_ = std::move(game_type); }
-  const Text& LastShownScreenName() const { return last_shown_screen_name_; }
-  void SetLastShownScreenName(Text name) { last_shown_screen_name_ = std::move(name); }
+  const Text& GameType() const { return gameType_; }
+  void SetGameType(Text gameType) { gameType_ = std::move(gameType); }
+  const Text& LastShownScreenName() const { return lastShownScreenName_; }
+  void SetLastShownScreenName(Text name) { lastShownScreenName_ = std::move(name); }
   /// Empty while no round is open. It outlives the process.
   std::string GameRoundId() const;
   void SetGameRoundId(const std::string& id);
 
-  AnalyticsSessionHelper& SessionHelper() { return session_helper_; }
+  AnalyticsSessionHelper& SessionHelper() { return sessionHelper_; }
 
   Signal<> SessionStarted;
   Signal<> SessionEnded;
@@ -72,12 +72,12 @@ class Analytics : public Object {
   void ApplyGameRound(Event& event);
   void Dispatch(const Event& event, std::optional<DateTime> timestamp);
 
-  std::optional<Trackers> trackers_to_start_;
+  std::optional<Trackers> trackersToStart_;
   Trackers trackers_;
   Text subgame_;
-  Text game_type_;
-  Text last_shown_screen_name_ = ScreenNames::AppStart;
-  AnalyticsSessionHelper session_helper_{*this};
+  Text gameType_;
+  Text lastShownScreenName_ = ScreenNames::AppStart;
+  AnalyticsSessionHelper sessionHelper_{*this};
 };
 
 }  // namespace zen

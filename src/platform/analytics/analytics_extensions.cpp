@@ -29,8 +29,8 @@ void LogPackageInfo(Analytics& analytics) {
 
 void LogStartup(Analytics& analytics) {
   if (StartupTime::Initialized()) {
-    const StartTimes times{.since_process = StartupTime::GetTimeFromStartup(),
-                           .since_engine = static_cast<std::int64_t>(Slot<Clock>().RealTime() / 1ms),
+    const StartTimes times{.sinceProcess = StartupTime::GetTimeFromStartup(),
+                           .sinceEngine = static_cast<std::int64_t>(Slot<Clock>().RealTime() / 1ms),
                            .sysctl = StartupTime::GetTimeFromStartupSysctl()};
     LogAppStartTime(analytics, times, SDK::Stats().FirstStartup());
   }
@@ -40,9 +40,9 @@ void LogStartup(Analytics& analytics) {
   LogInstallData(analytics);
 }
 
-void LogAppStartTime(Analytics& analytics, const StartTimes& times, bool first_startup) {
-  analytics.LogEvent(first_startup ? AnalyticEvents::AppStartTimeFirst : AnalyticEvents::AppStartTime,
-                     {{"time", times.since_process}, {"engine", times.since_engine}, {"sysctl", times.sysctl}});
+void LogAppStartTime(Analytics& analytics, const StartTimes& times, bool firstStartup) {
+  analytics.LogEvent(firstStartup ? AnalyticEvents::AppStartTimeFirst : AnalyticEvents::AppStartTime,
+                     {{"time", times.sinceProcess}, {"engine", times.sinceEngine}, {"sysctl", times.sysctl}});
 }
 
 void LogIfAppFirstStartup(Analytics& analytics) {

@@ -10,13 +10,13 @@ namespace zen::AnalyticsExtensions {
 
 /// How long the start took, in milliseconds, by three measures.
 struct StartTimes {
-  std::int64_t since_process = 0, since_engine = 0, sysctl = 0;
+  std::int64_t sinceProcess = 0, sinceEngine = 0, sysctl = 0;
 };
 
 /// All of those below that are due, in their order.
 void LogStartup(Analytics& analytics);
 
-void LogAppStartTime(Analytics& analytics, const StartTimes& times, bool first_startup);
+void LogAppStartTime(Analytics& analytics, const StartTimes& times, bool firstStartup);
 void LogIfAppFirstStartup(Analytics& analytics);
 /// At the first start only.
 Task<> LogAdTrackingStatus(Analytics& analytics);

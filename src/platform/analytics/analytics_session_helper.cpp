@@ -61,10 +61,10 @@ void AnalyticsSessionHelper::Init() {
 
 void AnalyticsSessionHelper::CheckForSessionRestart(Arrival arrival) {
   if (Slot<Preferences>().HasKey(kEndTimeKey)) {
-    const DateTime end_time = PrefsEx::GetDateTime(kEndTimeKey);
-    const Seconds break_length = DateTime::UtcNow() - end_time;
-    if (break_length <= SessionTimeout) return ResumeSession(arrival, break_length);
-    EndSession(end_time);
+    const DateTime endTime = PrefsEx::GetDateTime(kEndTimeKey);
+    const Seconds breakLength = DateTime::UtcNow() - endTime;
+    if (breakLength <= SessionTimeout) return ResumeSession(arrival, breakLength);
+    EndSession(endTime);
   }
   StartSession(arrival);
 }
@@ -84,13 +84,13 @@ Seconds AnalyticsSessionHelper::GetLifetimeSessionLength(BackgroundTime backgrou
 }
 
 void AnalyticsSessionHelper::OnPauseStateChanged(bool paused) {
-  if (std::exchange(was_paused_, paused) && !paused) CheckForSessionRestart(Arrival::Background);
+  if (std::exchange(wasPaused_, paused) && !paused) CheckForSessionRestart(Arrival::Background);
 }
 
 void AnalyticsSessionHelper::OnFrame(Seconds delta) {
-  until_refresh_ -= delta;
-  if (until_refresh_ > 0s) return;
-  until_refresh_ += 1s;
+  untilRefresh_ -= delta;
+  if (untilRefresh_ > 0s) return;
+  untilRefresh_ += 1s;
   UpdateSessionTime();
 }
 
@@ -112,20 +112,20 @@ void AnalyticsSessionHelper::StartSession(Arrival arrival) {
   UpdateSessionTime();
 }
 
-void AnalyticsSessionHelper::ResumeSession(Arrival arrival, Seconds break_length) {
+void AnalyticsSessionHelper::ResumeSession(Arrival arrival, Seconds breakLength) {
   LogSessionEvent(AnalyticEvents::SessionResume,
-                  {{"state", StateText(arrival)}, {"break_length", break_length.count()}});
+                  {{"state", StateText(arrival)}, {"break_length", breakLength.count()}});
   analytics_.SessionResumed.Raise();
-  AddToSpan(kBreaksKey, break_length);
+  AddToSpan(kBreaksKey, breakLength);
   UpdateSessionTime();
 }
 
-void AnalyticsSessionHelper::EndSession(DateTime end_time) {
-  const Seconds length = SessionLengthAt(end_time);
+void AnalyticsSessionHelper::EndSession(DateTime endTime) {
+  const Seconds length = SessionLengthAt(endTime);
   const Seconds breaks = StoredSpan(kBreaksKey);
   LogSessionEvent(AnalyticEvents::SessionEnd,
                   {{"count", SessionNumber()}, {"time", length / 1ms}, {"session_length", (length - breaks).count()}},
-                  end_time);
+                  endTime);
   AddToSpan(kLifetimeLengthKey, length);
   AddToSpan(kLifetimeBreaksKey, breaks);
   analytics_.SessionEnded.Raise();

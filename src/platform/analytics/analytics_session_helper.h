@@ -40,13 +40,13 @@ class AnalyticsSessionHelper : public Object {
   void OnFrame(Seconds delta);
 
   void StartSession(Arrival arrival);
-  void ResumeSession(Arrival arrival, Seconds break_length);
-  void EndSession(DateTime end_time);
+  void ResumeSession(Arrival arrival, Seconds breakLength);
+  void EndSession(DateTime endTime);
   void LogSessionEvent(std::string name, Payload payload, std::optional<DateTime> timestamp = {});
 
   Analytics& analytics_;
-  bool was_paused_ = false;
-  Seconds until_refresh_{0};
+  bool wasPaused_ = false;
+  Seconds untilRefresh_{0};
 };
 
 }  // namespace zen

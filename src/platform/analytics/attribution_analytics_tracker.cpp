@@ -31,9 +31,9 @@ void AttributionAnalyticsTracker::LogEventImplementation(const Event& event, std
   if (allowed_.contains(ToLower(event.Name))) SDK::Attribution().SendEvent(event.Name, TextPayload());
 }
 
-void AttributionAnalyticsTracker::LogInAppPurchaseRevenue(const std::string& currency_iso_code, Decimal revenue,
-                                                          const std::string& content_type) {
-  SDK::Attribution().SendPurchaseEvent(currency_iso_code, revenue, content_type);
+void AttributionAnalyticsTracker::LogInAppPurchaseRevenue(const std::string& currencyIsoCode, Decimal revenue,
+                                                          const std::string& contentType) {
+  SDK::Attribution().SendPurchaseEvent(currencyIsoCode, revenue, contentType);
 }
 
 }  // namespace zen

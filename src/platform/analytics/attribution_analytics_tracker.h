@@ -15,8 +15,8 @@ class AttributionAnalyticsTracker final : public AnalyticsTracker {
   void Init() override;
   std::string AdaptEventName(std::string_view name) const override;
 
-  static void LogInAppPurchaseRevenue(const std::string& currency_iso_code, Decimal revenue,
-                                      const std::string& content_type);
+  static void LogInAppPurchaseRevenue(const std::string& currencyIsoCode, Decimal revenue,
+                                      const std::string& contentType);
 
  private:
   void LogEventImplementation(const Event& event, std::optional<DateTime> timestamp) override;

@@ -27,12 +27,12 @@ class AttributionClient {
  public:
   struct Settings {
     AttributionConfig config;
-    std::string customer_user_id;
+    std::string customerUserId;
     /// The node whose AttributionConversionDataHelper gets conversion data and deep links, as plug-in messages.
     std::string receiver;
     /// How long to wait for the tracking authorisation before sending begins.
-    std::chrono::seconds authorization_timeout{0};
-    bool collect_tcf_data = false;
+    std::chrono::seconds authorizationTimeout{0};
+    bool collectTcfData = false;
   };
 
   struct DeepLinkResult {
@@ -45,7 +45,7 @@ class AttributionClient {
   virtual void Start(const Settings& settings) = 0;
   /// May be called without a start.
   virtual void SendEvent(const std::string& name, const std::optional<TextPayload>& values) = 0;
-  virtual void SetUninstallToken(const std::string& push_token) = 0;
+  virtual void SetUninstallToken(const std::string& pushToken) = 0;
 
   /// Only the client knows the form of its messages.
   virtual Payload ParseCallback(const std::string& text) const = 0;

@@ -47,10 +47,10 @@ void AttributionManager::Init() {
 
   const int timeout = SDK::RemoteConfig().GetIntWithExplicitDefaultValue("appsflyer_att_timeout", 60);
   client->Start({.config = *config,
-                 .customer_user_id = SDK::GameServer().ExternalId(),
+                 .customerUserId = SDK::GameServer().ExternalId(),
                  .receiver = MakeReceiver(*client),
-                 .authorization_timeout = std::chrono::seconds(timeout),
-                 .collect_tcf_data = false});
+                 .authorizationTimeout = std::chrono::seconds(timeout),
+                 .collectTcfData = false});
   IDFAHelper::ForceRefreshed().Connect(*this, &AttributionManager::OnIdfaForceRefreshed);
   MeasureUninstalls(client);
 }
@@ -59,10 +59,10 @@ void AttributionManager::SendEvent(const std::string& name, const std::optional<
   if (auto* client = Slot<AttributionService>().client) client->SendEvent(name, values);
 }
 
-void AttributionManager::SendPurchaseEvent(const std::string& currency_iso_code, Decimal revenue,
-                                           const std::string& content_type) {
-  TextPayload values{{"af_currency", currency_iso_code}, {"af_revenue", revenue.ToString()}};
-  if (!content_type.empty()) values["af_content_type"] = content_type;
+void AttributionManager::SendPurchaseEvent(const std::string& currencyIsoCode, Decimal revenue,
+                                           const std::string& contentType) {
+  TextPayload values{{"af_currency", currencyIsoCode}, {"af_revenue", revenue.ToString()}};
+  if (!contentType.empty()) values["af_content_type"] = contentType;
   SendEvent("af_purchase", values);
 }
 

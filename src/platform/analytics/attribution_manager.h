@@ -20,7 +20,7 @@ class AttributionManager : public Object {
   virtual void Init();
   virtual void SendEvent(const std::string& name, const std::optional<TextPayload>& values);
   void SendEventWithinAdRevenueTimeframe(const std::string& name, const std::optional<TextPayload>& values);
-  void SendPurchaseEvent(const std::string& currency_iso_code, Decimal revenue, const std::string& content_type);
+  void SendPurchaseEvent(const std::string& currencyIsoCode, Decimal revenue, const std::string& contentType);
   /// Reports a paid impression, and the revenue thresholds and retention days that it reaches.
   void SendAdRevenue(const AdRevenue& impression);
 

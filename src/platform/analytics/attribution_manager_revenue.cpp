@@ -133,8 +133,8 @@ void AttributionManager::SendRetentionEvent() {
 
   if (today >= 1 && today <= RetentionEventsTimeIntervalInDays) {
     SendEvent(fmt::format("retention_d{}", today), std::nullopt);
-    const bool every_day = std::ranges::all_of(days | std::views::take(today), std::identity());
-    if (every_day) SendEvent(fmt::format("cumulative_ret_d{}", today), std::nullopt);
+    const bool everyDay = std::ranges::all_of(days | std::views::take(today), std::identity());
+    if (everyDay) SendEvent(fmt::format("cumulative_ret_d{}", today), std::nullopt);
   }
   if (MeetsCustomRetention(days, today) && !PrefsEx::GetBool(kCustomRetentionSentKey)) {
     SendEvent("cumulative_ret_dx", std::nullopt);

@@ -24,7 +24,7 @@ void BinaryQueue::Initialize() {
   if (!Exists()) CreateFile();
   file_.emplace(files_, path_, FileAccess::ReadWrite);
   header_ = BinaryReader(Read(0, HeaderSize)).Read<Header>();
-  initial_debug_data_ = GetDebugData();
+  initialDebugData_ = GetDebugData();
   CheckHeader();
 }
 
@@ -33,12 +33,12 @@ void BinaryQueue::Add(std::string_view element) {
   framed.Write(static_cast<Length>(element.size())).WriteBytes(element);
   const std::int64_t size = std::ssize(framed.Bytes());
   // One byte always stays free, or a full ring would look like an empty one.
-  while (WasteBefore(size) + size + UsedBytes() >= header_.buffer_size) Expand();
+  while (WasteBefore(size) + size + UsedBytes() >= header_.bufferSize) Expand();
 
-  const std::int64_t start = header_.last_end + size > TotalFileSize() ? HeaderSize : header_.last_end;
+  const std::int64_t start = header_.lastEnd + size > TotalFileSize() ? HeaderSize : header_.lastEnd;
   Write(start, framed.Bytes());
-  header_.last_end = start + size;
-  if (!Ringed()) header_.unringed_end = header_.last_end;
+  header_.lastEnd = start + size;
+  if (!Ringed()) header_.unringedEnd = header_.lastEnd;
   ++header_.count;
   WriteHeader();
 }
@@ -46,33 +46,33 @@ void BinaryQueue::Add(std::string_view element) {
 void BinaryQueue::Dequeue(std::int64_t count) {
   if (count > header_.count) throw std::out_of_range("You tried to dequeue more items than are in the binary queue.");
   if (count < 0) throw std::invalid_argument("You tried to dequeue negative number of events. This is not allowed.");
-  dequeue_debug_data_ = fmt::format("{} dequeueCount: {}", GetDebugData(), count);
+  dequeueDebugData_ = fmt::format("{} dequeueCount: {}", GetDebugData(), count);
 
   for (; count > 0; --count, --header_.count) {
-    if (Ringed() && header_.first_start == header_.unringed_end) {
-      header_.first_start = HeaderSize;
-      header_.unringed_end = header_.last_end;
+    if (Ringed() && header_.firstStart == header_.unringedEnd) {
+      header_.firstStart = HeaderSize;
+      header_.unringedEnd = header_.lastEnd;
     }
-    const std::int64_t record_start = header_.first_start + std::int64_t{sizeof(Length)};
-    header_.first_start = record_start + BinaryReader(Read(header_.first_start, record_start)).Read<Length>();
-    if (header_.first_start > header_.unringed_end) throw DamagedData("An element reaches past the end of the queue");
+    const std::int64_t recordStart = header_.firstStart + std::int64_t{sizeof(Length)};
+    header_.firstStart = recordStart + BinaryReader(Read(header_.firstStart, recordStart)).Read<Length>();
+    if (header_.firstStart > header_.unringedEnd) throw DamagedData("An element reaches past the end of the queue");
   }
   WriteHeader();
 }
 
 void BinaryQueue::ForEach(const std::function<void(std::string_view)>& action) {
   std::int64_t seen = 0;
-  const auto visit_range = [&](std::int64_t from, std::int64_t to) {
+  const auto visitRange = [&](std::int64_t from, std::int64_t to) {
     const std::string bytes = Read(from, to);
     for (BinaryReader reader(bytes); !reader.AtEnd(); ++seen) action(reader.ReadBytes(reader.Read<Length>()));
   };
-  visit_range(header_.first_start, header_.unringed_end);
-  if (Ringed()) visit_range(HeaderSize, header_.last_end);
+  visitRange(header_.firstStart, header_.unringedEnd);
+  if (Ringed()) visitRange(HeaderSize, header_.lastEnd);
   if (seen != header_.count) throw DamagedData("The queue does not hold as many elements as its header says");
 }
 
 std::int64_t BinaryQueue::UsedBytes() const {
-  return header_.last_end - header_.first_start + (Ringed() ? header_.buffer_size : 0);
+  return header_.lastEnd - header_.firstStart + (Ringed() ? header_.bufferSize : 0);
 }
 
 std::string BinaryQueue::GetDebugData() const {
@@ -85,43 +85,43 @@ std::string BinaryQueue::GetDebugData() const {
   return fmt::format(
       "bufferSize: {} firstElementStart: {} lastUnringedElementEnd: {} lastElementEnd: {} elementCount: {} "
       "file.Position: {} fileSize: {}",
-      header_.buffer_size, header_.first_start, header_.unringed_end, header_.last_end, header_.count, position_,
+      header_.bufferSize, header_.firstStart, header_.unringedEnd, header_.lastEnd, header_.count, position_,
       file_size);
 }
 
 void BinaryQueue::CreateFile() const {
   const Header header;
   const FilePath unfinished = FilePath(path_) += ".tmp";
-  files_.Write(unfinished, BinaryWriter().Write(header).Bytes() + std::string(header.buffer_size, '\0'));
+  files_.Write(unfinished, BinaryWriter().Write(header).Bytes() + std::string(header.bufferSize, '\0'));
   files_.Rename(unfinished, path_);
 }
 
 void BinaryQueue::CheckHeader() const {
-  const auto& [buffer_size, first_start, unringed_end, last_end, count] = header_;
+  const auto& [bufferSize, firstStart, unringedEnd, lastEnd, count] = header_;
   // The file is longer than its header says when the process died while it was growing.
-  const bool sound = buffer_size > 0 && buffer_size <= file_->Size() - HeaderSize && first_start >= HeaderSize &&
-                     last_end >= HeaderSize && first_start <= unringed_end && unringed_end <= TotalFileSize() &&
-                     (Ringed() || unringed_end == last_end) && count >= 0 &&
+  const bool sound = bufferSize > 0 && bufferSize <= file_->Size() - HeaderSize && firstStart >= HeaderSize &&
+                     lastEnd >= HeaderSize && firstStart <= unringedEnd && unringedEnd <= TotalFileSize() &&
+                     (Ringed() || unringedEnd == lastEnd) && count >= 0 &&
                      count <= UsedBytes() / std::int64_t{sizeof(Length)};
   if (!sound) throw DamagedData("The header of the queue does not fit its file");
 }
 
 /// An element never wraps, so what is left at the end of the ring is skipped when it is too little.
 std::int64_t BinaryQueue::WasteBefore(std::int64_t size) const {
-  const std::int64_t left = TotalFileSize() - header_.last_end;
+  const std::int64_t left = TotalFileSize() - header_.lastEnd;
   return !Ringed() && left < size ? left : 0;
 }
 
 void BinaryQueue::Expand() {
   // Writing the new last byte makes zeros of all before it, at no cost to the frame.
-  Write(TotalFileSize() + header_.buffer_size - 1, std::string(1, '\0'));
+  Write(TotalFileSize() + header_.bufferSize - 1, std::string(1, '\0'));
   if (Ringed()) {
-    const std::string wrapped = Read(HeaderSize, header_.last_end);
-    Write(header_.unringed_end, wrapped);
-    header_.unringed_end += std::ssize(wrapped);
-    header_.last_end = header_.unringed_end;
+    const std::string wrapped = Read(HeaderSize, header_.lastEnd);
+    Write(header_.unringedEnd, wrapped);
+    header_.unringedEnd += std::ssize(wrapped);
+    header_.lastEnd = header_.unringedEnd;
   }
-  header_.buffer_size *= 2;
+  header_.bufferSize *= 2;
   WriteHeader();
 }
 

@@ -33,23 +33,23 @@ class BinaryQueue {
 
   bool Exists() const { return files_.Exists(path_); }
   /// Whether the newer elements have wrapped around to the start of the ring.
-  bool Ringed() const { return header_.last_end < header_.first_start; }
-  std::int64_t TotalFileSize() const { return HeaderSize + header_.buffer_size; }
+  bool Ringed() const { return header_.lastEnd < header_.firstStart; }
+  std::int64_t TotalFileSize() const { return HeaderSize + header_.bufferSize; }
   std::int64_t UsedBytes() const;
 
   /// The state as a text for error reports: now, when the file was opened, and before the last removal.
   std::string GetDebugData() const;
-  const std::string& InitialDebugData() const { return initial_debug_data_; }
-  const std::string& DequeueDebugData() const { return dequeue_debug_data_; }
+  const std::string& InitialDebugData() const { return initialDebugData_; }
+  const std::string& DequeueDebugData() const { return dequeueDebugData_; }
 
  private:
   /// As it is stored. Positions count from the start of the file.
   struct Header {
-    std::int64_t buffer_size = 102400;
-    std::int64_t first_start = HeaderSize;
+    std::int64_t bufferSize = 102400;
+    std::int64_t firstStart = HeaderSize;
     /// The end of the last element before the wrap.
-    std::int64_t unringed_end = HeaderSize;
-    std::int64_t last_end = HeaderSize;
+    std::int64_t unringedEnd = HeaderSize;
+    std::int64_t lastEnd = HeaderSize;
     std::int64_t count = 0;
   };
   static_assert(sizeof(Header) == HeaderSize);
@@ -68,8 +68,8 @@ class BinaryQueue {
   Header header_;
   /// Where the last read or write ended.
   std::int64_t position_ = 0;
-  std::string initial_debug_data_;
-  std::string dequeue_debug_data_;
+  std::string initialDebugData_;
+  std::string dequeueDebugData_;
 };
 
 }  // namespace zen

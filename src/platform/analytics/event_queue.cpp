@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kSlowWriteMilliseconds = 100;
 
-double MillisecondsSince(Seconds real_time) { return (Slot<Clock>().RealTime() - real_time) / 1ms; }
+double MillisecondsSince(Seconds realTime) { return (Slot<Clock>().RealTime() - realTime) / 1ms; }
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void EventQueue::Load() {
     DropFile();
     try {
       OpenFile();
-    } catch (const std::exception& second_error) {
-      WarnOfFailure("Analytics_SaveQueue_Exception", second_error);
+    } catch (const std::exception& secondError) {
+      WarnOfFailure("Analytics_SaveQueue_Exception", secondError);
       DropFile();
     }
   }
@@ -96,7 +96,7 @@ void EventQueue::GuardedWrite(const std::function<void(BinaryQueue&)>& write) {
 }
 
 void EventQueue::Warn(const std::string& name, Payload payload) {
-  if (!warnings_reported_.insert(name).second) return;
+  if (!warningsReported_.insert(name).second) return;
   Add({.Name = name,
        .Payload = std::move(payload),
        .CreatedAt = DateTime::UtcNow().ToRoundTrip(),

@@ -49,7 +49,7 @@ class EventQueue {
   std::deque<Record> records_;
   /// None for the rest of the run once a write has failed.
   std::optional<BinaryQueue> file_;
-  std::set<std::string> warnings_reported_;
+  std::set<std::string> warningsReported_;
 };
 
 }  // namespace zen

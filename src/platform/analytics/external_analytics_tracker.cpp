@@ -103,8 +103,8 @@ void ExternalAnalyticsTracker::SendCcrtCumulativeEvent(const AdRevenue& impressi
   ForwardWithAmount("ccrtcumulative", impression, "revenue", threshold);
 }
 
-void ExternalAnalyticsTracker::SendCctrEvent(const AdRevenue& impression, double cumulative_revenue) {
-  ForwardWithAmount("CustomClientRevenueThresholdReached", impression, "cumulative_revenue", cumulative_revenue);
+void ExternalAnalyticsTracker::SendCctrEvent(const AdRevenue& impression, double cumulativeRevenue) {
+  ForwardWithAmount("CustomClientRevenueThresholdReached", impression, "cumulative_revenue", cumulativeRevenue);
 }
 
 Task<> ExternalAnalyticsTracker::SetCrashServiceMetadata(std::string key, std::string value) {

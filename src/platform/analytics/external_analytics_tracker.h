@@ -21,7 +21,7 @@ class ExternalAnalyticsTracker final : public AnalyticsTracker {
 
   static void SendAdRevenue(const AdRevenue& impression);
   static void SendCcrtCumulativeEvent(const AdRevenue& impression, double threshold);
-  static void SendCctrEvent(const AdRevenue& impression, double cumulative_revenue);
+  static void SendCctrEvent(const AdRevenue& impression, double cumulativeRevenue);
 
   /// Sets a key of the service's crash reports once its dependency check is over, however that ended.
   static Task<> SetCrashServiceMetadata(std::string key, std::string value);

@@ -41,8 +41,8 @@ bool IsValid(const Event& event) {
          Fits("ArgumentValue", event.ArgumentValue, 255) && Fits("Subgame", event.Subgame, 24);
 }
 
-Seconds RemoteMilliseconds(std::string_view key, int default_value) {
-  return std::chrono::milliseconds(SDK::RemoteConfig().GetIntWithExplicitDefaultValue(key, default_value));
+Seconds RemoteMilliseconds(std::string_view key, int defaultValue) {
+  return std::chrono::milliseconds(SDK::RemoteConfig().GetIntWithExplicitDefaultValue(key, defaultValue));
 }
 
 Seconds BatchingDelay() {
@@ -119,7 +119,7 @@ Task<> VantorAnalyticsTracker::Send(std::vector<std::string_view> records) {
   IHttpClient* client = server.HttpClient();
   if (!client) throw std::runtime_error("The game server has not been started");
   std::string body =
-      fmt::format(R"({{ "wifi" : {}, "token" : {}, "events" : [{}] }})", !Slot<Device>().on_carrier_network,
+      fmt::format(R"({{ "wifi" : {}, "token" : {}, "events" : [{}] }})", !Slot<Device>().onCarrierNetwork,
                   PayloadValue(server.Token()).ToJsonText(), fmt::join(records, ", "));
   const auto response =
       co_await client->SendAsync<Json, Json>(GameServer::ApiPath("/events/log"), HttpMethod::Post, std::move(body));

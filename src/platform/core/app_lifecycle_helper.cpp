@@ -22,18 +22,18 @@ Seconds AppLifecycleHelper::Since(std::optional<DateTime> moment) {
 void AppLifecycleHelper::OnUpdate() { FrameTicked.Raise(Slot<Clock>().FrameTime()); }
 
 void AppLifecycleHelper::OnAppPause(bool paused) {
-  const Seconds length = Since(paused_at_);
+  const Seconds length = Since(pausedAt_);
   if (paused) {
-    paused_at_ = DateTime::UtcNow();
+    pausedAt_ = DateTime::UtcNow();
   } else {
-    paused_at_.reset();
-    total_pause_time_ += length;
+    pausedAt_.reset();
+    totalPauseTime_ += length;
   }
   PauseStateChanged.Raise(paused, length);
 }
 
 void AppLifecycleHelper::OnAppFocus(bool focused) {
-  if (!focused) unfocused_at_ = DateTime::UtcNow();
+  if (!focused) unfocusedAt_ = DateTime::UtcNow();
   FocusStateChanged.Raise(focused);
 }
 

@@ -19,9 +19,9 @@ class AppLifecycleHelper final : public Component {
   Signal<Seconds> FrameTicked;
 
   /// In this process, the pause in progress included.
-  Seconds TotalPauseTime() const { return total_pause_time_ + Since(paused_at_); }
+  Seconds TotalPauseTime() const { return totalPauseTime_ + Since(pausedAt_); }
   /// Zero until the focus is first lost; it goes on growing after the focus is back.
-  Seconds TimeFromLastUnfocus() const { return Since(unfocused_at_); }
+  Seconds TimeFromLastUnfocus() const { return Since(unfocusedAt_); }
 
   /// Completes with true once the wait is over.
   Task<bool> AsyncWaitInstruction(Task<> wait);
@@ -35,9 +35,9 @@ class AppLifecycleHelper final : public Component {
   void OnAppPause(bool paused) override;
   void OnAppFocus(bool focused) override;
 
-  Seconds total_pause_time_{0};
-  std::optional<DateTime> paused_at_;
-  std::optional<DateTime> unfocused_at_;
+  Seconds totalPauseTime_{0};
+  std::optional<DateTime> pausedAt_;
+  std::optional<DateTime> unfocusedAt_;
 };
 
 }  // namespace zen

@@ -62,14 +62,14 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text) {
 
   Units units = 0;
   int places = -*exponent;
-  bool past_point = false;
+  bool pastPoint = false;
   for (const char digit : digits) {
     if (digit == '.') {
-      past_point = true;
+      pastPoint = true;
     } else if (units < kRoomForADigit) {
       units = units * 10 + (digit - '0');
-      if (past_point) ++places;
-    } else if (!past_point) {
+      if (pastPoint) ++places;
+    } else if (!pastPoint) {
       --places;
     }
   }

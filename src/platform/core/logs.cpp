@@ -10,7 +10,7 @@ namespace {
 
 struct LogState {
   LogLevel level = LogLevel::Error;
-  LogLevel level_override = LogLevel::None;
+  LogLevel levelOverride = LogLevel::None;
   ErrorLogger errors;
   WarningLogger warnings;
   SimpleLogger notes;
@@ -34,11 +34,11 @@ ILogger* LogGroup::At(LogLevel level) {
 
 LogLevel Vantor::Logger::LogLevel() {
   const auto& state = Slot<LogState>();
-  return std::max(state.level, state.level_override);
+  return std::max(state.level, state.levelOverride);
 }
 
 void Vantor::Logger::SetLogLevel(zen::LogLevel level) { Slot<LogState>().level = level; }
-void Vantor::Logger::SetLogLevelOverride(zen::LogLevel level) { Slot<LogState>().level_override = level; }
+void Vantor::Logger::SetLogLevelOverride(zen::LogLevel level) { Slot<LogState>().levelOverride = level; }
 
 void Vantor::Logger::LogError(std::string_view message) { WriteAt(LogLevel::Error, message); }
 void Vantor::Logger::LogWarning(std::string_view message) { WriteAt(LogLevel::Warning, message); }

@@ -11,22 +11,22 @@ namespace {
 
 Preferences& Store() { return Slot<Preferences>(); }
 
-void Rename(const std::string& old_key, const std::string& new_key, const std::function<void()>& copy) {
-  if (Store().HasKey(old_key) && !Store().HasKey(new_key)) copy();
-  Store().DeleteKey(old_key);
+void Rename(const std::string& oldKey, const std::string& newKey, const std::function<void()>& copy) {
+  if (Store().HasKey(oldKey) && !Store().HasKey(newKey)) copy();
+  Store().DeleteKey(oldKey);
 }
 
 }  // namespace
 
 void SetDateTime(const std::string& key, DateTime time) { Store().SetString(key, time.ToUtc().ToRoundTrip()); }
 
-DateTime GetDateTime(const std::string& key, DateTime default_value) {
+DateTime GetDateTime(const std::string& key, DateTime defaultValue) {
   const auto stored = DateTime::ParseRoundTrip(Store().GetString(key));
-  return stored ? stored->ToUtc() : default_value;
+  return stored ? stored->ToUtc() : defaultValue;
 }
 
 void SetBool(const std::string& key, bool value) { Store().SetInt(key, value ? 1 : 0); }
-bool GetBool(const std::string& key, bool default_value) { return Store().GetInt(key, default_value ? 1 : 0) == 1; }
+bool GetBool(const std::string& key, bool defaultValue) { return Store().GetInt(key, defaultValue ? 1 : 0) == 1; }
 
 int Increment(const std::string& key) {
   const int next = std::min(Slot<Preferences>().GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
@@ -36,8 +36,8 @@ int Increment(const std::string& key) {
 
 void SetDecimal(const std::string& key, Decimal value) { Store().SetString(key, value.ToString()); }
 
-Decimal GetDecimal(const std::string& key, const std::string& default_value) {
-  return Decimal::Parse(Store().GetString(key, default_value));
+Decimal GetDecimal(const std::string& key, const std::string& defaultValue) {
+  return Decimal::Parse(Store().GetString(key, defaultValue));
 }
 
 void detail::SetJson(const std::string& key, const Json& json) { Store().SetString(key, PrintJson(json)); }
@@ -51,16 +51,16 @@ void detail::ReadJson(const std::string& key, const std::function<void(const Jso
   }
 }
 
-void RenameStringKey(const std::string& old_key, const std::string& new_key) {
-  Rename(old_key, new_key, [&] { Store().SetString(new_key, Store().GetString(old_key)); });
+void RenameStringKey(const std::string& oldKey, const std::string& newKey) {
+  Rename(oldKey, newKey, [&] { Store().SetString(newKey, Store().GetString(oldKey)); });
 }
 
-void RenameIntKey(const std::string& old_key, const std::string& new_key) {
-  Rename(old_key, new_key, [&] { Store().SetInt(new_key, Store().GetInt(old_key)); });
+void RenameIntKey(const std::string& oldKey, const std::string& newKey) {
+  Rename(oldKey, newKey, [&] { Store().SetInt(newKey, Store().GetInt(oldKey)); });
 }
 
-void RenameFloatKey(const std::string& old_key, const std::string& new_key) {
-  Rename(old_key, new_key, [&] { Store().SetFloat(new_key, Store().GetFloat(old_key)); });
+void RenameFloatKey(const std::string& oldKey, const std::string& newKey) {
+  Rename(oldKey, newKey, [&] { Store().SetFloat(newKey, Store().GetFloat(oldKey)); });
 }
 
 }  // namespace zen::PrefsEx

@@ -13,18 +13,18 @@ namespace zen::PrefsEx {
 
 /// Stored, and read back, as UTC. A text that is not in the round-trip form gives the default.
 void SetDateTime(const std::string& key, DateTime time);
-DateTime GetDateTime(const std::string& key, DateTime default_value = DateTime::Min());
+DateTime GetDateTime(const std::string& key, DateTime defaultValue = DateTime::Min());
 
 /// Only a stored 1 is true.
 void SetBool(const std::string& key, bool value);
-bool GetBool(const std::string& key, bool default_value = false);
+bool GetBool(const std::string& key, bool defaultValue = false);
 
 /// Adds one to a counter and gives its new value. It stops at the largest integer.
 int Increment(const std::string& key);
 
 /// A text that is no number throws std::invalid_argument.
 void SetDecimal(const std::string& key, Decimal value);
-Decimal GetDecimal(const std::string& key, const std::string& default_value = "0.0");
+Decimal GetDecimal(const std::string& key, const std::string& defaultValue = "0.0");
 
 namespace detail {
 void SetJson(const std::string& key, const Json& json);
@@ -41,8 +41,8 @@ T GetObject(const std::string& key, T value = {}) {
 }
 
 /// The old key is always deleted; its value moves only when the new key does not exist yet.
-void RenameStringKey(const std::string& old_key, const std::string& new_key);
-void RenameIntKey(const std::string& old_key, const std::string& new_key);
-void RenameFloatKey(const std::string& old_key, const std::string& new_key);
+void RenameStringKey(const std::string& oldKey, const std::string& newKey);
+void RenameIntKey(const std::string& oldKey, const std::string& newKey);
+void RenameFloatKey(const std::string& oldKey, const std::string& newKey);
 
 }  // namespace zen::PrefsEx

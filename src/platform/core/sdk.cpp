@@ -26,7 +26,7 @@ namespace {
 struct StartState {
   bool initialized = false;
   Ref<AppLifecycleHelper> lifecycle;
-  double cooldown_scale = 1;
+  double cooldownScale = 1;
 };
 
 LogLevel LevelNamed(std::string_view name) {
@@ -81,7 +81,7 @@ bool SDKSettings::DebugLogsEnabled() const { return Logs::LogLevel() > LogLevel:
 void SDKSettings::SetDebugLogsEnabled(bool enabled) { Logs::SetLogLevel(enabled ? LogLevel::Info : LogLevel::Error); }
 
 void SDK::Init() { Start(std::nullopt); }
-void SDK::Init(const GameServerConfig& game_server_config) { Start(game_server_config); }
+void SDK::Init(const GameServerConfig& gameServerConfig) { Start(gameServerConfig); }
 bool SDK::Initialized() { return Slot<StartState>().initialized; }
 
 RemoteConfig& SDK::RemoteConfig() { return Service<zen::RemoteConfig>(); }
@@ -97,8 +97,8 @@ void SDK::SetCrashMetadata(std::string key, std::string value) {
   ExternalAnalyticsTracker::SetCrashServiceMetadata(std::move(key), std::move(value));
 }
 
-Task<> SDK::RetryCooldown(Seconds wait, Seconds max_cooldown, std::optional<CancellationSource> cancellation) {
-  const Seconds span = std::min(wait, max_cooldown) * Slot<StartState>().cooldown_scale;
+Task<> SDK::RetryCooldown(Seconds wait, Seconds maxCooldown, std::optional<CancellationSource> cancellation) {
+  const Seconds span = std::min(wait, maxCooldown) * Slot<StartState>().cooldownScale;
   co_await Outcome(cancellation ? RealDelay(span, *cancellation) : RealDelay(span));
 }
 
@@ -114,7 +114,7 @@ void SDKCore::UnitTestCleanup() {
     SDK::PersistentObject().SetActive(false);
     SDK::PersistentObject().Destroy();
   }
-  state = {.cooldown_scale = 0.1};
+  state = {.cooldownScale = 0.1};
 }
 
 }  // namespace zen

@@ -46,7 +46,7 @@ namespace SDK {
 /// Starts the services in their fixed order. Every later call only logs, also when the first one threw half-way.
 /// Without a configuration, the game server loads its resource.
 void Init();
-void Init(const GameServerConfig& game_server_config);
+void Init(const GameServerConfig& gameServerConfig);
 bool Initialized();
 
 zen::RemoteConfig& RemoteConfig();
@@ -70,7 +70,7 @@ AppLifecycleHelper& LifecycleHelper();
 void SetCrashMetadata(std::string key, std::string value);
 
 /// Waits the shorter of the two spans, in real time. A cancellation ends the wait early, and without an error.
-Task<> RetryCooldown(Seconds wait, Seconds max_cooldown, std::optional<CancellationSource> cancellation = {});
+Task<> RetryCooldown(Seconds wait, Seconds maxCooldown, std::optional<CancellationSource> cancellation = {});
 
 namespace detail {
 

@@ -13,20 +13,20 @@ namespace zen {
 void SDKStats::Init() {
   auto& preferences = Slot<Preferences>();
   if (!preferences.HasKey(InstallDatePrefsKey)) PrefsEx::SetDateTime(InstallDatePrefsKey, DateTime::UtcNow());
-  install_date_ = PrefsEx::GetDateTime(InstallDatePrefsKey);
+  installDate_ = PrefsEx::GetDateTime(InstallDatePrefsKey);
 
   // An install from before starts were counted begins at its number of sessions.
-  const int earlier_starts = preferences.HasKey(AppStartCountPrefsKey) ? AppStartCount() : SessionCount();
-  SetAppStartCount(std::min(earlier_starts, std::numeric_limits<int>::max() - 1) + 1);
+  const int earlierStarts = preferences.HasKey(AppStartCountPrefsKey) ? AppStartCount() : SessionCount();
+  SetAppStartCount(std::min(earlierStarts, std::numeric_limits<int>::max() - 1) + 1);
 
   PrefsEx::RenameStringKey("AppVersion", AppVersionPrefsKey);
-  prev_app_version_ = preferences.GetString(AppVersionPrefsKey, AppVersion());
+  prevAppVersion_ = preferences.GetString(AppVersionPrefsKey, AppVersion());
   preferences.SetString(AppVersionPrefsKey, AppVersion());
 }
 
 int SDKStats::AppStartCount() const { return Slot<Preferences>().GetInt(AppStartCountPrefsKey); }
 void SDKStats::SetAppStartCount(int count) { Slot<Preferences>().SetInt(AppStartCountPrefsKey, count); }
-std::string SDKStats::AppVersion() const { return Slot<Device>().app_version; }
+std::string SDKStats::AppVersion() const { return Slot<Device>().appVersion; }
 int SDKStats::SessionCount() const { return Slot<Preferences>().GetInt("VNT_SessionNumber"); }
 
 }  // namespace zen

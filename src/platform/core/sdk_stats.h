@@ -21,15 +21,15 @@ class SDKStats {
   void Init();
 
   /// In UTC.
-  DateTime InstallDate() const { return install_date_; }
+  DateTime InstallDate() const { return installDate_; }
   int AppStartCount() const;
   void SetAppStartCount(int count);
   bool FirstStartup() const { return AppStartCount() == 1; }
 
   std::string AppVersion() const;
   /// Differs from AppVersion only in the first run after an update.
-  const std::string& PrevAppVersion() const { return prev_app_version_; }
-  void SetPrevAppVersion(std::string version) { prev_app_version_ = std::move(version); }
+  const std::string& PrevAppVersion() const { return prevAppVersion_; }
+  void SetPrevAppVersion(std::string version) { prevAppVersion_ = std::move(version); }
 
   /// Of the analytics sessions.
   int SessionCount() const;
@@ -37,8 +37,8 @@ class SDKStats {
   Seconds LifetimeSessionLength(BackgroundTime background) const;
 
  private:
-  DateTime install_date_;
-  std::string prev_app_version_;
+  DateTime installDate_;
+  std::string prevAppVersion_;
 };
 
 }  // namespace zen

@@ -41,21 +41,21 @@ class FakeTimeProvider : public TimeProvider {
   explicit FakeTimeProvider(DateTime start = {2000, 1, 1, DateKind::Utc}) : start_(start.ToUtc()), now_(start_) {}
 
   /// Each read moves the time on by the auto-advance amount, after answering.
-  DateTime GetUtcNow() override { return std::exchange(now_, now_ + auto_advance_amount_); }
+  DateTime GetUtcNow() override { return std::exchange(now_, now_ + autoAdvanceAmount_); }
   /// Throws std::invalid_argument for an earlier time.
   void SetUtcNow(DateTime value);
   void Advance(Ticks delta) { now_ += delta; }
 
   DateTime Start() const { return start_; }
-  Ticks AutoAdvanceAmount() const { return auto_advance_amount_; }
-  void SetAutoAdvanceAmount(Ticks amount) { auto_advance_amount_ = amount; }
-  TimeZone LocalTimeZone() const override { return local_time_zone_; }
-  void SetLocalTimeZone(TimeZone zone) { local_time_zone_ = std::move(zone); }
+  Ticks AutoAdvanceAmount() const { return autoAdvanceAmount_; }
+  void SetAutoAdvanceAmount(Ticks amount) { autoAdvanceAmount_ = amount; }
+  TimeZone LocalTimeZone() const override { return localTimeZone_; }
+  void SetLocalTimeZone(TimeZone zone) { localTimeZone_ = std::move(zone); }
 
  private:
   DateTime start_, now_;
-  Ticks auto_advance_amount_{0};
-  TimeZone local_time_zone_ = [](DateTime) { return std::chrono::seconds{0}; };
+  Ticks autoAdvanceAmount_{0};
+  TimeZone localTimeZone_ = [](DateTime) { return std::chrono::seconds{0}; };
 };
 
 }  // namespace zen

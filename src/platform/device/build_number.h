@@ -10,7 +10,7 @@ namespace zen {
 class BuildNumber {
  public:
   /// The installed package's version code.
-  static std::string GetBuildNumber() { return std::to_string(Slot<Device>().build_number); }
+  static std::string GetBuildNumber() { return std::to_string(Slot<Device>().buildNumber); }
 };
 
 }  // namespace zen

@@ -9,8 +9,8 @@
 
 namespace zen {
 
-bool CrossPromoAppCheck::CheckIfInstalled(const std::string& bundle_id, const std::string&) {
-  return Slot<Plugins>().Call(kClassName, "check", {.arguments = {bundle_id}});
+bool CrossPromoAppCheck::CheckIfInstalled(const std::string& bundleId, const std::string&) {
+  return Slot<Plugins>().Call(kClassName, "check", {.arguments = {bundleId}});
 }
 
 std::vector<CrossPromoHelper::App> CrossPromoHelper::Apps() {

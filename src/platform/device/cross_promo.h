@@ -11,7 +11,7 @@ class CrossPromoAppCheck {
   static constexpr std::string_view kClassName = "com.vantor.CrossPromoAppCheck";
 
   /// This platform goes by the bundle id alone.
-  static bool CheckIfInstalled(const std::string& bundle_id, const std::string& url);
+  static bool CheckIfInstalled(const std::string& bundleId, const std::string& url);
 };
 
 /// The maker's other apps.

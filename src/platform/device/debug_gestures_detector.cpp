@@ -17,16 +17,16 @@ GestureDirection DebugGesturesDetector::DirectionOf(Vec2 movement) {
 }
 
 void DebugGesturesDetector::SetBaseGestureThreshold(float threshold) {
-  base_gesture_threshold_ = threshold;
+  baseGestureThreshold_ = threshold;
   RecalculateGestureThreshold();
 }
 
 void DebugGesturesDetector::RecalculateGestureThreshold() {
-  gesture_threshold_ = std::min(DeviceDisplay::width(), DeviceDisplay::height()) / base_gesture_threshold_;
+  gestureThreshold_ = std::min(DeviceDisplay::width(), DeviceDisplay::height()) / baseGestureThreshold_;
 }
 
 void DebugGesturesDetector::OnUpdate() {
-  if (!detect_gestures_) return;
+  if (!detectGestures_) return;
   const auto& input = Slot<Input>();
   if (input.WasPointerPressed()) anchor_ = input.PointerPosition();
   if (input.IsPointerHeld()) Follow(input.PointerPosition());
@@ -34,8 +34,8 @@ void DebugGesturesDetector::OnUpdate() {
 }
 
 void DebugGesturesDetector::Follow(Vec2 position) {
-  if (glm::distance(anchor_, position) < gesture_threshold_) {
-    const float drift = static_cast<float>(Slot<Clock>().FrameTime().count()) * drift_coefficient_;
+  if (glm::distance(anchor_, position) < gestureThreshold_) {
+    const float drift = static_cast<float>(Slot<Clock>().FrameTime().count()) * driftCoefficient_;
     anchor_ = glm::mix(anchor_, position, std::clamp(drift, 0.0f, 1.0f));
     return;
   }

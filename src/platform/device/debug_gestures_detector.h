@@ -24,14 +24,14 @@ class DebugGesturesDetector final : public PersistentManagerSingleton<DebugGestu
   static constexpr Vec2 kBaseDirection{0.92387953f, -0.38268343f};
   static GestureDirection DirectionOf(Vec2 movement);
 
-  bool DetectGestures() const { return detect_gestures_; }
-  void SetDetectGestures(bool detect) { detect_gestures_ = detect; }
+  bool DetectGestures() const { return detectGestures_; }
+  void SetDetectGestures(bool detect) { detectGestures_ = detect; }
   /// A movement must cover the screen's shorter side divided by this.
-  float BaseGestureThreshold() const { return base_gesture_threshold_; }
+  float BaseGestureThreshold() const { return baseGestureThreshold_; }
   void SetBaseGestureThreshold(float threshold);
   /// How fast the anchor follows a slow finger: the higher, the faster a stroke must be.
-  float MousePositionDriftCoefficient() const { return drift_coefficient_; }
-  void SetMousePositionDriftCoefficient(float coefficient) { drift_coefficient_ = coefficient; }
+  float MousePositionDriftCoefficient() const { return driftCoefficient_; }
+  void SetMousePositionDriftCoefficient(float coefficient) { driftCoefficient_ = coefficient; }
   /// Needed after the screen has changed its size.
   void RecalculateGestureThreshold();
 
@@ -49,10 +49,10 @@ class DebugGesturesDetector final : public PersistentManagerSingleton<DebugGestu
   void Follow(Vec2 position);
   void FinishStroke();
 
-  bool detect_gestures_ = true;
-  float base_gesture_threshold_ = 5;
-  float drift_coefficient_ = 5;
-  float gesture_threshold_ = 0;
+  bool detectGestures_ = true;
+  float baseGestureThreshold_ = 5;
+  float driftCoefficient_ = 5;
+  float gestureThreshold_ = 0;
   std::vector<DebugGestureSymbol> symbols_;
   std::vector<GestureDirection> stroke_;
   Vec2 anchor_{0};

@@ -15,8 +15,8 @@ struct IdfaCache {
 
 std::string& Cached() { return Slot<IdfaCache>().idfa; }
 
-void Remember(const std::string& idfa, bool tracking_enabled) {
-  Cached() = tracking_enabled ? idfa : IDFAHelper::ZeroIDFA;
+void Remember(const std::string& idfa, bool trackingEnabled) {
+  Cached() = trackingEnabled ? idfa : IDFAHelper::ZeroIDFA;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ struct IdfaRequest {
   Ref<MessageReceiver> receiver;
 };
 
-void Answer(std::string_view idfa, bool tracking_enabled) {
-  if (const auto callback = Slot<IdfaRequest>().callback) callback(std::string(idfa), tracking_enabled);
+void Answer(std::string_view idfa, bool trackingEnabled) {
+  if (const auto callback = Slot<IdfaRequest>().callback) callback(std::string(idfa), trackingEnabled);
 }
 
 void AnswerWithNone() { Answer(IDFAPlugin::ZeroIDFA, false); }

@@ -12,7 +12,7 @@ class IDFAPlugin {
  public:
   enum class Status { NotDetermined, Restricted, Denied, Authorized };
   friend constexpr auto EnumNames(Status) { return std::array{"NotDetermined", "Restricted", "Denied", "Authorized"}; }
-  using Callback = std::function<void(const std::string& idfa, bool tracking_enabled)>;
+  using Callback = std::function<void(const std::string& idfa, bool trackingEnabled)>;
 
   static constexpr std::string_view kClassName = "com.vantor.idfaplugin.IDFAPlugin";
   static constexpr std::string_view kReplyNode = "IDFAPluginAndroidCallback";

@@ -9,8 +9,8 @@ using InstalledDialogs = std::shared_ptr<INativeDialogs>;
 
 Task<bool> Show(NativeDialog dialog, NativePopups::Callback callback) {
   const InstalledDialogs dialogs = Slot<InstalledDialogs>();
-  const bool chose_yes = dialogs && co_await dialogs->Show(dialog);
-  const bool result = chose_yes || !dialog.no;
+  const bool choseYes = dialogs && co_await dialogs->Show(dialog);
+  const bool result = choseYes || !dialog.no;
   if (callback) callback(result);
   co_return result;
 }

@@ -8,7 +8,7 @@ namespace zen {
 namespace {
 
 struct AppIdRequest {
-  std::string app_id;
+  std::string appId;
   CompletionSource<> answered;
   Ref<MessageReceiver> receiver;
 };
@@ -16,9 +16,9 @@ struct AppIdRequest {
 class SetAppIdPluginCallback : public MessageReceiver {
  public:
   SetAppIdPluginCallback() {
-    On("OnCompleted", [](const std::string& app_id) {
+    On("OnCompleted", [](const std::string& appId) {
       auto& request = Slot<AppIdRequest>();
-      request.app_id = app_id;
+      request.appId = appId;
       request.answered.Complete();
     });
   }
@@ -33,14 +33,14 @@ Task<std::optional<std::string>> SetAppIdPlugin::RequestSetAppId() {
   // Held here too, so that this wait goes on when a later request takes its place.
   const CompletionSource<> answered;
   request.answered = answered;
-  request.app_id.clear();
+  request.appId.clear();
   if (!request.receiver) {
     request.receiver = Slot<Stage>().Persistent().AddChild(std::string(kReplyNode)).Add<SetAppIdPluginCallback>();
   }
   Slot<Plugins>().Call(kClassName, "getSetAppId");
   co_await WhenAny(answered.GetTask(), RealDelay(10s));
-  if (request.app_id.empty()) co_return std::nullopt;
-  co_return request.app_id;
+  if (request.appId.empty()) co_return std::nullopt;
+  co_return request.appId;
 }
 
 }  // namespace zen

@@ -23,11 +23,11 @@ struct Shipped {
 std::string MailBody() {
   const auto& device = Slot<Device>();
   return FormatMask("\n\n\n____________________\nVersion: {0} ({1})\nIDFA: {2}\nIDFV: {3}\nUser: {4}\n",
-                    device.app_version, BuildNumber::GetBuildNumber(), IDFAHelper::Get(), device.id,
+                    device.appVersion, BuildNumber::GetBuildNumber(), IDFAHelper::Get(), device.id,
                     SDK::GameServer().ExternalId()) +
          FormatMask("Language: {0}\nRegion: {1}\n", Slot<Languages>().Current().name, LanguageCode::Get()) +
          FormatMask("TimeZone: UTC{0:zzz}\nDevice: {1}\nOS: {2}\n", DateTime::Now(), device.model,
-                    device.operating_system) +
+                    device.operatingSystem) +
          FormatMask("Screen: {0}x{1} {2} dpi\n", device.display.width, device.display.height, VNTScreen::dpi());
 }
 
@@ -35,8 +35,8 @@ std::string MailBody() {
 
 const SupportConfig& SupportConfig::Instance() { return Slot<Shipped>().config; }
 
-void SupportConfig::SendEmailToSupport(const std::optional<std::string>& custom_title) const {
-  EmailHelper::SendEmail(SupportEmail, custom_title.value_or(DefaultEmailTitle), MailBody());
+void SupportConfig::SendEmailToSupport(const std::optional<std::string>& customTitle) const {
+  EmailHelper::SendEmail(SupportEmail, customTitle.value_or(DefaultEmailTitle), MailBody());
 }
 
 void SupportConfig::OpenPrivacyPolicyUrl() const { Slot<Outside>().OpenUrl(PrivacyPolicyUrl); }

@@ -11,7 +11,7 @@ struct SupportConfig {
   static const SupportConfig& Instance();
 
   /// Opens a mail whose body ends with the facts that support will ask for. An empty title stays empty.
-  void SendEmailToSupport(const std::optional<std::string>& custom_title = std::nullopt) const;
+  void SendEmailToSupport(const std::optional<std::string>& customTitle = std::nullopt) const;
   void OpenPrivacyPolicyUrl() const;
   void OpenTermsAndConditionsUrl() const;
 

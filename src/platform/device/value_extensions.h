@@ -15,8 +15,8 @@ namespace zen {
 namespace RectExtensions {
 
 /// About its centre.
-inline Rect Scale(const Rect& rect, float x_factor, float y_factor) {
-  return Rect::Around(rect.Center(), rect.Size() * Vec2{x_factor, y_factor});
+inline Rect Scale(const Rect& rect, float xFactor, float yFactor) {
+  return Rect::Around(rect.Center(), rect.Size() * Vec2{xFactor, yFactor});
 }
 inline Rect Scale(const Rect& rect, float factor) { return Scale(rect, factor, factor); }
 

@@ -50,21 +50,21 @@ class Densities : public Object {
   }
 
   void Update() {
-    by_model_ = SDK::RemoteConfig().Get<std::map<std::string, float>>("ios_screen_dpi_overrides");
+    byModel_ = SDK::RemoteConfig().Get<std::map<std::string, float>>("ios_screen_dpi_overrides");
     // Sizes are divided by the density.
-    std::erase_if(by_model_, [](const auto& entry) { return !std::isfinite(entry.second) || entry.second <= 0; });
+    std::erase_if(byModel_, [](const auto& entry) { return !std::isfinite(entry.second) || entry.second <= 0; });
     for (const auto& [dpi, models] : kKnownDensities) {
-      for (const std::string& model : Split(models, ' ')) by_model_.try_emplace(model, dpi);
+      for (const std::string& model : Split(models, ' ')) byModel_.try_emplace(model, dpi);
     }
   }
 
   float Of(const Device& device) const {
-    const auto found = by_model_.find(device.model);
-    return found != by_model_.end() ? found->second : device.display.dpi;
+    const auto found = byModel_.find(device.model);
+    return found != byModel_.end() ? found->second : device.display.dpi;
   }
 
  private:
-  std::map<std::string, float> by_model_;
+  std::map<std::string, float> byModel_;
 };
 
 }  // namespace

@@ -24,8 +24,7 @@ Task<WebResponse> Fetch(std::string url, FileDownloader::Progress progress) {
   Logs::Info("[FD] Starting download \"{}\"", url);
   const Seconds started = Slot<Clock>().RealTime();
   const auto fraction = std::make_shared<float>();
-  const auto request =
-      Slot<WebRequests>().Send({.url = url, .max_response_bytes = kMaxFileBytes, .progress = fraction});
+  const auto request = Slot<WebRequests>().Send({.url = url, .maxResponseBytes = kMaxFileBytes, .progress = fraction});
   while (true) {
     if (progress) Guarded([&] { progress(*fraction); });
     if (request.IsDone()) break;
@@ -57,7 +56,7 @@ void FileDownloader::Init() {
 }
 
 void FileDownloader::SetMaxConcurrentDownloads(int count) {
-  max_transfers_ = std::max(count, 1);
+  maxTransfers_ = std::max(count, 1);
   WakeWaitingTransfers();
 }
 
@@ -105,9 +104,9 @@ Task<std::optional<FilePath>> FileDownloader::DownloadFile(std::string url, Prog
 
 Task<std::optional<Picture>> FileDownloader::DownloadTexture(std::string url, Progress progress) {
   if (IsBlank(url)) co_return std::nullopt;
-  const auto [entry, is_new] = textures_.try_emplace(url);
+  const auto [entry, isNew] = textures_.try_emplace(url);
   const auto texture = entry->second;
-  if (is_new) LoadTexture(url, std::move(progress), texture);
+  if (isNew) LoadTexture(url, std::move(progress), texture);
   co_return co_await texture.GetTask();
 }
 
@@ -133,10 +132,10 @@ std::optional<std::string> FileDownloader::ShippedCopyOf(const std::string& url)
 }
 
 Task<std::optional<FilePath>> FileDownloader::Transfer(std::string url, Progress progress) {
-  while (active_transfers_ >= max_transfers_) co_await vacancy_.GetTask();
-  ++active_transfers_;
+  while (activeTransfers_ >= maxTransfers_) co_await vacancy_.GetTask();
+  ++activeTransfers_;
   const WebResponse answer = co_await Fetch(url, std::move(progress));
-  --active_transfers_;
+  --activeTransfers_;
   const auto file = Save(url, answer);
   transfers_.erase(url);
   WakeWaitingTransfers();
@@ -144,7 +143,7 @@ Task<std::optional<FilePath>> FileDownloader::Transfer(std::string url, Progress
 }
 
 std::optional<FilePath> FileDownloader::Save(const std::string& url, const WebResponse& answer) {
-  if (answer.connection_error || answer.status >= 400) return std::nullopt;
+  if (answer.connectionError || answer.status >= 400) return std::nullopt;
   try {
     const FilePath file = LocalFilenameForUrl(url);
     Store(file, url.ends_with(".gz") ? Gunzip(answer.body, kMaxFileBytes) : answer.body);

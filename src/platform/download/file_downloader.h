@@ -23,7 +23,7 @@ struct FileDownloaderSettings {
 struct DownloadedSprite {
   Picture picture;
   Vec2 pivot{0, 0};
-  float pixels_per_unit = 100;
+  float pixelsPerUnit = 100;
 };
 
 /// Fetches files into a cache folder, a few at a time, and answers from there ever after. What could not be had gives
@@ -42,7 +42,7 @@ class FileDownloader : public Object {
 
   const FilePath& DownloadPath() const { return folder_; }
   void SetDownloadPath(FilePath folder) { folder_ = std::move(folder); }
-  int MaxConcurrentDownloads() const { return max_transfers_; }
+  int MaxConcurrentDownloads() const { return maxTransfers_; }
   void SetMaxConcurrentDownloads(int count);
 
   /// Where the URL's file belongs. A shipped copy, or one under an older name, is put there first.
@@ -68,8 +68,8 @@ class FileDownloader : public Object {
   void WakeWaitingTransfers();
 
   FilePath folder_;
-  int max_transfers_ = 3;
-  int active_transfers_ = 0;
+  int maxTransfers_ = 3;
+  int activeTransfers_ = 0;
   CompletionSource<> vacancy_;
   std::optional<FileDownloaderSettings> settings_;
   std::map<std::string, Task<std::optional<FilePath>>> transfers_;

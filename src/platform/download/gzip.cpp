@@ -9,7 +9,7 @@
 
 namespace zen {
 
-std::string Gunzip(std::string_view packed, std::size_t max_bytes) {
+std::string Gunzip(std::string_view packed, std::size_t maxBytes) {
   constexpr int kGzipOnly = 16;
   z_stream stream{.next_in = reinterpret_cast<const Bytef*>(packed.data()),
                   .avail_in = static_cast<uInt>(packed.size())};
@@ -24,7 +24,7 @@ std::string Gunzip(std::string_view packed, std::size_t max_bytes) {
     const int result = inflate(&stream, Z_NO_FLUSH);
     if (result != Z_OK && result != Z_STREAM_END) throw std::runtime_error("The gzip data is damaged");
     unpacked.append(chunk.data(), chunk.size() - stream.avail_out);
-    if (unpacked.size() > max_bytes) throw std::runtime_error("The gzip data unpacks to too many bytes");
+    if (unpacked.size() > maxBytes) throw std::runtime_error("The gzip data unpacks to too many bytes");
     if (result != Z_STREAM_END) continue;
     // A gzip file may be several joined end to end.
     if (!packed.substr(packed.size() - stream.avail_in).starts_with("\x1f\x8b")) return unpacked;

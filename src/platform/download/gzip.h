@@ -6,7 +6,7 @@
 
 namespace zen {
 
-/// Unpacks the bytes of a gzip file. Throws when they are damaged, cut short, or unpack to more than `max_bytes`.
-std::string Gunzip(std::string_view packed, std::size_t max_bytes);
+/// Unpacks the bytes of a gzip file. Throws when they are damaged, cut short, or unpack to more than `maxBytes`.
+std::string Gunzip(std::string_view packed, std::size_t maxBytes);
 
 }  // namespace zen

@@ -77,7 +77,7 @@ bool GameServer::CheckConfig() const {
 Task<> GameServer::InitCallLoop() {
   co_await InitCall();
   while (true) {
-    while (!should_reinit_) co_await RealDelay(1s);
+    while (!shouldReinit_) co_await RealDelay(1s);
     // A result that never came is not replaced, so that those who wait for it get the next one.
     if (initialized_.IsDone()) initialized_ = {};
     co_await InitCall();
@@ -85,7 +85,7 @@ Task<> GameServer::InitCallLoop() {
 }
 
 void GameServer::Reinit() {
-  if (initialized_.IsDone() && DateTime::UtcNow() - initialized_at_ > Seconds(InitCallCooldownInSeconds)) ForceReinit();
+  if (initialized_.IsDone() && DateTime::UtcNow() - initializedAt_ > Seconds(InitCallCooldownInSeconds)) ForceReinit();
 }
 
 Task<> GameServer::InitCall() {
@@ -102,21 +102,21 @@ Task<> GameServer::InitCall() {
     } catch (const std::exception& error) {
       Log::Exception(error);
     }
-    retry_wait_ = {};
-    co_await SDK::RetryCooldown(attempt * kRetryStep, kLongestRetryWait, retry_wait_);
+    retryWait_ = {};
+    co_await SDK::RetryCooldown(attempt * kRetryStep, kLongestRetryWait, retryWait_);
   }
 }
 
 Task<BaseInitCallRequest> GameServer::PrepareInitCallRequest() {
   BaseInitCallRequest request = co_await DescribeInstall();
-  request.CustomAttributes = custom_attributes_;
+  request.CustomAttributes = customAttributes_;
   request.BuildVariant = BuildVariant;
   co_return request;
 }
 
 Task<GameServerResponse<InitCallResponse>> GameServer::SendInitCall(Install install, int attempt) {
   const BaseInitCallRequest description = co_await PrepareInitCallRequest();
-  should_reinit_ = false;
+  shouldReinit_ = false;
   const std::int64_t started = StartupTime::GetTimeFromStartup();
 
   const auto post = [&](const auto& request) {
@@ -140,7 +140,7 @@ Task<GameServerResponse<InitCallResponse>> GameServer::SendInitCall(Install inst
 
 void GameServer::ProcessSuccessfullInitResponse(Install install, const InitCallResponse& response) {
   if (install == Install::New) Slot<Preferences>().SetString(kTokenKey, response.Token);
-  initialized_at_ = DateTime::UtcNow();
+  initializedAt_ = DateTime::UtcNow();
   Slot<Preferences>().SetString(kForceUpdateKey, "");
   SDK::RemoteConfig().NewValuesFetched(ToJson(response.Settings));
   InitCallCompleted.Raise(response);
@@ -160,7 +160,7 @@ GameServer::Verdict GameServer::ProcessRefusal(Install install, const GameServer
       InvalidateToken();
       return Verdict::TryAgain;
     case ErrorCodes::UpdateRequired:
-      Slot<Preferences>().SetString(kForceUpdateKey, Slot<Device>().app_version);
+      Slot<Preferences>().SetString(kForceUpdateKey, Slot<Device>().appVersion);
       return Verdict::GiveUp;
     case ErrorCodes::UserBanned:
       return Verdict::GiveUp;
@@ -200,7 +200,7 @@ std::string GameServer::InstallId() const { return StoredGuid(kInstallIdKey); }
 std::string GameServer::ExternalId() const { return StoredGuid(kExternalIdKey); }
 
 bool GameServer::ShowForceUpdatePopup() const {
-  return Slot<Preferences>().GetString(kForceUpdateKey) == Slot<Device>().app_version;
+  return Slot<Preferences>().GetString(kForceUpdateKey) == Slot<Device>().appVersion;
 }
 
 bool GameServer::DebugMode() const { return SDK::RemoteConfig().GetBool("debug/enabled"); }

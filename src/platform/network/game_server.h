@@ -55,9 +55,9 @@ class GameServer : public Object {
   /// Connects to `InitCallCompleted`, and calls the handler at once if the answer is already there.
   void RegisterInitCallHandler(const Object& owner, std::function<void(const InitCallResponse&)> handler);
   /// Has the initialisation call made again within a second.
-  void ForceReinit() { should_reinit_ = true; }
+  void ForceReinit() { shouldReinit_ = true; }
   /// Cuts short the wait before the next attempt.
-  void ForceRetryInit() const { retry_wait_.Cancel(); }
+  void ForceRetryInit() const { retryWait_.Cancel(); }
 
   /// Empty while the install has none.
   std::string Token() const;
@@ -76,7 +76,7 @@ class GameServer : public Object {
   /// "/init" gives "/api/v4/init".
   static std::string ApiPath(std::string_view endpoint);
 
-  void SetCustomAttribute(const std::string& key, std::string value) { custom_attributes_[key] = std::move(value); }
+  void SetCustomAttribute(const std::string& key, std::string value) { customAttributes_[key] = std::move(value); }
   /// HMAC-SHA-256 under the environment's key, in lower-case hexadecimal.
   std::string ComputeSignature(std::string_view message) const;
 
@@ -108,11 +108,11 @@ class GameServer : public Object {
 
   std::optional<GameServerConfig> config_;
   std::shared_ptr<IHttpClient> client_;
-  std::map<std::string, std::string> custom_attributes_;
+  std::map<std::string, std::string> customAttributes_;
   CompletionSource<InitCallResponse> initialized_;
-  CancellationSource retry_wait_;
-  DateTime initialized_at_;
-  bool should_reinit_ = false;
+  CancellationSource retryWait_;
+  DateTime initializedAt_;
+  bool shouldReinit_ = false;
 };
 
 }  // namespace zen

@@ -42,8 +42,8 @@ class IHttpClient {
         .method = method,
         .body = std::move(body),
         .signing = signing,
-        .read_success = [response](const Json& json) { response->Data = FromJson<std::optional<Success>>(json); },
-        .read_error = [response](const Json& json) { response->ErrorData = FromJson<std::optional<Error>>(json); },
+        .readSuccess = [response](const Json& json) { response->Data = FromJson<std::optional<Success>>(json); },
+        .readError = [response](const Json& json) { response->ErrorData = FromJson<std::optional<Error>>(json); },
     });
     co_return std::move(*response);
   }
@@ -55,7 +55,7 @@ class IHttpClient {
     HttpMethod method;
     std::string body;
     Signing signing;
-    std::function<void(const Json&)> read_success, read_error;
+    std::function<void(const Json&)> readSuccess, readError;
   };
 
   virtual Task<ResponseStatus> Perform(Exchange exchange) = 0;

@@ -21,11 +21,11 @@ Task<BaseInitCallRequest> DescribeInstall() {
   request.SetAppId = co_await SetAppIdPlugin::RequestSetAppId();
 
   const auto& device = Slot<Device>();
-  request.OperatingSystem = device.operating_system;
+  request.OperatingSystem = device.operatingSystem;
   request.LanguageCode = LanguageCode::Get();
   request.DeviceId = device.id;
   request.DeviceModel = device.model;
-  request.AppVersion = device.app_version;
+  request.AppVersion = device.appVersion;
   request.Screen = {device.display.width, device.display.height, VNTScreen::dpi()};
   request.UtcOffset = fmt::format("{:%H:%M:%S}", DateTime::Now().UtcOffset());
   request.SessionNumber = SDK::Stats().SessionCount();

@@ -12,9 +12,9 @@ std::size_t Skip(std::string_view text, std::size_t from, std::string_view lette
 }
 
 /// `escapes` is the number of backslashes before the opening quote: 0 in plain JSON, 1 in JSON inside a string.
-std::size_t EndOfString(std::string_view text, std::size_t opening_quote, std::size_t escapes) {
+std::size_t EndOfString(std::string_view text, std::size_t openingQuote, std::size_t escapes) {
   std::size_t backslashes = 0;
-  for (std::size_t at = opening_quote + 1; at < text.size(); ++at) {
+  for (std::size_t at = openingQuote + 1; at < text.size(); ++at) {
     if (text[at] == '"' && backslashes % (2 * escapes + 2) == escapes) return at + 1;
     backslashes = text[at] == '\\' ? backslashes + 1 : 0;
   }
@@ -51,10 +51,10 @@ std::string MaskSecrets(std::string_view body) {
   std::string masked;
   for (std::size_t colon = body.find(':'); colon != std::string_view::npos; colon = body.find(':')) {
     const std::size_t value = Skip(body, colon + 1, kBlanks);
-    const bool is_secret = EndsWithSecretName(body.substr(0, colon));
+    const bool isSecret = EndsWithSecretName(body.substr(0, colon));
     masked += body.substr(0, value);
-    if (is_secret) masked += "\"***\"";
-    body.remove_prefix(is_secret ? EndOfValue(body, value) : value);
+    if (isSecret) masked += "\"***\"";
+    body.remove_prefix(isSecret ? EndOfValue(body, value) : value);
   }
   return masked += body;
 }

@@ -39,13 +39,13 @@ void Store(const std::string& key, const auto& value) {
 RewardsManager& SDK::Rewards() { return Service<RewardsManager>(); }
 
 void RewardsManager::Init() {
-  unreported_ids_ = PrefsEx::GetObject<decltype(unreported_ids_)>(UnreportedIdsPrefsKey);
+  unreportedIds_ = PrefsEx::GetObject<decltype(unreportedIds_)>(UnreportedIdsPrefsKey);
   transactions_ = PrefsEx::GetObject<decltype(transactions_)>(RewardTransactionsPrefsKey);
   SDK::GameServer().RegisterInitCallHandler(*this, [this](const InitCallResponse&) { HandleInitCall(); });
 }
 
 void RewardsManager::AddReward(UserReward reward) {
-  if (reward.Status != 0 || std::ranges::count(unreported_ids_, reward.Id) > 0) return;
+  if (reward.Status != 0 || std::ranges::count(unreportedIds_, reward.Id) > 0) return;
   if (!reward.TransactionId.empty()) {
     transactions_[reward.Id] = reward.TransactionId;
     Store(RewardTransactionsPrefsKey, transactions_);
@@ -56,8 +56,8 @@ void RewardsManager::AddReward(UserReward reward) {
 }
 
 void RewardsManager::ConsumeRewards(const std::vector<std::int64_t>& ids) {
-  unreported_ids_.insert(unreported_ids_.end(), ids.begin(), ids.end());
-  Store(UnreportedIdsPrefsKey, unreported_ids_);
+  unreportedIds_.insert(unreportedIds_.end(), ids.begin(), ids.end());
+  Store(UnreportedIdsPrefsKey, unreportedIds_);
   StartConsumeLoop();
 }
 
@@ -69,13 +69,13 @@ Task<> RewardsManager::HandleInitCall() {
 }
 
 void RewardsManager::StartConsumeLoop() {
-  if (consume_loop_.IsDone()) consume_loop_ = ConsumeLoop();
+  if (consumeLoop_.IsDone()) consumeLoop_ = ConsumeLoop();
 }
 
 Task<> RewardsManager::ConsumeLoop() {
   int retries = 0;
-  while (!unreported_ids_.empty()) {
-    const ConsumeCallRequest batch{.Ids = unreported_ids_};
+  while (!unreportedIds_.empty()) {
+    const ConsumeCallRequest batch{.Ids = unreportedIds_};
     const auto response = co_await SDK::GameServer().LoggedCall<GameServerEmptyResponse>("/rewards/consume", batch);
     if (response.HttpStatusCode == 200) {
       retries = 0;
@@ -88,10 +88,10 @@ Task<> RewardsManager::ConsumeLoop() {
 
 void RewardsManager::Forget(const std::vector<std::int64_t>& ids) {
   for (const std::int64_t id : ids) {
-    std::erase(unreported_ids_, id);
+    std::erase(unreportedIds_, id);
     transactions_.erase(id);
   }
-  Store(UnreportedIdsPrefsKey, unreported_ids_);
+  Store(UnreportedIdsPrefsKey, unreportedIds_);
   Store(RewardTransactionsPrefsKey, transactions_);
 }
 

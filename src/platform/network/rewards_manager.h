@@ -35,9 +35,9 @@ class RewardsManager : public Object {
   Task<> ConsumeLoop();
   void Forget(const std::vector<std::int64_t>& ids);
 
-  std::vector<std::int64_t> unreported_ids_;
+  std::vector<std::int64_t> unreportedIds_;
   std::map<std::int64_t, std::string> transactions_;
-  Task<> consume_loop_;
+  Task<> consumeLoop_;
 };
 
 }  // namespace zen

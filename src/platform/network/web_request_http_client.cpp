@@ -16,7 +16,7 @@ constexpr int kFirstClientError = 400;
 constexpr int kFirstServerError = 500;
 
 std::string_view ResultKind(const WebResponse& answer) {
-  if (answer.connection_error) return "ConnectionError";
+  if (answer.connectionError) return "ConnectionError";
   return answer.status < kFirstClientError ? "Success" : "ProtocolError";
 }
 
@@ -27,7 +27,7 @@ ServerResponseDeserializationException::ServerResponseDeserializationException(s
     : std::runtime_error(fmt::format("{}\n{}\n{}", cause.what(), endpoint, TypeName(typeid(cause)))) {}
 
 void WebRequestHttpClient::SetSignatureKey(std::string key) {
-  if (!key.empty()) signature_key_ = std::move(key);
+  if (!key.empty()) signatureKey_ = std::move(key);
 }
 
 std::string WebRequestHttpClient::ToHttpVerb(HttpMethod method) {
@@ -54,14 +54,14 @@ std::string WebRequestHttpClient::GetQuery(std::string_view body) {
 }
 
 std::optional<std::string> WebRequestHttpClient::ComputeSignature(std::string_view body) const {
-  if (!signature_key_.empty()) return ToHex(HmacSha256(signature_key_, body));
+  if (!signatureKey_.empty()) return ToHex(HmacSha256(signatureKey_, body));
   Logs::Error("[VNTSDK][Http] Please set non-empty signature key to compute signatures.");
   return std::nullopt;
 }
 
 Task<ResponseStatus> WebRequestHttpClient::Perform(Exchange exchange) {
   ResponseStatus status;
-  if (!base_uri_) co_return status;
+  if (!baseUri_) co_return status;
 
   const std::string label = LabelFor(exchange);
   if (Logs::Info()) Logs::Info("[VNTSDK][Http] Request {}\n{}\n", label, MaskSecrets(exchange.body));
@@ -73,7 +73,7 @@ Task<ResponseStatus> WebRequestHttpClient::Perform(Exchange exchange) {
   }
 
   status.HttpStatusCode = answer.status;
-  if (answer.connection_error) {
+  if (answer.connectionError) {
     Logs::Info("[VNTSDK][Http] webRequest failed with error code: {}", answer.status);
     co_return status;
   }
@@ -86,8 +86,8 @@ Task<ResponseStatus> WebRequestHttpClient::Perform(Exchange exchange) {
   co_await RealDelay(1ms);
   try {
     const bool refused = answer.status >= kFirstClientError;
-    (refused ? exchange.read_error : exchange.read_success)(IsBlank(answer.body) ? Json::object()
-                                                                                 : ParseJson(answer.body));
+    (refused ? exchange.readError : exchange.readSuccess)(IsBlank(answer.body) ? Json::object()
+                                                                               : ParseJson(answer.body));
     status.StatusCode = refused ? StatusCode::ServerError : StatusCode::Completed;
   } catch (const std::exception& error) {
     Logs::Failure(ServerResponseDeserializationException(exchange.path, error),
@@ -99,15 +99,15 @@ Task<ResponseStatus> WebRequestHttpClient::Perform(Exchange exchange) {
 }
 
 std::string WebRequestHttpClient::AddressOf(const Exchange& exchange, std::string_view body) const {
-  Url address = *base_uri_;
+  Url address = *baseUri_;
   address.path = exchange.path.starts_with('/') ? exchange.path : "/" + exchange.path;
   if (exchange.method == HttpMethod::Get) address.query = GetQuery(body);
   return address.Text();
 }
 
 std::string WebRequestHttpClient::LabelFor(const Exchange& exchange) const {
-  const std::string query_source = exchange.method == HttpMethod::Get ? MaskSecrets(exchange.body) : "";
-  return fmt::format("{} \"{}\"", ToHttpVerb(exchange.method), AddressOf(exchange, query_source));
+  const std::string querySource = exchange.method == HttpMethod::Get ? MaskSecrets(exchange.body) : "";
+  return fmt::format("{} \"{}\"", ToHttpVerb(exchange.method), AddressOf(exchange, querySource));
 }
 
 WebRequest WebRequestHttpClient::RequestFor(const Exchange& exchange) const {
@@ -119,7 +119,7 @@ WebRequest WebRequestHttpClient::RequestFor(const Exchange& exchange) const {
       if (auto signature = ComputeSignature(exchange.body)) request.headers["Signature"] = *std::move(signature);
     }
   }
-  if (!bearer_token_.empty()) request.headers["Authorization"] = "Bearer " + bearer_token_;
+  if (!bearerToken_.empty()) request.headers["Authorization"] = "Bearer " + bearerToken_;
   return request;
 }
 

@@ -23,12 +23,12 @@ class WebRequestHttpClient : public IHttpClient, public Object {
  public:
   /// Only the scheme, the host and the query of the base address count. With one that is not absolute, every request
   /// fails at once and quietly.
-  explicit WebRequestHttpClient(std::string_view base_uri = {}) : base_uri_(Url::Parse(base_uri)) {}
+  explicit WebRequestHttpClient(std::string_view baseUri = {}) : baseUri_(Url::Parse(baseUri)) {}
 
   /// An empty key is ignored.
   void SetSignatureKey(std::string key);
-  const std::string& BearerTokenAuthorization() const { return bearer_token_; }
-  void SetBearerTokenAuthorization(std::string token) { bearer_token_ = std::move(token); }
+  const std::string& BearerTokenAuthorization() const { return bearerToken_; }
+  void SetBearerTokenAuthorization(std::string token) { bearerToken_ = std::move(token); }
 
   /// Empty for a method that the client does not know.
   static std::string ToHttpVerb(HttpMethod method);
@@ -45,9 +45,9 @@ class WebRequestHttpClient : public IHttpClient, public Object {
   std::string LabelFor(const Exchange& exchange) const;
   WebRequest RequestFor(const Exchange& exchange) const;
 
-  std::optional<Url> base_uri_;
-  std::string signature_key_;
-  std::string bearer_token_;
+  std::optional<Url> baseUri_;
+  std::string signatureKey_;
+  std::string bearerToken_;
 };
 
 }  // namespace zen

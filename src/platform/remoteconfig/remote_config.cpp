@@ -50,72 +50,72 @@ std::string HashOfSavedValues() {
 }  // namespace
 
 template <class T>
-T RemoteConfig::GetScalar(std::string_view key, T default_value) {
+T RemoteConfig::GetScalar(std::string_view key, T defaultValue) {
   const Json* const value = TryGetScalar(key);
-  if (!value) return default_value;
-  if (value->is_null()) return IsNested(key) ? default_value : T{};
+  if (!value) return defaultValue;
+  if (value->is_null()) return IsNested(key) ? defaultValue : T{};
   try {
-    return Convert<T>(*value).value_or(default_value);
+    return Convert<T>(*value).value_or(defaultValue);
   } catch (const JsonError&) {
-    return default_value;
+    return defaultValue;
   }
 }
 
-bool RemoteConfig::GetBoolWithExplicitDefaultValue(std::string_view key, bool default_value) {
-  return GetScalar(key, default_value);
+bool RemoteConfig::GetBoolWithExplicitDefaultValue(std::string_view key, bool defaultValue) {
+  return GetScalar(key, defaultValue);
 }
 
-int RemoteConfig::GetIntWithExplicitDefaultValue(std::string_view key, int default_value) {
-  return GetScalar(key, default_value);
+int RemoteConfig::GetIntWithExplicitDefaultValue(std::string_view key, int defaultValue) {
+  return GetScalar(key, defaultValue);
 }
 
-std::int64_t RemoteConfig::GetLongWithExplicitDefaultValue(std::string_view key, std::int64_t default_value) {
-  return GetScalar(key, default_value);
+std::int64_t RemoteConfig::GetLongWithExplicitDefaultValue(std::string_view key, std::int64_t defaultValue) {
+  return GetScalar(key, defaultValue);
 }
 
-float RemoteConfig::GetFloatWithExplicitDefaultValue(std::string_view key, float default_value) {
-  return GetScalar(key, default_value);
+float RemoteConfig::GetFloatWithExplicitDefaultValue(std::string_view key, float defaultValue) {
+  return GetScalar(key, defaultValue);
 }
 
 std::optional<std::string> RemoteConfig::GetStringWithExplicitDefaultValue(std::string_view key,
-                                                                           std::optional<std::string> default_value) {
+                                                                           std::optional<std::string> defaultValue) {
   const Json* const value = TryGetScalar(key);
-  if (!value) return default_value;
+  if (!value) return defaultValue;
   if (value->is_null()) return std::nullopt;
   if (value->is_string()) return value->get<std::string>();
-  if (!IsNested(key)) return default_value;
+  if (!IsNested(key)) return defaultValue;
   if (value->is_boolean()) return ToText(value->get<bool>());
   return value->is_number_float() ? ToText(value->get<double>()) : PrintJson(*value);
 }
 
 void RemoteConfig::NewValuesFetched(Json values) {
-  fetched_values_ = std::move(values);
-  if (auto_apply_) ApplyFetchedValues();
+  fetchedValues_ = std::move(values);
+  if (autoApply_) ApplyFetchedValues();
   Fetched.Raise();
 }
 
 void RemoteConfig::ApplyFetchedValues() {
-  if (!fetched_values_.is_object()) return;
+  if (!fetchedValues_.is_object()) return;
   // Or the first read, which saving makes, would load the old file over the new values.
   Init();
-  downloaded_values_ = std::exchange(fetched_values_, nullptr);
+  downloadedValues_ = std::exchange(fetchedValues_, nullptr);
   SaveDownloadedValues();
-  first_applied_.Complete(true);
+  firstApplied_.Complete(true);
   Updated.Raise();
 }
 
-void RemoteConfig::SetLocalOverrides(std::string_view json) { local_overrides_ = ConfigLayer::Parse(json).values; }
+void RemoteConfig::SetLocalOverrides(std::string_view json) { localOverrides_ = ConfigLayer::Parse(json).values; }
 
 void RemoteConfig::Init() {
   if (initialized_) return;
-  default_values_ = provider_->LoadDefaultValues();
-  downloaded_values_ = SimpleStorage::Instance().Load<ConfigLayer>(SimpleStorageKey).values;
+  defaultValues_ = provider_->LoadDefaultValues();
+  downloadedValues_ = SimpleStorage::Instance().Load<ConfigLayer>(SimpleStorageKey).values;
   initialized_ = true;
 }
 
 const Json* RemoteConfig::TryGetValue(std::string_view key) {
   const auto path = Split(key, '/');
-  for (const Json* layer : {&local_overrides_, &downloaded_values_, &default_values_}) {
+  for (const Json* layer : {&localOverrides_, &downloadedValues_, &defaultValues_}) {
     if (const Json* value = FindInLayer(*layer, path)) return value;
   }
   return nullptr;
@@ -142,7 +142,7 @@ void RemoteConfig::ReadObject(std::string_view key, const std::function<void(con
 
 void RemoteConfig::SaveDownloadedValues() const {
   try {
-    SimpleStorage::Instance().Save(SimpleStorageKey, downloaded_values_);
+    SimpleStorage::Instance().Save(SimpleStorageKey, downloadedValues_);
     SDK::Analytics().LogEvent("RemoteConfigSaved", {{"hash", HashOfSavedValues()}});
   } catch (const std::exception& error) {
     Logs::Failure(error, "[VNTSDK][RemoteConfig] Failed to save the fetched values");

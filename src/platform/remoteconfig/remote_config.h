@@ -24,13 +24,13 @@ class RemoteConfig {
 
   /// Booleans, numbers and texts convert into each other; reals round to the nearest integer, halves to the even one.
   /// A top-level null is a value, and reads as false, zero or no text.
-  bool GetBoolWithExplicitDefaultValue(std::string_view key, bool default_value);
-  int GetIntWithExplicitDefaultValue(std::string_view key, int default_value);
-  std::int64_t GetLongWithExplicitDefaultValue(std::string_view key, std::int64_t default_value);
-  float GetFloatWithExplicitDefaultValue(std::string_view key, float default_value);
+  bool GetBoolWithExplicitDefaultValue(std::string_view key, bool defaultValue);
+  int GetIntWithExplicitDefaultValue(std::string_view key, int defaultValue);
+  std::int64_t GetLongWithExplicitDefaultValue(std::string_view key, std::int64_t defaultValue);
+  float GetFloatWithExplicitDefaultValue(std::string_view key, float defaultValue);
   /// A number or a boolean converts to a text only when it is nested.
   std::optional<std::string> GetStringWithExplicitDefaultValue(std::string_view key,
-                                                               std::optional<std::string> default_value);
+                                                               std::optional<std::string> defaultValue);
 
   bool GetBool(std::string_view key) { return GetBoolWithExplicitDefaultValue(key, false); }
   int GetInt(std::string_view key) { return GetIntWithExplicitDefaultValue(key, 0); }
@@ -61,10 +61,10 @@ class RemoteConfig {
   void NewValuesFetched(Json values);
   /// Makes the fetched values the downloaded layer, in place of all that it held, and saves them.
   void ApplyFetchedValues();
-  bool AutoApplyFetchedValues() const { return auto_apply_; }
-  void SetAutoApplyFetchedValues(bool apply) { auto_apply_ = apply; }
+  bool AutoApplyFetchedValues() const { return autoApply_; }
+  void SetAutoApplyFetchedValues(bool apply) { autoApply_ = apply; }
   /// Completes when fetched values are first applied in this process.
-  Task<bool> FetchingTask() const { return first_applied_.GetTask(); }
+  Task<bool> FetchingTask() const { return firstApplied_.GetTask(); }
 
   /// Replaces the overrides with a JSON object, or removes them with "null". Any other text throws JsonError.
   void SetLocalOverrides(std::string_view json);
@@ -82,14 +82,14 @@ class RemoteConfig {
   const Json* TryGetValue(std::string_view key);
   const Json* TryGetScalar(std::string_view key);
   template <class T>
-  T GetScalar(std::string_view key, T default_value);
+  T GetScalar(std::string_view key, T defaultValue);
   void ReadObject(std::string_view key, const std::function<void(const Json&)>& read);
   void SaveDownloadedValues() const;
 
   bool initialized_ = false;
-  bool auto_apply_ = true;
-  Json default_values_, downloaded_values_, fetched_values_, local_overrides_;
-  CompletionSource<bool> first_applied_;
+  bool autoApply_ = true;
+  Json defaultValues_, downloadedValues_, fetchedValues_, localOverrides_;
+  CompletionSource<bool> firstApplied_;
   std::unique_ptr<IDefaultValuesProvider> provider_ = std::make_unique<ResourcesDefaultValuesProvider>("RemoteConfig");
 };
 

@@ -33,9 +33,9 @@ class SimpleStorage : private StorageContainer {
   }
 
   template <class T>
-  T Load(std::string_view key, T default_value = {}) const {
+  T Load(std::string_view key, T defaultValue = {}) const {
     auto wrapper = StorageContainer::Load<std::optional<Wrapper<T>>>(key);
-    return wrapper ? std::move(wrapper->value) : std::move(default_value);
+    return wrapper ? std::move(wrapper->value) : std::move(defaultValue);
   }
 
   using StorageContainer::Delete;

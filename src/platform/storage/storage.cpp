@@ -14,19 +14,19 @@ struct Containers {
   StorageContainer daily{"DailyStorage"};
 };
 
-void ClearIfNeeded(DateTime last_check, DateTime now) {
+void ClearIfNeeded(DateTime lastCheck, DateTime now) {
   try {
-    if (now.Date() != last_check.Date()) Daily().DeleteAll();
+    if (now.Date() != lastCheck.Date()) Daily().DeleteAll();
   } catch (const FileError& error) {
     Logs::Failure(error, "[VNTSDK] Failed to clear the daily storage");
   }
 }
 
-Task<> ClearRoutine(DateTime last_check) {
+Task<> ClearRoutine(DateTime lastCheck) {
   for (;; co_await RealDelay(1s)) {
     const DateTime now = DateTime::Now();
-    ClearIfNeeded(last_check, now);
-    last_check = now;
+    ClearIfNeeded(lastCheck, now);
+    lastCheck = now;
     PrefsEx::SetDateTime(LastTimeCheckedPrefsKey, now);
   }
 }

@@ -6,10 +6,10 @@
 
 namespace zen {
 
-StorageContainer::StorageContainer(const FilePath& folder) : save_path_(Slot<DataFolder>().Path() / folder) {}
+StorageContainer::StorageContainer(const FilePath& folder) : savePath_(Slot<DataFolder>().Path() / folder) {}
 
 std::optional<FilePath> StorageContainer::FilePathForKey(std::string_view key) const {
-  if (key.empty() || IsConfinedName(key)) return save_path_ / std::string(key).append(".json");
+  if (key.empty() || IsConfinedName(key)) return savePath_ / std::string(key).append(".json");
   Logs::Error("[VNTSDK] Refused the storage key {:?}: it leads out of the store", key);
   return std::nullopt;
 }
@@ -19,6 +19,6 @@ void StorageContainer::Delete(std::string_view key) const {
   if (file && Slot<Files>().Exists(*file)) Slot<Files>().Remove(*file);
 }
 
-void StorageContainer::DeleteAll() const { Slot<Files>().Remove(save_path_); }
+void StorageContainer::DeleteAll() const { Slot<Files>().Remove(savePath_); }
 
 }  // namespace zen

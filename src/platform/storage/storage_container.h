@@ -15,7 +15,7 @@ class StorageContainer {
   /// The folder lies in the data folder.
   explicit StorageContainer(const FilePath& folder);
 
-  const FilePath& SavePath() const { return save_path_; }
+  const FilePath& SavePath() const { return savePath_; }
   std::optional<FilePath> FilePathForKey(std::string_view key) const;
 
   void Save(std::string_view key, const auto& value) const {
@@ -23,17 +23,17 @@ class StorageContainer {
   }
 
   template <class T>
-  T Load(std::string_view key, T default_value = {}) const {
+  T Load(std::string_view key, T defaultValue = {}) const {
     const auto file = FilePathForKey(key);
-    if (!file) return default_value;
-    return Vantor::JSON::DeserializeFromFile<T>(*file, std::move(default_value));
+    if (!file) return defaultValue;
+    return Vantor::JSON::DeserializeFromFile<T>(*file, std::move(defaultValue));
   }
 
   void Delete(std::string_view key) const;
   void DeleteAll() const;
 
  private:
-  FilePath save_path_;
+  FilePath savePath_;
 };
 
 }  // namespace zen

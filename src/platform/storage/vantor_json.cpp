@@ -14,21 +14,21 @@ using namespace std::string_view_literals;
 
 enum class ByteOrder { Little, Big };
 
-std::string FromWideText(std::string_view bytes, std::size_t unit_size, ByteOrder order) {
-  std::u32string code_points;
-  for (; bytes.size() >= unit_size; bytes.remove_prefix(unit_size)) {
+std::string FromWideText(std::string_view bytes, std::size_t unitSize, ByteOrder order) {
+  std::u32string codePoints;
+  for (; bytes.size() >= unitSize; bytes.remove_prefix(unitSize)) {
     char32_t unit = 0;
-    for (std::size_t i = 0; i < unit_size; ++i) {
-      unit = unit << 8 | static_cast<unsigned char>(bytes[order == ByteOrder::Big ? i : unit_size - 1 - i]);
+    for (std::size_t i = 0; i < unitSize; ++i) {
+      unit = unit << 8 | static_cast<unsigned char>(bytes[order == ByteOrder::Big ? i : unitSize - 1 - i]);
     }
-    const bool ends_pair = unit >> 10 == 0x37 && !code_points.empty() && code_points.back() >> 10 == 0x36;
-    if (ends_pair) {
-      code_points.back() = 0x10000 + ((code_points.back() & 0x3FF) << 10 | (unit & 0x3FF));
+    const bool endsPair = unit >> 10 == 0x37 && !codePoints.empty() && codePoints.back() >> 10 == 0x36;
+    if (endsPair) {
+      codePoints.back() = 0x10000 + ((codePoints.back() & 0x3FF) << 10 | (unit & 0x3FF));
     } else {
-      code_points += unit;
+      codePoints += unit;
     }
   }
-  return EncodeUtf8(code_points);
+  return EncodeUtf8(codePoints);
 }
 
 /// A byte-order mark stays, as UTF-8's, which the parser skips.

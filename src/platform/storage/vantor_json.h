@@ -85,6 +85,6 @@ T DeserializeFromEncryptedFile(const FilePath& file, T value = {}) {
 }
 
 /// For tests: the key is built anew, with this in place of the app's bundle id.
-void SetUnitTestBundleId(std::string bundle_id);
+void SetUnitTestBundleId(std::string bundleId);
 
 }  // namespace zen::Vantor::JSON

@@ -18,14 +18,14 @@ constexpr std::string_view kInitialVector = "Zentile.json.v01";
 static_assert(kInitialVector.size() == kBlockSize);
 
 struct KeyState {
-  std::optional<std::string> bundle_id;
+  std::optional<std::string> bundleId;
   std::string key;
 };
 
 const std::string& Key() {
-  auto& [bundle_id, key] = Slot<KeyState>();
+  auto& [bundleId, key] = Slot<KeyState>();
   if (key.empty()) {
-    key = SDK::Settings().LocalFileEncryptionKey + bundle_id.value_or(Slot<Device>().bundle_id);
+    key = SDK::Settings().LocalFileEncryptionKey + bundleId.value_or(Slot<Device>().bundleId);
     for (int round = 0; round < 10; ++round) key = Sha256(key);
   }
   return key;
@@ -65,6 +65,6 @@ std::optional<std::string> ReadEncryptedFile(const FilePath& file) {
   return text;
 }
 
-void SetUnitTestBundleId(std::string bundle_id) { Slot<KeyState>() = {.bundle_id = std::move(bundle_id)}; }
+void SetUnitTestBundleId(std::string bundleId) { Slot<KeyState>() = {.bundleId = std::move(bundleId)}; }
 
 }  // namespace zen::Vantor::JSON

@@ -22,6 +22,7 @@ ZentileDebugInfoScreen::Models LobbyDebugInfoScreen::GetModels() {
           std::make_shared<Rows::Toggle>("Ads Logging", SDK::Ads().DebugLogsEnabled(),
                                          [](bool on) { SDK::Ads().SetDebugLogsEnabled(on); }),
           std::make_shared<Rows::Label>("IDFA:\n{0}", IDFAHelper::Get()),
+          std::make_shared<Rows::Label>("Push UserId:\n{0}", SDK::PushNotifications().UserId().value_or("")),
           std::make_shared<Rows::Label>("Token:\n{0}", token, DebugActions::MaskSecret(token)),
           std::make_shared<Rows::Button>("Mediation debugger", [] { SDK::Ads().ShowMediationDebugger(); }),
           std::make_shared<Rows::Button>("Clear stored data", [this] { DebugActions::ClearStoredData(*Navigation); }),

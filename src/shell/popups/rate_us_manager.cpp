@@ -24,7 +24,7 @@ std::optional<float> RateUsRequest::GetVersionNumber(std::string_view systemVers
 
 void RateUsRequest::NativeShow() {
   Slot<Preferences>().SetInt(SuccessPrefsKey(), 1);
-  Slot<Outside>().OpenUrl("market://details?id=" + Slot<Device>().bundle_id);
+  Slot<Outside>().OpenUrl("market://details?id=" + Slot<Device>().bundleId);
 }
 
 ProcessIndicator* RateUsRequest::Show() {

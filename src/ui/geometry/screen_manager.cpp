@@ -45,7 +45,7 @@ float ScreenManager::GetBottomSafeAreaOffset() {
 }
 
 void ScreenManager::CacheSafeAreaValues() {
-  const Rect safeArea = Rect::At({0, 0}, ScreenSize()).Inset(Slot<Device>().display.safe_area);
+  const Rect safeArea = Rect::At({0, 0}, ScreenSize()).Inset(Slot<Device>().display.safeArea);
   const bool unknown = safeArea == Rect{};
   if (unknown) return;
   safeAreaMinY_ = safeArea.min.y;

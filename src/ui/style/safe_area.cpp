@@ -10,7 +10,7 @@ namespace zen::style {
 void SafeArea::OnLateUpdate() {
   const DisplayFacts& display = Slot<Device>().display;
   if (room_ == BannerRoom::WhileShown || display.banner != Insets{}) banner_ = display.banner;
-  const Insets safe = display.safe_area;
+  const Insets safe = display.safeArea;
   const float scale = Canvas::ScaleAt(GetNode());
   GetNode().Stretch({.left = safe.left / scale,
                      .top = (safe.top + banner_.top) / scale,

@@ -75,7 +75,7 @@ TEST_F(PushNotificationsTest, TheTokenReachesTheServerAndNeverTheLog) {
                       {"install_id", SDK::GameServer().InstallId()},
                       {"push_token", "secret-1"},
                       {"permission_level", "NotDetermined"},
-                      {"os", Slot<Device>().operating_system},
+                      {"os", Slot<Device>().operatingSystem},
                       {"build_variant", "default"}};
   EXPECT_THAT(server.Bodies(FakeGameServer::kPushTokens), ElementsAre(expected));
   EXPECT_EQ(Push().UserId(), SDK::GameServer().InstallId());

@@ -45,7 +45,7 @@ TEST(DateTimeTest, ParsesIsoTexts) {
 TEST(DateTimeTest, FormatsWithALanguagesNames) {
   const DateTime time(2024, 3, 9, 0, 5, 7);
   EXPECT_EQ(FormatDate(time, "ddd dd-MMM-yy h:mm:ss tt"), "Sat 09-Mar-24 12:05:07 AM");
-  DateNames spanish{.month_day = "d 'de' MMMM"};
+  DateNames spanish{.monthDay = "d 'de' MMMM"};
   spanish.months[2] = "marzo";
   EXPECT_EQ(FormatDate(time, "M", spanish), "9 de marzo");
   EXPECT_EQ(FormatDate(time, "d\\d 'open"), "9d open");

@@ -25,8 +25,8 @@ struct Save : Base {
   std::vector<std::vector<int>> rows{{1}, {}};
   std::array<bool, 2> flags{true, false};
   OrderedMap<std::string, int> scores{{"b", 1}, {"a", 2}};
-  std::map<Shape, std::set<int>> by_shape{{Shape::Circle, {3}}};
-  std::map<int, std::shared_ptr<Base>> by_number{{-4, nullptr}};
+  std::map<Shape, std::set<int>> byShape{{Shape::Circle, {3}}};
+  std::map<int, std::shared_ptr<Base>> byNumber{{-4, nullptr}};
   DateTime saved{2024, 5, 1, DateKind::Utc};
   Guid guid;
   Json others;
@@ -43,8 +43,8 @@ struct Save : Base {
     field("rows", rows);
     field("flags", flags);
     field("scores", scores);
-    field("by_shape", by_shape);
-    field("by_number", by_number);
+    field("by_shape", byShape);
+    field("by_number", byNumber);
     field("saved", saved);
     field("guid", guid);
     field.Computed("twice", whole * 2);

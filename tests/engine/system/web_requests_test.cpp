@@ -32,7 +32,7 @@ TEST_F(WebRequestsTest, CarriesMethodHeadersAndBodyAndBringsBackAnyStatus) {
 
   EXPECT_EQ(response.status, 503);
   EXPECT_EQ(response.body, std::string("\0busy", 5));
-  EXPECT_FALSE(response.connection_error);
+  EXPECT_FALSE(response.connectionError);
   EXPECT_EQ(*progress, 1);
   const ServedRequest served = server.Requests().at(0);
   EXPECT_EQ(served.method, "PUT");
@@ -55,7 +55,7 @@ TEST_F(WebRequestsTest, WhatIsNoWholeAnswerIsAConnectionError) {
   const WebRequest requests[] = {
       {.url = FakeServer::UnreachableAddress()},
       {.url = server.Address("/dropped")},
-      {.url = server.Address("/long"), .max_response_bytes = 100},
+      {.url = server.Address("/long"), .maxResponseBytes = 100},
       {.url = server.Address("/loop")},
       {.url = server.Address("/file")},
       {.url = server.Address("/smuggled"), .headers = {{"A", "1\r\nB: 2"}}},
@@ -64,7 +64,7 @@ TEST_F(WebRequestsTest, WhatIsNoWholeAnswerIsAConnectionError) {
   };
   for (const WebRequest& request : requests) {
     const WebResponse response = Fetch(request);
-    EXPECT_TRUE(response.connection_error) << request.url;
+    EXPECT_TRUE(response.connectionError) << request.url;
     EXPECT_EQ(response.status, 0);
     EXPECT_EQ(response.body, "");
   }

@@ -87,7 +87,7 @@ TEST_F(AnalyticsTest, ARoundLastsFromItsStartToItsEndEvenAcrossARestart) {
 }
 
 TEST_F(AnalyticsTest, TellsAFirstStartALaterOneAndAnUpdateApart) {
-  const std::string first_version = Slot<Device>().app_version;
+  const std::string firstVersion = Slot<Device>().appVersion;
   Launch();
   EXPECT_THAT(events_.Names(), ElementsAre("Session_Start", "SessionStart_1", "App_Start_Time_First", "App_First_Open",
                                            "PackageInfo_Android", "GP_Install_Referrer", "LAT"));
@@ -100,10 +100,10 @@ TEST_F(AnalyticsTest, TellsAFirstStartALaterOneAndAnUpdateApart) {
   EXPECT_THAT(events_.Names(), ElementsAre("Session_Resume", "App_Start_Time"));
 
   Restart();
-  Slot<Device>().app_version = "9.1";
+  Slot<Device>().appVersion = "9.1";
   Launch();
   EXPECT_THAT(events_.Names(), ElementsAre("Session_Resume", "App_Start_Time", "App_Update", "PackageInfo_Android"));
-  EXPECT_EQ(events_.Last("App_Update").Payload, (Payload{{"from", first_version}, {"to", "9.1"}}));
+  EXPECT_EQ(events_.Last("App_Update").Payload, (Payload{{"from", firstVersion}, {"to", "9.1"}}));
   EXPECT_EQ(events_.Last("PackageInfo_Android").Payload.At("trigger"), "update");
 }
 

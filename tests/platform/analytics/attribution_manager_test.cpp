@@ -45,9 +45,9 @@ TEST_F(AttributionTest, StartsTheServiceOnlyWithAKey) {
   SDK::Init();
   IDFAHelper::ForceRefresh();
   RunFor(2.5s);
-  EXPECT_EQ(Service().started_with.value().customer_user_id, SDK::GameServer().ExternalId());
-  EXPECT_EQ(Service().started_with.value().authorization_timeout, 7s);
-  EXPECT_TRUE(Service().uninstall_token);
+  EXPECT_EQ(Service().startedWith.value().customerUserId, SDK::GameServer().ExternalId());
+  EXPECT_EQ(Service().startedWith.value().authorizationTimeout, 7s);
+  EXPECT_TRUE(Service().uninstallToken);
   EXPECT_THAT(TakeSent(), ElementsAre("user_att_opt_in"));
 
   for (const auto& config : {std::optional<std::string>(), std::optional<std::string>("{}")}) {
@@ -55,7 +55,7 @@ TEST_F(AttributionTest, StartsTheServiceOnlyWithAKey) {
     Slot<Resources>().OverrideJson("AttributionConfig", config);
     SDK::Init();
     EXPECT_TRUE(Logged(config ? "the developer key is not set" : "the configuration is missing"));
-    EXPECT_FALSE(Service().started_with);
+    EXPECT_FALSE(Service().startedWith);
     AttributionAnalyticsTracker::LogInAppPurchaseRevenue("EUR", Decimal(199, 2), "");
     EXPECT_THAT(TakeSent(), ElementsAre("af_purchase 1.99"));
   }

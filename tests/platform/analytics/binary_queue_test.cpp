@@ -60,7 +60,7 @@ TEST_F(BinaryQueueTest, AgreesWithAPlainQueue) {
     Reopen();
     std::mt19937 random(seed);
     Elements model;
-    int times_ringed = 0;
+    int timesRinged = 0;
     for (int step = 0; step < 4000; ++step) {
       const bool huge = step == 3900;
       const auto choice = random() % 100;
@@ -76,10 +76,10 @@ TEST_F(BinaryQueueTest, AgreesWithAPlainQueue) {
         ASSERT_TRUE(Stored() == model) << "seed " << seed << ", step " << step;
         ASSERT_EQ(std::filesystem::file_size(path_), queue_->TotalFileSize());
       }
-      times_ringed += queue_->Ringed();
+      timesRinged += queue_->Ringed();
     }
     EXPECT_TRUE(Stored() == model);
-    EXPECT_GT(times_ringed, 0);
+    EXPECT_GT(timesRinged, 0);
   }
 }
 
@@ -92,9 +92,9 @@ TEST_F(BinaryQueueTest, GrowsAgainWhenUnringingLeavesTooLittleAtTheEnd) {
 
 TEST_F(BinaryQueueTest, KeepsItsElementsWhereverTheProcessDies) {
   const Elements before = MakeRinged();
-  const std::string file_before = FileBytes();
+  const std::string fileBefore = FileBytes();
   for (int steps = 0;; ++steps) {
-    Slot<Files>().Write(path_, file_before);
+    Slot<Files>().Write(path_, fileBefore);
     Reopen();
     struct Killed {};
     Slot<Files>().Intercept(

@@ -63,7 +63,7 @@ TEST_F(ExternalAnalyticsTest, ReportsRevenueAndTheTrackingOptIn) {
 TEST_F(ExternalAnalyticsTest, ForwardsOnlyOnceTheServiceIsAvailableButSetsCrashKeysEitherWay) {
   for (const bool available : {true, false}) {
     const CompletionSource<bool> check;
-    Service().dependency_check = check.GetTask();
+    Service().dependencyCheck = check.GetTask();
     SDK::Init();
     SDK::SetCrashMetadata("last_ad", "banner");
     EXPECT_THAT(Service().events.Take(), IsEmpty());
@@ -74,7 +74,7 @@ TEST_F(ExternalAnalyticsTest, ForwardsOnlyOnceTheServiceIsAvailableButSetsCrashK
     SDK::Analytics().SetUserProperty("tier", "gold");
     EXPECT_EQ(Service().collecting, available);
     EXPECT_EQ(Service().events.Take().size(), available ? 1 : 0);
-    EXPECT_EQ(Service().user_properties.contains("tier"), available);
+    EXPECT_EQ(Service().userProperties.contains("tier"), available);
     EXPECT_EQ(Slot<CrashStandIn>().keys["last_ad"], "banner");
     Restart();
   }

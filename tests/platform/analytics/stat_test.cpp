@@ -41,8 +41,8 @@ TEST(Stat, IsStoredAsItsJsonText) {
       R"("long":1099511627776,"byte":200,"money":-0.000010},"created_at":"now","app_version":null,"offline":false,)"
       R"("session_id":2})";
   ASSERT_EQ(stat.Json(), json);
-  const char low_bits = static_cast<char>(json.size() % 128 + 128);
-  EXPECT_EQ(stat.Serialize(), "\7"s + low_bits + '\2' + json);
+  const char lowBits = static_cast<char>(json.size() % 128 + 128);
+  EXPECT_EQ(stat.Serialize(), "\7"s + lowBits + '\2' + json);
 
   Stat read = Stat::Deserialize(stat.Serialize());
   EXPECT_EQ(read.Json(), json);

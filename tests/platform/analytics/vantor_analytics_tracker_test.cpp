@@ -21,7 +21,7 @@ class EventDeliveryTest : public PlatformTest {
  protected:
   void LaunchOnline() {
     server_.Connect();
-    Slot<Device>().forced_reachability = true;
+    Slot<Device>().forcedReachability = true;
     SDK::Init();
   }
 
@@ -76,17 +76,17 @@ TEST_F(EventDeliveryTest, AFreshInstallDeliversItsEventsAndTheNextRunOnlyItsOwn)
   const std::vector<Json> batches = TakeBatches();
   ASSERT_EQ(batches.size(), 1);
   EXPECT_EQ(batches[0].size(), events_.All().size() + 1);
-  const Json& session_end = batches[0][1];
-  EXPECT_EQ(session_end["name"], "Session_End");
-  EXPECT_EQ(session_end["id"], expected.size()) << "numbers go on from run to run";
-  EXPECT_THAT(session_end["created_at"].get<std::string>(), testing::StartsWith("2026-03-15T10:00:02"));
+  const Json& sessionEnd = batches[0][1];
+  EXPECT_EQ(sessionEnd["name"], "Session_End");
+  EXPECT_EQ(sessionEnd["id"], expected.size()) << "numbers go on from run to run";
+  EXPECT_THAT(sessionEnd["created_at"].get<std::string>(), testing::StartsWith("2026-03-15T10:00:02"));
 }
 
 TEST_F(EventDeliveryTest, WritesTheBodyThatTheServerExpects) {
   server_.AnswerInitWith(R"({"token": "a\"b", "settings": {}})");
   LaunchAndSettle();
-  Slot<Device>().app_version = "1.2";
-  Slot<Device>().on_carrier_network = true;
+  Slot<Device>().appVersion = "1.2";
+  Slot<Device>().onCarrierNetwork = true;
   const std::size_t id = events_.All().size() + 1;
   const DateTime moment(2024, 5, 1, 10, 20, 30, DateKind::Utc);
   SDK::Analytics().SetSubgame("hue");
@@ -110,12 +110,12 @@ TEST_F(EventDeliveryTest, WritesTheBodyThatTheServerExpects) {
 
 TEST_F(EventDeliveryTest, EventsLoggedOfflineArriveAfterARestartCompleteAndInOrder) {
   GameServerConfig::OverrideServerUrl(FakeServer::UnreachableAddress());
-  Slot<Device>().forced_reachability = false;
+  Slot<Device>().forcedReachability = false;
   SDK::Init();
   LogMoves(120);
   RunFor(5s);
   std::vector<std::string> expected = events_.Names();
-  const auto logged_offline = std::ssize(expected);
+  const auto loggedOffline = std::ssize(expected);
 
   Restart(1h);
   LaunchOnline();
@@ -130,7 +130,7 @@ TEST_F(EventDeliveryTest, EventsLoggedOfflineArriveAfterARestartCompleteAndInOrd
   EXPECT_EQ(batches[0].size(), 50);
   EXPECT_EQ(batches[1].size(), 50);
   EXPECT_EQ(Column<std::string>(batches, "name"), expected);
-  EXPECT_EQ(std::ranges::count(Column<bool>(batches, "offline"), true), logged_offline);
+  EXPECT_EQ(std::ranges::count(Column<bool>(batches, "offline"), true), loggedOffline);
   std::vector<int> ids = Column<int>(batches, "id"), numbers(expected.size() - 1);
   std::erase(ids, 0);
   std::iota(numbers.begin(), numbers.end(), 1);
@@ -193,10 +193,10 @@ TEST_F(EventDeliveryTest, RefusesFieldsThatAreTooLong) {
                                      {&Event::ArgumentType, 32},
                                      {&Event::ArgumentValue, 255},
                                      {&Event::Subgame, 24}}) {
-    Event fitting{.Name = "Fits"}, too_long{.Name = "Too_Long"};
+    Event fitting{.Name = "Fits"}, tooLong{.Name = "Too_Long"};
     fitting.*field = std::string(limit - 1, 'x') + "é";
-    too_long.*field = std::string(limit - 1, 'x') + "😀";
-    analytics.LogEvent(too_long);
+    tooLong.*field = std::string(limit - 1, 'x') + "😀";
+    analytics.LogEvent(tooLong);
     analytics.LogEvent(fitting);
   }
   for (const int length : {0, 256, 255}) analytics.LogEvent(std::string(length, 'n'));

@@ -61,7 +61,7 @@ TEST_F(PrefsTest, StatsCountStartsAndKeepTheInstallDate) {
 TEST_F(PrefsTest, StatsTakeOverFromAnOlderBuild) {
   Store().SetInt("VNT_SessionNumber", 7);
   Store().SetString("AppVersion", "1.2");
-  Slot<Device>().app_version = "1.3";
+  Slot<Device>().appVersion = "1.3";
   SDK::Stats().Init();
   EXPECT_EQ(SDK::Stats().AppStartCount(), 8);
   EXPECT_EQ(SDK::Stats().PrevAppVersion(), "1.2");

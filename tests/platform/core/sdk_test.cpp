@@ -70,7 +70,7 @@ TEST_F(SdkTest, TheRemoteLogLevelIsCaseSensitiveAndOnlyRaises) {
 
 TEST_F(SdkTest, CrashKeysReachTheServiceOnlyAfterItsCheck) {
   const CompletionSource<bool> check;
-  Slot<ExternalAnalyticsStandIn>().dependency_check = check.GetTask();
+  Slot<ExternalAnalyticsStandIn>().dependencyCheck = check.GetTask();
   SDK::Init();
   RunFor(2s);
   EXPECT_THAT(Slot<CrashMetadata>().Values(), ElementsAre(Key("external_id"), Key("free_disk_space"), Key("idfa"),
@@ -85,15 +85,15 @@ TEST_F(SdkTest, ARetryCooldownIsCappedAndEndsQuietlyWhenCancelled) {
   const CancellationSource cancellation;
   const Task<> brief = SDK::RetryCooldown(30s, 120s, cancellation), capped = SDK::RetryCooldown(300s, 120s);
   const Task<> cut = SDK::RetryCooldown(200s, 200s, cancellation);
-  const auto done_after = [&](Seconds span) {
+  const auto doneAfter = [&](Seconds span) {
     Slot<Clock>().Skip(span);
     RunFrames();
     return std::vector{brief.IsDone(), capped.IsDone(), cut.IsDone()};
   };
-  EXPECT_THAT(done_after(29s), ElementsAre(false, false, false));
-  EXPECT_THAT(done_after(1s), ElementsAre(true, false, false));
-  EXPECT_THAT(done_after(89s), ElementsAre(true, false, false));
-  EXPECT_THAT(done_after(1s), ElementsAre(true, true, false));
+  EXPECT_THAT(doneAfter(29s), ElementsAre(false, false, false));
+  EXPECT_THAT(doneAfter(1s), ElementsAre(true, false, false));
+  EXPECT_THAT(doneAfter(89s), ElementsAre(true, false, false));
+  EXPECT_THAT(doneAfter(1s), ElementsAre(true, true, false));
   cancellation.Cancel();
   EXPECT_EQ(cut.Status(), TaskStatus::Completed);
 }

@@ -19,8 +19,8 @@ namespace {
 using testing::ElementsAre;
 
 struct BridgesTest : PlatformTest {
-  static void Answer(std::string_view class_name, std::string_view method, Json value) {
-    Slot<Plugins>().Register(class_name, method, [value](const PluginCall&) { return value; });
+  static void Answer(std::string_view className, std::string_view method, Json value) {
+    Slot<Plugins>().Register(className, method, [value](const PluginCall&) { return value; });
   }
   static void Message(std::string_view node, std::string method, std::string text) {
     Slot<Plugins>().SendMessage(std::string(node), std::move(method), std::move(text));
@@ -29,16 +29,16 @@ struct BridgesTest : PlatformTest {
 
 TEST_F(BridgesTest, TheStandInsAnswerEveryRequestWithinASecond) {
   const auto idfa = IDFAHelper::GetAsync();
-  const auto app_id = SetAppIdPlugin::RequestSetAppId();
-  const auto push_token = PushTokenUtils::GetAndroidPushToken(10);
+  const auto appId = SetAppIdPlugin::RequestSetAppId();
+  const auto pushToken = PushTokenUtils::GetAndroidPushToken(10);
   const auto referrer = NativeInstallData::RequestInstallReferrerData();
   RunFrames();
   UnloadScene();
   RunFor(1s);
 
   EXPECT_EQ(idfa.Result(), IDFAHelper::ZeroIDFA);
-  EXPECT_TRUE(app_id.Result());
-  EXPECT_TRUE(push_token.Result());
+  EXPECT_TRUE(appId.Result());
+  EXPECT_TRUE(pushToken.Result());
   EXPECT_TRUE(ParseJson(referrer.Result()).is_object());
   EXPECT_TRUE(ParseJson(NativeInstallData::GetDeviceInstallData()).is_object());
   const MemoryInfo memory = MemoryPlugin::GetMemoryInfo();
@@ -51,16 +51,16 @@ TEST_F(BridgesTest, SilentPlugInsAreGivenTenSeconds) {
   Answer(SetAppIdPlugin::kClassName, "getSetAppId", nullptr);
   Answer(PushTokenUtils::kClassName, "getPushToken", nullptr);
   const auto idfa = IDFAHelper::GetAsync();
-  const auto app_id = SetAppIdPlugin::RequestSetAppId();
-  const auto push_token = PushTokenUtils::GetAndroidPushToken(10);
+  const auto appId = SetAppIdPlugin::RequestSetAppId();
+  const auto pushToken = PushTokenUtils::GetAndroidPushToken(10);
   EXPECT_EQ(PushTokenUtils::GetAndroidPushToken(0).Result(), std::nullopt);
 
   RunFor(9.9s);
-  EXPECT_FALSE(idfa.IsDone() || app_id.IsDone() || push_token.IsDone());
+  EXPECT_FALSE(idfa.IsDone() || appId.IsDone() || pushToken.IsDone());
   RunFor(0.3s);
   EXPECT_EQ(idfa.Result(), IDFAHelper::ZeroIDFA);
-  EXPECT_EQ(app_id.Result(), std::nullopt);
-  EXPECT_EQ(push_token.Result(), std::nullopt);
+  EXPECT_EQ(appId.Result(), std::nullopt);
+  EXPECT_EQ(pushToken.Result(), std::nullopt);
 }
 
 TEST_F(BridgesTest, TheAdvertisingIdIsRememberedUntilARefresh) {

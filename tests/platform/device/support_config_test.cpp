@@ -13,11 +13,11 @@ using SupportConfigTest = PlatformTest;
 
 TEST_F(SupportConfigTest, OpensTheShippedLinksAndAMailAboutTheDevice) {
   auto& device = Slot<Device>();
-  device.app_version = "1.2";
-  device.build_number = 34;
+  device.appVersion = "1.2";
+  device.buildNumber = 34;
   device.id = "id";
   device.model = "Model";
-  device.operating_system = "System 5";
+  device.operatingSystem = "System 5";
   device.language = "pt-BR";
   device.display = {.width = 720, .height = 1440, .dpi = 320.5f};
   Slot<Clock>().SetUtcOffset(-3h);

@@ -47,13 +47,13 @@ TEST_F(FileDownloaderTest, AFileIsNamedByItsHashAndThePathsExtension) {
 
 TEST_F(FileDownloaderTest, AFileIsTransferredOnceUnlessItIsDeleted) {
   server.Always("/a.txt", {.body = "content"});
-  std::vector<float> first_progress, second_progress;
+  std::vector<float> firstProgress, secondProgress;
   const std::string url = server.Address("/a.txt");
-  const auto first = Downloader().DownloadFile(url, [&](float part) { first_progress.push_back(part); });
-  const auto second = Finish(Downloader().DownloadFile(url, [&](float part) { second_progress.push_back(part); }));
+  const auto first = Downloader().DownloadFile(url, [&](float part) { firstProgress.push_back(part); });
+  const auto second = Finish(Downloader().DownloadFile(url, [&](float part) { secondProgress.push_back(part); }));
   EXPECT_EQ(first.Result(), second);
-  EXPECT_THAT(first_progress, testing::ElementsAre(0, 1));
-  EXPECT_TRUE(second_progress.empty());
+  EXPECT_THAT(firstProgress, testing::ElementsAre(0, 1));
+  EXPECT_TRUE(secondProgress.empty());
   EXPECT_EQ(Download("/a.txt"), "content");
   EXPECT_EQ(server.Requests().size(), 1u);
 

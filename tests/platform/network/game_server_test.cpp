@@ -124,9 +124,9 @@ TEST_F(InitCallTest, ARequiredUpdateHoldsForThatVersionUntilACallSucceeds) {
   EXPECT_THAT(failures, ElementsAre(3001));
   EXPECT_EQ(server.Requests().size(), 1u);
   EXPECT_TRUE(Client().ShowForceUpdatePopup());
-  const std::string refused = std::exchange(Slot<Device>().app_version, "9.0");
+  const std::string refused = std::exchange(Slot<Device>().appVersion, "9.0");
   EXPECT_FALSE(Client().ShowForceUpdatePopup());
-  Slot<Device>().app_version = refused;
+  Slot<Device>().appVersion = refused;
 
   Client().ForceReinit();
   RunFor(2s);

@@ -34,7 +34,7 @@ TEST_F(HttpClientTest, EachKindOfAnswerGetsItsStatusAndRecord) {
   struct Case {
     ServerAnswer answer;
     StatusCode status;
-    bool successful, has_data, has_error;
+    bool successful, hasData, hasError;
   };
   const Case cases[] = {
       {{200, R"({"value": 3})"}, StatusCode::Completed, true, true, false},
@@ -56,8 +56,8 @@ TEST_F(HttpClientTest, EachKindOfAnswerGetsItsStatusAndRecord) {
     EXPECT_EQ(response.HttpStatusCode,
               expected.answer.delivery == ServerAnswer::Delivery::Dropped ? 0 : expected.answer.status);
     EXPECT_EQ(response.IsSuccessful(), expected.successful);
-    EXPECT_EQ(response.Data.has_value(), expected.has_data);
-    EXPECT_EQ(response.ErrorData.has_value(), expected.has_error);
+    EXPECT_EQ(response.Data.has_value(), expected.hasData);
+    EXPECT_EQ(response.ErrorData.has_value(), expected.hasError);
   }
   EXPECT_EQ(CountLogged("[VNTSDK][Http] Failed to deserialize response POST \"" + server.Address("/call")), 3);
 }

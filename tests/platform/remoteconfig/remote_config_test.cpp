@@ -36,7 +36,7 @@ TEST_F(RemoteConfigTest, ScalarsConvertOrFallBack) {
     bool flag;
     int integer;
     float real;
-    std::optional<std::string> text, nested_text;
+    std::optional<std::string> text, nestedText;
   };
   const Case cases[] = {{"0", false, 0, 0, "?", "0"},
                         {"2.5", true, 2, 2.5f, "?", "2.5"},
@@ -56,7 +56,7 @@ TEST_F(RemoteConfigTest, ScalarsConvertOrFallBack) {
     EXPECT_EQ(Config().GetIntWithExplicitDefaultValue("top", -1), expected.integer);
     EXPECT_EQ(Config().GetFloatWithExplicitDefaultValue("top", -1), expected.real);
     EXPECT_EQ(Config().GetStringWithExplicitDefaultValue("top", "?"), expected.text);
-    EXPECT_EQ(Config().GetStringWithExplicitDefaultValue("in/side", "?"), expected.nested_text);
+    EXPECT_EQ(Config().GetStringWithExplicitDefaultValue("in/side", "?"), expected.nestedText);
   }
   SetRemote(R"({"top": 9007199254740993})");
   EXPECT_EQ(Config().GetLong("top"), 9007199254740993);

@@ -113,7 +113,7 @@ TEST_F(StorageTest, TheLifetimeStoreWrapsValuesWithTheirSaveTime) {
 TEST_F(StorageTest, KeysCannotLeaveTheirStore) {
   const FilePath outside = DataPath() / "outside.json";
   Disk().Write(outside, R"({"value":1})");
-  const auto try_keys = [&](const auto& store) {
+  const auto tryKeys = [&](const auto& store) {
     store.Save("inner/key", 0);
     for (const std::string& key :
          std::vector<std::string>{"../outside", "inner/../../outside", DataPath() / "outside"}) {
@@ -122,8 +122,8 @@ TEST_F(StorageTest, KeysCannotLeaveTheirStore) {
       store.Delete(key);
     }
   };
-  try_keys(Storage::Lifetime());
-  try_keys(Storage::Daily());
+  tryKeys(Storage::Lifetime());
+  tryKeys(Storage::Daily());
   EXPECT_EQ(Disk().Read(outside), R"({"value":1})");
   EXPECT_EQ(CountLogged("Refused the storage key"), 18);
 }

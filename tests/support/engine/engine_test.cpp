@@ -22,7 +22,7 @@ void EngineTest::Start(std::chrono::sys_time<Ticks> utc) {
   runtime_.emplace();
   Slot<Clock>().MakeVirtual(utc);
   Slot<Clock>().SetUtcOffset(0s);
-  Slot<DataFolder>().Open(data_folder_.Path());
+  Slot<DataFolder>().Open(dataFolder_.Path());
   auto& output = Slot<LogOutput>();
   output.printFrom = std::getenv("ZENTILE_TEST_LOG") ? LogKind::Info : LogKind::Unhandled;
   output.Written.Connect(*this, [this](const LogLine& line) {

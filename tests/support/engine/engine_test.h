@@ -51,7 +51,7 @@ class EngineTest : public testing::Test, public Object {
   void Start(std::chrono::sys_time<Ticks> utc);
 
   std::vector<std::string> unhandled_;
-  TemporaryFolder data_folder_;
+  TemporaryFolder dataFolder_;
   std::optional<Runtime> runtime_;
 };
 

@@ -9,10 +9,10 @@ namespace zen {
 
 PlatformTest::PlatformTest() { Prepare(); }
 
-void PlatformTest::Restart(Seconds closed_for) {
+void PlatformTest::Restart(Seconds closedFor) {
   const auto offset = DateTime::Now().UtcOffset();
   EngineTest::Restart();
-  Slot<Clock>().MakeVirtual(Slot<Clock>().Utc() + round<Ticks>(closed_for));
+  Slot<Clock>().MakeVirtual(Slot<Clock>().Utc() + round<Ticks>(closedFor));
   Slot<Clock>().SetUtcOffset(offset);
   Prepare();
 }

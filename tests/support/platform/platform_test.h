@@ -18,7 +18,7 @@ class PlatformTest : public EngineTest {
 
   /// Quits and, after that long, starts a new engine on the same folder and in the same zone. The remote values that
   /// the test set still hold; the services are not started.
-  void Restart(Seconds closed_for = 0s);
+  void Restart(Seconds closedFor = 0s);
 
   /// Sets top-level remote values over all others, at once and without an event: `SetRemote(R"({"a": 1})")`.
   void SetRemote(std::string_view json);

@@ -61,11 +61,11 @@ void EnableAllSuportedLanguages() { Slot<Languages>().EnableAll(); }
 DateNames Culture() {
   DateNames names;
   ReadNames("Date/Months", names.months);
-  ReadNames("Date/ShortMonths", names.short_months);
+  ReadNames("Date/ShortMonths", names.shortMonths);
   ReadNames("Date/Days", names.days);
-  ReadNames("Date/ShortDays", names.short_days);
-  names.month_day = Translate("Date/MonthDayPattern");
-  names.year_month = Translate("Date/YearMonthPattern");
+  ReadNames("Date/ShortDays", names.shortDays);
+  names.monthDay = Translate("Date/MonthDayPattern");
+  names.yearMonth = Translate("Date/YearMonthPattern");
   return names;
 }
 
