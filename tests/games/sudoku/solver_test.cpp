@@ -28,8 +28,8 @@ TEST_F(SudokuSolverTest, EachTechniqueFindsItsCell) {
   EXPECT_EQ(Solve(BoardWith({{12, 5}, {24, 5}, {28, 5}, {56, 5}})), 0);
   EXPECT_TRUE(Logged("MEDIUM Block search success: 1 (0, 0)"));
 
-  // The first row lacks 1 to 4. Its first two cells are left with 1 and 2, and its fourth with 1 and 3.
-  const auto pair = BoardWith({{2, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 3}, {19, 4}, {30, 2}, {57, 4}});
+  // The first two cells are left with 1 and 2, and the fourth with 1 and 3.
+  const auto pair = BoardWith({{2, 5}, {6, 7}, {7, 8}, {8, 9}, {9, 3}, {19, 4}, {20, 6}, {30, 2}, {57, 4}, {66, 6}});
   EXPECT_EQ(Solve(pair), 3);
   EXPECT_TRUE(Logged("HARD Fast Row search success: 1 (3, 0)"));
 }
