@@ -6,12 +6,14 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/curve.h"
 #include "engine/graphics/draw_list.h"
+#include "ui/style/metrics.h"
 
 namespace zen::Sudoku {
 namespace {
 
 // Shares of the cell's side.
 constexpr float kDigitSize = 0.62f, kNoteSize = 0.27f, kNoteMargin = 0.06f;
+constexpr float kOutline = style::Dp(2.5f);
 
 /// A label that can swell and sway while its node, which takes the touches, stays as it is.
 class DigitLabel : public Label {
@@ -74,6 +76,7 @@ void Block::OnResized() {
 
 void Block::UpdateUI(const DataBlock& block, const BlockColors& colors) {
   bg_->SetColor(colors.background);
+  bg_->SetBorder(colors.outline ? Border{kOutline, *colors.outline} : Border{});
   lbl_->SetColor(colors.digit);
   lbl_->SetFace(block.generated ? Typeface::Bold : Typeface::SemiBold);
   lbl_->SetText(block.num == 0 ? "" : std::to_string(block.num));

@@ -24,7 +24,8 @@ BlockColors ColorsOf(const DataGame& board, int index, const Highlights& highlig
   const Color entered = wrong ? theme.wroungNumColor : theme.rightNumColor;
   return {.background = wrong ? theme.boxWithWorngNum : CalmBackground(board, index, highlights, theme),
           .digit = block.generated ? theme.defaultNumColor : entered,
-          .notes = theme.hintNumColor};
+          .notes = theme.hintNumColor,
+          .outline = wrong && highlights.selected == index ? std::optional(theme.wroungNumColor) : std::nullopt};
 }
 
 }  // namespace zen::Sudoku

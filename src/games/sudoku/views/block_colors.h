@@ -19,6 +19,8 @@ struct Highlights {
 
 struct BlockColors {
   Color background, digit, notes;
+  /// Marks the selection where the background cannot: on a wrong digit.
+  std::optional<Color> outline;
 };
 
 BlockColors ColorsOf(const DataGame& board, int index, const Highlights& highlights, const Theme& theme);

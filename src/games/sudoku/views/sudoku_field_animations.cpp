@@ -51,12 +51,14 @@ void SudokuFieldAnimations::AnimateBlock(int index, Flash flash) const {
   const Theme& theme = CurrentTheme();
   Graphic& overlay = grid_->GetBlock(index).Overlay();
   Tween::KillAll(overlay);
+  const auto clear = [&overlay] { overlay.SetColor(kTransparent); };
   if (flash == Flash::Translucent) {
     overlay.SetColor(theme.darkColor.WithAlpha(0.65f));
-    Tween::Tint(overlay, kTransparent, 800ms);
+    // By its alpha alone: on a way to transparent black it would turn grey.
+    Tween::Fade(overlay, 0, 800ms).OnComplete(clear);
   } else {
     overlay.SetColor(theme.darkColor);
-    Tween::Tint(overlay, theme.mainBackgroundColor, 400ms).OnComplete([&overlay] { overlay.SetColor(kTransparent); });
+    Tween::Tint(overlay, theme.mainBackgroundColor, 400ms).OnComplete(clear);
   }
 }
 

@@ -8,19 +8,24 @@ namespace {
 
 using namespace style;
 
-/// Scales its node's only child, which has a fixed size, to fit.
+constexpr float kLandscapeBoardSide = Dp(296);
+constexpr Vec2 kNarrowestLandscape{Dp(640), kLandscapeBoardSide + Dp(12)};
+constexpr float kWidestLandscape = Dp(700);
+
+/// Scales the landscape page, its node's only child, to fit, and lets it take some of the width that is left.
 class Magnifier : public Component {
   void OnResized() override {
-    Node& content = *GetNode().Children().front();
-    const Vec2 scales = GetNode().Size() / content.Size();
-    content.SetScale(std::min(scales.x, scales.y));
+    const Vec2 scales = GetNode().Size() / kNarrowestLandscape;
+    const float scale = std::min(scales.x, scales.y);
+    if (scale <= 0) return;
+    GetNode().Children().front()->SetScale(scale).SetWidth(std::min(GetNode().Width() / scale, kWidestLandscape));
   }
 };
 
 ViewPlaces Portrait(Node& root) {
   root.Add<RowLayout>(LinearStyle{.justify = Justify::Center, .across = Across::Stretch});
   Node& page = Column(root, {.padding = Insets::All(kSmallGap)});
-  Sized(page, {.width = Dp(440), .minWidth = 0, .minHeight = 0});
+  Sized(page, {.width = kPageWidth, .minWidth = 0, .minHeight = 0});
 
   Spacer(page, 0.3f);
   Node& bar = Row(page, {.padding = Insets::Sides(Dp(4), 0), .justify = Justify::SpaceBetween});
@@ -41,16 +46,15 @@ ViewPlaces Portrait(Node& root) {
 }
 
 ViewPlaces Landscape(Node& root) {
-  constexpr float kBoardSide = Dp(296);
   Node& page = Row(root, {.spacing = kGap, .padding = Insets::Sides(kGap, Dp(6)), .across = Across::Stretch});
-  page.Pin(Anchor::kCenter, {Dp(640), kBoardSide + Dp(12)});
+  page.Pin(Anchor::kCenter, kNarrowestLandscape);
   root.Add<Magnifier>();
 
   Node& rail = Column(page, {.justify = Justify::SpaceBetween});
   Node& back = Column(rail);
   Node& menus = Column(rail, {.spacing = kSmallGap});
-  Node& board = Sized(page.AddChild("board"), {.width = kBoardSide});
-  Node& panel = Widen(Column(page, {.spacing = Dp(4)}));
+  Node& board = Sized(page.AddChild("board"), {.width = kLandscapeBoardSide});
+  Node& panel = Widen(Column(page, {.spacing = kSmallGap}));
   Node& status = Sized(Row(panel, {.padding = {.left = Dp(4)}}), {.height = Dp(40)});
   Node& tools = EvenRow(panel, 0);
   Node& pad = Sized(panel.AddChild("pad"), {.minHeight = 0, .flexibleHeight = 1});

@@ -1,6 +1,7 @@
 #include "games/sudoku/widgets/banner_controller.h"
 
 #include "ads/manager/ad_manager.h"
+#include "ads/manager/ads_config.h"
 #include "games/sudoku/screens/sudoku_lobby_screen.h"
 #include "games/sudoku/screens/sudoku_main_screen.h"
 #include "platform/core/logs.h"
@@ -16,7 +17,10 @@ bool IsGame(const UIScreenWithoutIntent* screen) { return dynamic_cast<const Sud
 
 void ShowBanner() {
   const bool portrait = ScreenManager::Instance()->IsPortraitOrientation();
-  SDK::Ads().ShowBanner(portrait ? BannerPosition::Top : BannerPosition::Bottom);
+  const auto position = portrait ? BannerPosition::Top : BannerPosition::Bottom;
+  // The ad manager's own controller goes by the configuration, whatever position it is asked for.
+  SDK::Ads().Config().BannerPosition = position;
+  SDK::Ads().ShowBanner(position);
 }
 
 void OnScreenResumed(const UIScreenWithoutIntent& screen) {
