@@ -1,0 +1,35 @@
+#include "games/small/hue/screens/game_screen.h"
+
+#include "games/small/common/screen_name.h"
+#include "games/small/hue/game_controller.h"
+#include "games/small/hue/screens/new_game_field_select_screen.h"
+#include "games/small/hue/screens/settings_screen.h"
+#include "shell/shell.h"
+#include "ui/navigation/simple_popup.h"
+
+namespace zen::HuePuzzle {
+
+void GameScreen::Build(Node& root) {
+  const auto page = BuildPage(root, "Hue");
+  root.Add<GameController>(BoardView::In(page.room), Small::PuzzleChips(page.chips));
+}
+
+void GameScreen::OnClickHome() {
+  GameController::Instance()->LogGameEnded(GameEndReason::Discontinue);
+  Shell::Instance()->GoToLobby();
+}
+
+void GameScreen::OnClickSettings() { Navigation->Push<SettingsScreen>(); }
+
+void GameScreen::OnClickNewGame() {
+  SimplePopupIntent question = Small::DiscardGameQuestion();
+  question.YesButtonAction = Tied(*this, [this] { AbandonGame(); });
+  Navigation->ShowPopup<SimplePopup>(std::move(question));
+}
+
+void GameScreen::AbandonGame() {
+  GameController::Instance()->LogGameEnded(GameEndReason::Abandon);
+  Navigation->Push<NewGameFieldSelectScreen>({GameStartType::New, Small::ScreenName::kMain});
+}
+
+}  // namespace zen::HuePuzzle

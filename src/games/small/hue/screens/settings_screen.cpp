@@ -1,0 +1,24 @@
+#include "games/small/hue/screens/settings_screen.h"
+
+#include "games/small/common/settings_page.h"
+#include "platform/analytics/analytics.h"
+#include "platform/core/sdk.h"
+
+namespace zen::HuePuzzle {
+
+void SettingsScreen::Build(Node& root) {
+  const auto settings = Small::SettingsPage(root, [this] { Close(); });
+  settings.sound.ValueChanged.Connect(*this, [](bool on) {
+    SDK::Analytics().LogEvent(on ? AnalyticEvents::SettingsSoundOn : AnalyticEvents::SettingsSoundOff);
+  });
+  Small::SupportCard(settings.page, "Hue Puzzle Support");
+}
+
+void SettingsScreen::OnScreenLoading() { SDK::Analytics().LogEvent(AnalyticEvents::SettingsOpen); }
+
+void SettingsScreen::OnClose() {
+  UIScreen::OnClose();
+  SDK::Analytics().LogEvent(AnalyticEvents::SettingsClose);
+}
+
+}  // namespace zen::HuePuzzle
