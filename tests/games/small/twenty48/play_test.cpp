@@ -192,6 +192,8 @@ TEST_F(Twenty48Play, TheBannerShowsOnlyOverTheBoardAndANewBoardWaitsForItsAd) {
   Press("back");
   EXPECT_GT(banner.top, 0);
 
+  // A player's first game has no ad.
+  Shell::Instance()->ReportGameStart();
   for (const auto* name : {"new game", "yes"}) Press(name);
   Play().Wait(4s);
   EXPECT_EQ(Field().gameScore, 100);
