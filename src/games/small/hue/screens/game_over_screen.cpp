@@ -19,7 +19,9 @@ void GameOverScreen::OnScreenLoading() {
 // The copy gets as much of the placeholder as lies evenly above and below the board's centre.
 void GameOverScreen::ShowBoardInItsPlace(const Node& board) const {
   ForceLayout();
-  const float rise = placeholder->ToLocal(board.WorldPosition()).y;
+  float rise = placeholder->ToLocal(board.WorldPosition()).y;
+  // The page has yet to glide into its place.
+  for (const Node* node = placeholder.Get(); node; node = node->Parent()) rise += node->Shift().y;
   Node& frame = placeholder->AddChild("frame");
   frame.Stretch({.top = std::max(-2 * rise, 0.0f), .bottom = std::max(2 * rise, 0.0f)});
   Small::Snapshot(frame, board);
