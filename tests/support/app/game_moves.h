@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "driver/driver.h"
+
+/// The `board` and the `move` of each line in the table of games.
+namespace zen::GameMoves {
+
+std::string Twenty48Board();
+/// Swipes the way that merges least, so that the board soon fills.
+void Twenty48Move(Driver& driver);
+
+std::string HueBoard();
+/// Brings one tile home.
+void HueMove(Driver& driver);
+
+}  // namespace zen::GameMoves

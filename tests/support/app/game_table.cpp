@@ -1,0 +1,88 @@
+#include "support/app/game_table.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "engine/canvas/input_capture.h"
+#include "shell/shell.h"
+#include "support/app/game_moves.h"
+
+namespace zen {
+namespace {
+
+constexpr int kMostSteps = 60;
+constexpr Seconds kStepTime = 0.5s;
+/// These dismiss the ads and the questions that may come over any screen.
+constexpr std::array<std::string_view, 3> kWaysPast{"accept", "allow", "close"};
+
+bool TapFirstOf(Driver& driver, const ScreenView& view, std::span<const std::string_view> names) {
+  for (const std::string_view name : names) {
+    const auto button =
+        std::ranges::find_if(view.nodes, [&](auto& node) { return node.tappable && node.name == name; });
+    if (button == view.nodes.end()) continue;
+    driver.TapAt(button->Center());
+    return true;
+  }
+  return false;
+}
+
+bool TakesTapsOn(const ScreenView& view, std::string_view screen) {
+  return !view.screens.empty() && view.screens.back() == screen && !InputCapture::Current() &&
+         std::ranges::any_of(view.nodes, [](auto& node) { return node.tappable && node.name != "banner"; });
+}
+
+DriverError Lost(Driver& driver, std::string_view goal) {
+  return DriverError(fmt::format("Found no way to {} from {}", goal, fmt::join(driver.Look().screens, " > ")));
+}
+
+}  // namespace
+
+std::span<const PlayableGame> PlayableGames() {
+  using namespace GameMoves;
+  static const std::vector<PlayableGame> kGames{
+      // One line to a game.
+      {"2048", "MainScreen", {"play again"}, Twenty48Board, Twenty48Move},
+      {"hue", "GameScreen", {"size/1", "play again"}, HueBoard, HueMove},
+  };
+  return kGames;
+}
+
+const PlayableGame* OpenGame() {
+  const auto shell = Shell::Instance();
+  if (!shell) return nullptr;
+  const auto games = PlayableGames();
+  const auto game = std::ranges::find_if(games, [&](auto& each) { return shell->CurrentSubgameName == each.name; });
+  return game == games.end() ? nullptr : &*game;
+}
+
+void ReachLobby(Driver& driver) {
+  if (OpenGame()) Shell::Instance()->GoToLobby();
+  for (int step = 0; step < kMostSteps; ++step) {
+    const ScreenView view = driver.Look();
+    if (TakesTapsOn(view, "LobbyScreen")) return;
+    TapFirstOf(driver, view, kWaysPast);
+    driver.Wait(kStepTime);
+  }
+  throw Lost(driver, "the lobby");
+}
+
+void EnterGame(Driver& driver, const PlayableGame& game) {
+  if (OpenGame() != &game) {
+    ReachLobby(driver);
+    driver.Tap(fmt::format("tile/{}", game.name));
+  }
+  for (int step = 0; step < kMostSteps; ++step) {
+    driver.Wait(kStepTime);
+    const ScreenView view = driver.Look();
+    if (TakesTapsOn(view, game.playScreen)) {
+      if (!game.board().empty()) return;
+    } else if (!TapFirstOf(driver, view, game.wayIn)) {
+      TapFirstOf(driver, view, kWaysPast);
+    }
+  }
+  throw Lost(driver, fmt::format("a game of {}", game.name));
+}
+
+}  // namespace zen

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/driver.h"
+
+namespace zen {
+
+/// How to play one game by taps, for whatever goes through every game: the reliability tests and the benchmark.
+struct PlayableGame {
+  /// Of its tile, and of its folder of saves.
+  std::string_view name;
+  /// The class of the screen on which it is played.
+  std::string_view playScreen;
+  /// The buttons that lead from any of its first or last screens into a game. The first that can be tapped is.
+  std::vector<std::string_view> wayIn;
+  /// The board as a text that each move changes, and a restart does not. Empty when no game is under way.
+  std::string (*board)();
+  /// Makes one move, and returns before its animation ends. Move after move, the game comes to its end.
+  void (*move)(Driver& driver);
+};
+
+/// After this long, any game takes its next move.
+inline constexpr Seconds kMoveTime = 0.3s;
+
+std::span<const PlayableGame> PlayableGames();
+/// Null in the lobby.
+const PlayableGame* OpenGame();
+
+/// From the app's start or from a game, past any popup, until the tiles take taps. Throws DriverError if they never do.
+void ReachLobby(Driver& driver);
+/// From the app's start, the lobby or that game's own screens, until a move can be made: in the saved game if there is
+/// one, or else in a new one. Throws DriverError if that never comes.
+void EnterGame(Driver& driver, const PlayableGame& game);
+
+}  // namespace zen
