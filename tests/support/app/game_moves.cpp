@@ -7,23 +7,12 @@
 #include <fmt/format.h>
 
 #include "engine/scene/stage.h"
-#include "games/small/hue/game_controller.h"
 #include "games/small/twenty48/game_controller.h"
 
 namespace zen::GameMoves {
 namespace {
 
 std::string Listed(const std::vector<int>& numbers) { return fmt::format("{}", fmt::join(numbers, " ")); }
-
-/// The place of each tile, in the order of their homes. None once they are all there.
-std::vector<int> HuePlaces() {
-  std::vector<int> places;
-  for (const auto* tile :
-       HuePuzzle::GameController::Instance()->Board().GetAllInChildren<HuePuzzle::TileController>()) {
-    places.push_back(tile->Index());
-  }
-  return std::ranges::is_sorted(places) ? std::vector<int>() : places;
-}
 
 }  // namespace
 
@@ -48,15 +37,6 @@ void Twenty48Move(Driver& driver) {
   driver.Down(from);
   driver.Move(from + std::ranges::min(kSwipes, {}, gain).second * std::min(window.x, window.y) / 4.0f);
   driver.Up();
-}
-
-std::string HueBoard() { return Listed(HuePlaces()); }
-
-void HueMove(Driver& driver) {
-  const auto places = HuePlaces();
-  int home = 0;
-  while (places.at(home) == home) ++home;
-  for (const int place : {places[home], home}) driver.Tap(fmt::format("Index_{}", place));
 }
 
 }  // namespace zen::GameMoves

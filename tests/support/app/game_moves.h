@@ -11,8 +11,4 @@ std::string Twenty48Board();
 /// Swipes the way that merges least, so that the board soon fills.
 void Twenty48Move(Driver& driver);
 
-std::string HueBoard();
-/// Brings one tile home.
-void HueMove(Driver& driver);
-
 }  // namespace zen::GameMoves

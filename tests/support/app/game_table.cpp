@@ -44,7 +44,6 @@ std::span<const PlayableGame> PlayableGames() {
   static const std::vector<PlayableGame> kGames{
       // One line to a game.
       {"2048", "MainScreen", {"play again"}, Twenty48Board, Twenty48Move},
-      {"hue", "GameScreen", {"size/1", "play again"}, HueBoard, HueMove},
   };
   return kGames;
 }
