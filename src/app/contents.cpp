@@ -6,6 +6,7 @@
 #include "ads/push/push_notifications_interface.h"
 #include "games/small/hue/hue_scene.h"
 #include "games/small/twenty48/twenty48_scene.h"
+#include "games/sudoku/sudoku_scene.h"
 #include "shell/lobby/lobby_scene.h"
 #include "standins/stand_ins.h"
 
@@ -16,6 +17,7 @@ namespace {
 std::vector<SubgameDeclaration> Games() {
   return {
       // One line to a game.
+      Sudoku::Declaration(),
       Twenty48::Declaration(),
       HuePuzzle::Declaration(),
   };

@@ -42,4 +42,6 @@ void SupportConfig::SendEmailToSupport(const std::optional<std::string>& customT
 void SupportConfig::OpenPrivacyPolicyUrl() const { Slot<Outside>().OpenUrl(PrivacyPolicyUrl); }
 void SupportConfig::OpenTermsAndConditionsUrl() const { Slot<Outside>().OpenUrl(TermsAndConditionsUrl); }
 
+void SupportConfig::OpenSitePage(const std::string& path) const { Slot<Outside>().OpenUrl(SiteUrl + path); }
+
 }  // namespace zen

@@ -14,17 +14,21 @@ struct SupportConfig {
   void SendEmailToSupport(const std::optional<std::string>& customTitle = std::nullopt) const;
   void OpenPrivacyPolicyUrl() const;
   void OpenTermsAndConditionsUrl() const;
+  /// A page of the maker's site, by a path such as "/faq".
+  void OpenSitePage(const std::string& path) const;
 
   std::string SupportEmail;
   std::string DefaultEmailTitle;
   std::string PrivacyPolicyUrl;
   std::string TermsAndConditionsUrl;
+  std::string SiteUrl;
 
   void Fields(auto& field) {
     field("SupportEmail", SupportEmail);
     field("DefaultEmailTitle", DefaultEmailTitle);
     field("PrivacyPolicyUrl", PrivacyPolicyUrl);
     field("TermsAndConditionsUrl", TermsAndConditionsUrl);
+    field("SiteUrl", SiteUrl);
   }
 };
 

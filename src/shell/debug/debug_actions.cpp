@@ -16,14 +16,15 @@ std::string MaskSecret(std::string_view secret) {
   return std::string(std::min(hidden, kMostStars), '*').append(secret.substr(hidden));
 }
 
+void DeleteStoredData() {
+  ZentileSimpleStorage::Instance().DeleteAll();
+  Slot<Preferences>().DeleteAll();
+}
+
 void ClearStoredData(INavigation& navigation) {
-  const auto clear = [] {
-    ZentileSimpleStorage::Instance().DeleteAll();
-    Slot<Preferences>().DeleteAll();
-  };
   navigation.ShowPopup<SimplePopup>({.Message = "Are you sure you want to clear stored data?",
                                      .TitleKey = "Text/Common_Warning",
-                                     .YesButtonAction = clear});
+                                     .YesButtonAction = DeleteStoredData});
 }
 
 void TestException() { throw std::runtime_error("Test Exception"); }

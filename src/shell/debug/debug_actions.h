@@ -10,7 +10,9 @@ namespace zen::DebugActions {
 
 /// Stars for all but the last four characters; a secret as short as that is all stars.
 std::string MaskSecret(std::string_view secret);
-/// Asks, and then deletes the saves of every game and all preferences. What is in memory stays.
+/// The saves of every game and all preferences. What is in memory stays.
+void DeleteStoredData();
+/// The same, after asking.
 void ClearStoredData(INavigation& navigation);
 [[noreturn]] void TestException();
 

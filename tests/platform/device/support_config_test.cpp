@@ -35,7 +35,7 @@ TEST_F(SupportConfigTest, OpensTheShippedLinksAndAMailAboutTheDevice) {
       SDK::GameServer().ExternalId() +
       "\nLanguage: English\nRegion: pt-BR\nTimeZone: UTC-03:00\nDevice: Model\nOS: System 5\nScreen: 720x1440 320.5 "
       "dpi\n");
-  EXPECT_THAT(urls, testing::ElementsAre("https://zentile.example/privacy", "https://zentile.example/terms",
+  EXPECT_THAT(urls, testing::ElementsAre("https://zentile.example/privacy", "https://zentile.example/tos",
                                          "mailto:support@zentile.example?subject=Zentile%20Support&body=" + body,
                                          "mailto:support@zentile.example?body=" + body));
 }

@@ -1,0 +1,56 @@
+#include "games/sudoku/screens/parts/turning.h"
+
+#include "ui/style/style.h"
+
+namespace zen::Sudoku {
+namespace {
+
+using style::Dp;
+
+constexpr float kLandscapePageWidth = Dp(700);
+
+class TurnListener : public Component {
+ public:
+  explicit TurnListener(std::function<void(bool)> arrange) : arrange_(std::move(arrange)) {}
+
+ private:
+  void OnResized() override { arrange_(GetNode().Width() > GetNode().Height()); }
+
+  std::function<void(bool)> arrange_;
+};
+
+}  // namespace
+
+void WhenTurned(Node& root, std::function<void(bool)> arrange) { root.Add<TurnListener>(std::move(arrange)); }
+
+void LayAcrossInLandscape(Node& root, Node& column) {
+  const Ref layout = column.Require<LinearLayout>();
+  layout->SetAcross(Across::Stretch);
+  WhenTurned(root, [layout, spacing = layout->Spacing()](bool landscape) {
+    layout->SetDirection(landscape ? Axis::Horizontal : Axis::Vertical);
+    layout->SetJustify(landscape ? Justify::EqualShares : Justify::Start);
+    layout->SetSpacing(landscape ? style::kWideGap : spacing);
+  });
+}
+
+void HideInLandscape(Node& root, Node& decoration) {
+  WhenTurned(root, [decoration = Ref(decoration)](bool landscape) { decoration->SetActive(!landscape); });
+}
+
+Node& TurningPage(Node& root) {
+  Node& page = style::Page(root);
+  WhenTurned(root, [sizing = Ref(page.Require<LayoutElement>())](bool landscape) {
+    sizing->SetPreferredWidth(landscape ? kLandscapePageWidth : style::kPageWidth);
+  });
+  return page;
+}
+
+SplitPage::SplitPage(Node& root)
+    : page(TurningPage(root)),
+      head(style::Sized(style::Column(page, {}), {.flexibleHeight = 1})),
+      bar(style::TopBar(head)),
+      foot(style::Column(page, {.spacing = style::kGap, .justify = Justify::Center})) {
+  LayAcrossInLandscape(root, page);
+}
+
+}  // namespace zen::Sudoku

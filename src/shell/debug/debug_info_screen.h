@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/debug/zentile_debug_info_screen.h"
+
+namespace zen {
+
+/// A game's information for testers: who this device is to the services, and the switches of the ads.
+class DebugInfoScreen : public ZentileDebugInfoScreen {
+ protected:
+  Models GetModels() override;
+};
+
+}  // namespace zen
