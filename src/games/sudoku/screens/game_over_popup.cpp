@@ -27,7 +27,8 @@ void GameOverPopup::Build(Node& root) {
       Emphasis::Main, "ondemand_video");
 
   Node& ways = style::EvenRow(card);
-  const char* again = SudokuApplication::DailyChallengeActiveGameSession() ? "Text/GameOver_Retry" : "Text/Common_NewGame";
+  const char* again =
+      SudokuApplication::DailyChallengeActiveGameSession() ? "Text/GameOver_Retry" : "Text/Common_NewGame";
   style::PillButton(
       ways, "home", Term(Localization::Text::GoHomeButton.key), [this] { GoHomeButtonClicked(); }, Emphasis::Quiet);
   style::PillButton(ways, "new game", Term(again), [this] { NewGameButtonClicked(); }, Emphasis::Quiet);

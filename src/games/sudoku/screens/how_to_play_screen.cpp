@@ -58,7 +58,8 @@ void HowToPlayScreen::Build(Node& root) {
   previousButton_ = arrow("previous", "chevron_left", -1);
   style::PageDots(paging, *scrollView_).Require<LayoutElement>().SetFlexibleWidth(1);
   nextButton_ = arrow("next", "chevron_right", 1);
-  playButton_ = style::PillButton(foot, "play", Term(Localization::Text::Play.key), [this] { PlayButtonClicked(); }).node;
+  playButton_ =
+      style::PillButton(foot, "play", Term(Localization::Text::Play.key), [this] { PlayButtonClicked(); }).node;
 }
 
 void HowToPlayScreen::OnEnable() { ScreenManager::Instance()->ScreenChanged.Connect(*this, &HowToPlayScreen::Reopen); }
@@ -101,8 +102,8 @@ Routine HowToPlayScreen::Reopen() {
   co_await NextFrame();
   if (Navigation->Top().Get() != this) co_return;
   Navigation->Pop(Animated::No);
-  Navigation->Push<HowToPlayScreen>({.HasCloseButton = Intent().HasCloseButton, .StartPage = scrollView_->CurrentPage()},
-                                    Animated::No);
+  Navigation->Push<HowToPlayScreen>(
+      {.HasCloseButton = Intent().HasCloseButton, .StartPage = scrollView_->CurrentPage()}, Animated::No);
 }
 
 }  // namespace zen::Sudoku

@@ -111,10 +111,14 @@ void NewGameScreen::CloseButtonClick() {
 
 void NewGameScreen::LogCommonStartGameEvents() const {
   switch (Intent().PlaceOpenedFrom) {
-    case OpenedFrom::GameOverScreen: return SudokuAnalytics::LogEvent(Events::NewGameStartFromLosing);
-    case OpenedFrom::SudokuField: return SudokuAnalytics::LogEvent(Events::NewGameStartFromTable);
-    case OpenedFrom::Lobby: return SudokuAnalytics::LogEvent(Events::NewGameStartFromLobby);
-    case OpenedFrom::WinScreen: return SudokuAnalytics::LogEvent(Events::NewGameStartFromWinning);
+    case OpenedFrom::GameOverScreen:
+      return SudokuAnalytics::LogEvent(Events::NewGameStartFromLosing);
+    case OpenedFrom::SudokuField:
+      return SudokuAnalytics::LogEvent(Events::NewGameStartFromTable);
+    case OpenedFrom::Lobby:
+      return SudokuAnalytics::LogEvent(Events::NewGameStartFromLobby);
+    case OpenedFrom::WinScreen:
+      return SudokuAnalytics::LogEvent(Events::NewGameStartFromWinning);
   }
 }
 

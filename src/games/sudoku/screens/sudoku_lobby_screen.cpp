@@ -102,9 +102,10 @@ void SudokuLobbyScreen::BuildGameButtons(Node& parent) {
   };
 
   continueButtonGroup_ = style::Column(parent);
-  continueSimpleGameLabel_ = DetailedPill(*continueButtonGroup_, "continue", Term(Localization::Text::Continue.key),
-                                          [this] { ContinueGameClick(); })
-                                 .detail;
+  continueSimpleGameLabel_ =
+      DetailedPill(*continueButtonGroup_, "continue", Term(Localization::Text::Continue.key), [this] {
+        ContinueGameClick();
+      }).detail;
   newGameButton(*continueButtonGroup_, style::Emphasis::Secondary);
 
   newGameButtonGroup_ = style::Column(parent);

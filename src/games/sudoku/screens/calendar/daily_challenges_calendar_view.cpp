@@ -79,7 +79,8 @@ void DailyChallengesCalendarView::BuildMonth(Node& frame) {
   style::Raise(frame);
   Node& header = style::Row(frame, {.spacing = style::kSmallGap, .padding = Insets::Sides(Dp(2), 0)});
   const auto arrow = [&header](std::string name, std::string icon, style::Action action) -> Selectable& {
-    return style::IconButton(header, std::move(name), std::move(icon), std::move(action), style::Emphasis::Quiet).button;
+    return style::IconButton(header, std::move(name), std::move(icon), std::move(action), style::Emphasis::Quiet)
+        .button;
   };
   prevButton_ = arrow("previous", "chevron_left", [this] { PrevButtonClicked(); });
   calendarHeaderLabel_ = Named(style::Text(header, "", Type::Heading), "month title");

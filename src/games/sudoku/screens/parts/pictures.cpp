@@ -1,8 +1,8 @@
 #include "games/sudoku/screens/parts/pictures.h"
 
-#include <fmt/format.h>
-
 #include <array>
+
+#include <fmt/format.h>
 
 namespace zen::Sudoku {
 
