@@ -19,4 +19,7 @@ void SudokuMainScreen::Initialize(std::shared_ptr<GameSession> session) {
 
 void SudokuMainScreen::OnAndroidBackPressed() { SudokuApplication::GoToLobby(); }
 
+// A game that is just ending must not open its last screen over whatever takes this one's place.
+void SudokuMainScreen::OnClose() { sudokuController_->StopAllRoutines(); }
+
 }  // namespace zen::Sudoku

@@ -14,6 +14,7 @@ class SudokuMainScreen : public UIScreen<> {
  public:
   void Initialize(std::shared_ptr<GameSession> session);
   void OnAndroidBackPressed() override;
+  void OnClose() override;
 
  private:
   void Build(Node& root) override;
