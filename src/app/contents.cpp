@@ -5,6 +5,7 @@
 #include "ads/manager/ad_manager.h"
 #include "ads/push/push_notifications_interface.h"
 #include "games/small/hue/hue_scene.h"
+#include "games/small/sliding/sliding_scene.h"
 #include "games/small/twenty48/twenty48_scene.h"
 #include "games/sudoku/sudoku_scene.h"
 #include "shell/lobby/lobby_scene.h"
@@ -17,8 +18,8 @@ namespace {
 std::vector<SubgameDeclaration> Games() {
   return {
       // One line to a game.
-      Sudoku::Declaration(),
-      Twenty48::Declaration(),
+      Sudoku::Declaration(),        Twenty48::Declaration(),
+      SlidingPuzzle::Declaration(), SlidingPuzzle::PictureDeclaration(),
       HuePuzzle::Declaration(),
   };
 }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/scene/routine.h"
+#include "games/small/common/game_page.h"
+#include "games/small/sliding/views/board_view.h"
+#include "games/small/sliding/views/swap_widgets.h"
+#include "platform/analytics/game_events.h"
+#include "platform/core/manager_singleton.h"
+
+namespace zen::SlidingPuzzle {
+
+/// Runs the game: it asks the rules what happens, tells the views, and keeps the save, the swaps, the records and the
+/// analytics up to date. At its start it continues the saved game, or asks for a size.
+class GameController : public ManagerSingleton<GameController> {
+ public:
+  static constexpr Seconds GameTileSpeed = 50ms;
+
+  struct Views {
+    Ref<BoardView> board;
+    Small::PuzzleChips chips;
+    SwapWidgets swaps;
+    /// Stands in the tray until there is a board.
+    Ref<Node> emptyNote;
+  };
+
+  explicit GameController(Views views) : views_(std::move(views)) {}
+
+  /// None before the first game.
+  const std::optional<FieldState>& GameField() const { return fieldState_; }
+  const BoardView& Board() const { return *views_.board; }
+  bool IsPlaying() const { return isPlaying_; }
+
+  /// Shows the solved board at once, and shuffles it when the ad is over.
+  void StartGame(int fieldSize, GameStartType type, const std::string& screenName);
+  void GoHome() const;
+  /// Changes the look of the running game, unless a tile is moving.
+  void SwitchGameMode(bool useColorSlide);
+  /// Enters or leaves swap mode. A player who has no swaps is offered a video for some.
+  void OnClickSwapButton();
+  /// For debugging: it logs no end of the game.
+  void ForceGameOver();
+
+  /// The first is raised when the shuffle is over.
+  Signal<> onGameStart, onGameComplete;
+  /// For the player's moves only.
+  Signal<> onSlide, onSwap;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  void StartGameInternal(int fieldSize, GameStartType type, const std::string& screenName);
+  void CreatePuzzle();
+  Routine Shuffle();
+  void OnTileTapped(TileController& view);
+  void SwapTiles(TileController& view);
+  void CancelSwap();
+  void SetAvailableSwaps(int count);
+  void ChangeInputMode(InputMode mode);
+  /// The win test, which also ends play.
+  bool GameOver();
+  void ShowGameOver();
+  void SaveGame() const;
+
+  Views views_;
+  Ref<INavigation> navigation_;
+  std::optional<FieldState> fieldState_;
+  bool isPlaying_ = false;
+  int availableSwaps_ = 0;
+  InputMode inputMode_ = InputMode::Swipe;
+  Ref<TileController> swapOne_;
+};
+
+}  // namespace zen::SlidingPuzzle

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/navigation/ui_screen.h"
+
+namespace zen::SlidingPuzzle {
+
+class SettingsScreen : public UIScreen<> {
+ private:
+  void Build(Node& root) override;
+  void OnClickRules();
+};
+
+}  // namespace zen::SlidingPuzzle

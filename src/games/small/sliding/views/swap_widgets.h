@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/style/buttons.h"
+
+namespace zen::SlidingPuzzle {
+
+/// What a tap on a tile does: it slides the tile, or picks it for a swap.
+enum class InputMode { Swipe, Swap };
+
+/// The button `swap` with its badges, and the frame and the tooltip that the board has in swap mode.
+class SwapWidgets {
+ public:
+  SwapWidgets(Node& actions, Node& board, style::Action onClick);
+
+  void Refresh(int availableSwaps, InputMode mode) const;
+
+ private:
+  Ref<Label> count_;
+  Ref<Node> adIcon_, modeIcon_, frame_;
+};
+
+}  // namespace zen::SlidingPuzzle
