@@ -77,6 +77,7 @@ void Driver::RunFrame() {
     Slot<FrameLoop>().RunFrame();
     return Slot<Clock>().FrameCount() % paintInterval_ == 0 && display_.Refresh();
   });
+  meter_.NoteDrawCalls(display_.List().DrawCalls());
   quitByItself_ = Slot<FrameLoop>().IsQuitRequested();
   if (quitByItself_) Quit();
 }

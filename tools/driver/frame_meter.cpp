@@ -6,12 +6,13 @@
 namespace zen {
 
 FrameStats FrameMeter::Take() {
-  FrameStats stats{.framesChanged = std::exchange(changed_, 0)};
+  FrameStats stats{.framesChanged = std::exchange(changed_, 0), .drawCallsMax = std::exchange(drawCallsMax_, 0)};
   for (const auto& [time, count] : framesByTime_) stats.frames += count;
   std::int64_t faster = 0;
   for (const auto& [time, count] : std::exchange(framesByTime_, {})) {
     stats.frameMsMax = std::chrono::duration<double, std::milli>(time).count();
     if (faster * 100 < stats.frames * 99) stats.frameMsP99 = stats.frameMsMax;
+    stats.totalMs += stats.frameMsMax * static_cast<double>(count);
     faster += count;
   }
   return stats;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -12,7 +13,9 @@ struct FrameStats {
   std::int64_t framesChanged = 0;
   /// Processor time of the main thread; filling the draw list counts, rasterising it does not.
   double frameMsP99 = 0, frameMsMax = 0;
-  int drawCalls = 0;
+  double totalMs = 0;
+  /// Of the latest picture, and the most of any.
+  int drawCalls = 0, drawCallsMax = 0;
   std::size_t nodes = 0, tasks = 0;
 
   void Fields(auto& field) {
@@ -36,6 +39,8 @@ class FrameMeter {
     ++framesByTime_[ThreadTime() - start];
   }
 
+  void NoteDrawCalls(int count) { drawCallsMax_ = std::max(drawCallsMax_, count); }
+
   /// The figures about frames, since the last call.
   FrameStats Take();
 
@@ -44,6 +49,7 @@ class FrameMeter {
 
   std::map<std::chrono::microseconds, std::int64_t> framesByTime_;
   std::int64_t changed_ = 0;
+  int drawCallsMax_ = 0;
 };
 
 }  // namespace zen
