@@ -19,7 +19,9 @@ constexpr int kQueuedEvents = 20'000;
 
 WatchedProgram StartBare() { return {"bare-window", {}}; }
 
-WatchedProgram StartGame(const TemporaryFolder& data) { return {"zentile", {"--size", "360x720", "--data", data.Path()}}; }
+WatchedProgram StartGame(const TemporaryFolder& data) {
+  return {"zentile", {"--size", "360x720", "--data", data.Path()}};
+}
 
 double Median(std::vector<Milliseconds> times) {
   std::ranges::sort(times);
@@ -45,7 +47,8 @@ std::vector<Vec2> PlayEachGame(const TemporaryFolder& data) {
 }
 
 void Operate(const std::string& command) {
-  if (std::system(("xdotool search --name '^Zentile$' " + command).c_str()) != 0) throw std::runtime_error("xdotool failed");
+  if (std::system(("xdotool search --name '^Zentile$' " + command).c_str()) != 0)
+    throw std::runtime_error("xdotool failed");
   std::this_thread::sleep_for(1s);
 }
 
@@ -95,8 +98,9 @@ void MeasurePeakMemory() {
     Operate("mousemove --window %1 40 40 click 1");
   }
   const double peak = game.PeakMegabytes();
-  Report("peak memory, every game opened", fmt::format("{:.0f} MB; bare {:.0f} MB: {:.0f} more", peak, bare, peak - bare),
-         "40 MB more", peak - bare <= 40);
+  Report("peak memory, every game opened",
+         fmt::format("{:.0f} MB; bare {:.0f} MB: {:.0f} more", peak, bare, peak - bare), "40 MB more",
+         peak - bare <= 40);
 }
 
 }  // namespace zen::bench

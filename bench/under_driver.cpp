@@ -34,8 +34,10 @@ struct Footprint {
 
 Footprint AfterTrips(Driver& app, int trips) {
   const auto games = PlayableGames();
-  for (int trip = 0; trip < trips; ++trip) EnterGame(app, games[trip % games.size()]);
-  ReachLobby(app);
+  for (int trip = 0; trip < trips; ++trip) {
+    EnterGame(app, games[trip % games.size()]);
+    ReachLobby(app);
+  }
   // Long enough for every wait that a game left behind to end.
   app.Wait(60s);
   app.TakeEvents();

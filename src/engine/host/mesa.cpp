@@ -7,7 +7,9 @@
 #include <dlfcn.h>
 #include <link.h>
 
-extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:_mesa.so\nleak:libgallium\nleak:libdbus\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:_dri.so\nleak:_mesa.so\nleak:libgallium\nleak:libdbus\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace zen {

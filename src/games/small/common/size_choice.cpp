@@ -1,7 +1,12 @@
 #include "games/small/common/size_choice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
+#include "engine/canvas/canvas.h"
+#include "engine/graphics/draw_list.h"
 #include "games/small/common/fitted_board.h"
 #include "ui/style/style.h"
 
@@ -10,25 +15,35 @@ namespace {
 
 using style::Dp;
 
-constexpr float kPictureHeight = Dp(68);
+constexpr float kPictureHeight = Dp(72);
 
-void GridPicture(Node& parent, glm::ivec2 grid) {
-  Node& picture = style::Sized(parent.AddChild("picture"), {.height = kPictureHeight});
-  const float pitch = kPictureHeight / static_cast<float>(grid.y);
-  for (int row = 0; row < grid.y; ++row) {
-    for (int column = 0; column < grid.x; ++column) {
-      Node& cell = picture.AddChild("cell");
-      cell.Pin(Anchor::kCenter, Vec2{pitch * 0.84f}, CellCenter({column, row}, grid, pitch));
-      style::Fill(cell, style::Tone::Accent, pitch * 0.2f);
+/// A board in miniature. Its cells are whole pixels apart: at this size, any rounding would show as a plaid.
+class GridPicture : public Graphic {
+ public:
+  explicit GridPicture(glm::ivec2 grid) : grid_(grid) {}
+
+  void Draw(DrawList& list) const override {
+    const float pixel = 1 / Canvas::ScaleAt(GetNode());
+    const float pitch = std::max(2.0f, std::floor(GetNode().Height() / static_cast<float>(grid_.y) / pixel)) * pixel;
+    const Vec2 cell{pitch - std::max(1.0f, std::round(pitch * 0.14f / pixel)) * pixel};
+    const BoxStyle look{.fill = GetColor(), .corners = Corners::All(pitch * 0.2f)};
+    for (int row = 0; row < grid_.y; ++row) {
+      for (int column = 0; column < grid_.x; ++column) {
+        list.AddBox(Rect::Around(CellCenter({column, row}, grid_, pitch) + pixel / 4, cell), look);
+      }
     }
   }
-}
+
+ private:
+  glm::ivec2 grid_;
+};
 
 void SizeButton(Node& row, const BoardSize& size, style::Action action) {
   Node& button = style::Column(row, {.padding = Insets::Sides(style::kSmallGap, style::kGap)});
   button.SetName(fmt::format("size/{}", size.number));
   style::Fill(button, style::Tone::SoftAccent, style::kCardRadius);
-  GridPicture(button, {size.columns, size.rows});
+  Node& picture = style::Sized(button.AddChild("picture"), {.height = kPictureHeight});
+  style::Paint(picture.Add<GridPicture>(glm::ivec2{size.columns, size.rows}), style::Tone::Accent);
   style::Gap(button, style::kSmallGap);
   style::Text(button, size.name, style::Type::Strong);
   style::Text(button, fmt::format("{} × {}", size.columns, size.rows), style::Type::Caption, style::Tone::SoftInk);
