@@ -2,6 +2,7 @@
 #include "engine/system/files.h"
 #include "engine/system/resources.h"
 #include "support/engine/gestures.h"
+#include "support/engine/project_file.h"
 #include "support/platform/platform_test.h"
 
 namespace zen {
@@ -33,7 +34,7 @@ TEST_F(ShippedAdSettingsTest, OnlyRewardedVideosAreOn) {
 }
 
 TEST_F(ShippedAdSettingsTest, TheExampleTurnsOnInterstitialsAndTheBanner) {
-  SetRemote(Slot<Files>().Read(Slot<Resources>().Root() / "../../../../docs/examples/ads-on.json"));
+  SetRemote(ReadProjectFile("docs/examples/ads-on.json"));
   StartOffline();
   EXPECT_TRUE(WatchOut(SDK::Ads().ShowInterstitial("game")));
   EXPECT_EQ(events_.Count("Ad_Impression_Banner"), 1);

@@ -7,14 +7,50 @@
 #include <fmt/format.h>
 
 #include "engine/scene/stage.h"
+#include "games/small/hue/game_controller.h"
+#include "games/small/sliding/game_controller.h"
 #include "games/small/twenty48/game_controller.h"
+#include "games/sudoku/sudoku_application.h"
+#include "support/app/sliding_solver.h"
 
 namespace zen::GameMoves {
 namespace {
 
 std::string Listed(const std::vector<int>& numbers) { return fmt::format("{}", fmt::join(numbers, " ")); }
 
+/// The place of each tile, in the order of their homes. None once they are all there.
+std::vector<int> HuePlaces() {
+  const auto& state = HuePuzzle::GameController::Instance()->GameField();
+  std::vector<int> places;
+  if (!state || state->IsSolved()) return places;
+  for (const auto& cell : state->field) places.push_back(cell.index);
+  return places;
+}
+
 }  // namespace
+
+std::string SudokuBoard() {
+  const auto session = Sudoku::SudokuApplication::ActiveGameSession();
+  if (!session || session->IsGameEnded()) return "";
+  std::string board;
+  for (const auto& block : session->SavedGame().blocks) {
+    board += std::to_string(block.num);
+    for (int note = 0; note < Sudoku::FieldWidth; ++note) {
+      if (block.hintNum.at(note)) board += static_cast<char>('a' + note);
+    }
+  }
+  return board;
+}
+
+void SudokuMove(Driver& driver) {
+  const std::string before = SudokuBoard();
+  const auto blocks = Sudoku::SudokuApplication::ActiveGameSession()->SavedGame().blocks;
+  const auto cell =
+      std::ranges::min_element(blocks, {}, [](auto& block) { return std::pair(block.IsSolved(), !block.num); });
+  driver.Tap(fmt::format("cell/{}", cell - blocks.begin()));
+  // A digit that is locked on the pad goes in with the tap on the cell.
+  if (SudokuBoard() == before) driver.Tap(cell->num == 0 ? fmt::format("digit/{}", cell->andNum) : "erase");
+}
 
 std::string Twenty48Board() {
   const auto& field = Twenty48::GameController::Instance()->GameField();
@@ -37,6 +73,27 @@ void Twenty48Move(Driver& driver) {
   driver.Down(from);
   driver.Move(from + std::ranges::min(kSwipes, {}, gain).second * std::min(window.x, window.y) / 4.0f);
   driver.Up();
+}
+
+std::string SlidingBoard() {
+  const auto controller = SlidingPuzzle::GameController::Instance();
+  return controller->IsPlaying() && !controller->GameField()->IsSolved() ? Listed(controller->GameField()->field) : "";
+}
+
+void SlidingMove(Driver& driver) {
+  const std::string before = SlidingBoard();
+  driver.Tap(fmt::format("Number_{}", NextTileToSlide(*SlidingPuzzle::GameController::Instance()->GameField())));
+  // In swap mode the tile has only been picked.
+  if (SlidingBoard() == before) driver.Tap("Number_0");
+}
+
+std::string HueBoard() { return Listed(HuePlaces()); }
+
+void HueMove(Driver& driver) {
+  const auto places = HuePlaces();
+  int home = 0;
+  while (places.at(home) == home) ++home;
+  for (const int place : {places[home], home}) driver.Tap(fmt::format("Index_{}", place));
 }
 
 }  // namespace zen::GameMoves

@@ -43,7 +43,15 @@ std::span<const PlayableGame> PlayableGames() {
   using namespace GameMoves;
   static const std::vector<PlayableGame> kGames{
       // One line to a game.
+      {"sudoku", "SudokuMainScreen", {"difficulty/Easy", "resume", "continue", "new game"}, SudokuBoard, SudokuMove},
       {"2048", "MainScreen", {"play again"}, Twenty48Board, Twenty48Move},
+      {"sliding", "GameScreen", {"size/3", "play", "play again", "tile/sliding"}, SlidingBoard, SlidingMove},
+      {"sliding_picture",
+       "GameScreen",
+       {"size/3", "play", "play again", "tile/sliding_picture"},
+       SlidingBoard,
+       SlidingMove},
+      {"hue", "GameScreen", {"size/1", "play again"}, HueBoard, HueMove},
   };
   return kGames;
 }

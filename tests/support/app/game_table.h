@@ -19,7 +19,7 @@ struct PlayableGame {
   std::vector<std::string_view> wayIn;
   /// The board as a text that each move changes, and a restart does not. Empty when no game is under way.
   std::string (*board)();
-  /// Makes one move, and returns before its animation ends. Move after move, the game comes to its end.
+  /// Makes one move, and returns before its animation ends. Move after move, a game begun by `EnterGame` ends.
   void (*move)(Driver& driver);
 };
 

@@ -26,6 +26,7 @@ class GameController : public ManagerSingleton<GameController> {
   void ForceGameOver();
 
   const Node& Board() const { return board_->GetNode(); }
+  const std::optional<FieldState>& GameField() const { return fieldState_; }
 
   Signal<> onGameStart, onGameComplete;
 

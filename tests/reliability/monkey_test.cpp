@@ -1,0 +1,109 @@
+// ZENTILE_MONKEY_ACTIONS=100000 runs the monkey at length, over as many seeds as that takes, from ZENTILE_MONKEY_SEED.
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/text.h"
+#include "engine/scene/stage.h"
+#include "games/small/twenty48/game_controller.h"
+#include "standins/system_overlay.h"
+#include "support/app/game_table.h"
+#include "support/app/journey_test.h"
+#include "support/app/monkey/checks.h"
+#include "support/app/monkey/monkey_run.h"
+#include "ui/style/style.h"
+
+namespace zen {
+namespace {
+
+using testing::HasSubstr;
+
+/// Each seed plays one install, and is short enough to be replayed.
+constexpr int kActionsPerSeed = 2500;
+constexpr int kUsualActions = 600;
+
+int Setting(const char* name, int usual) {
+  const char* text = std::getenv(name);
+  return text ? ParseNumber<int>(text).value() : usual;
+}
+
+void Print(const Coverage& coverage) {
+  for (const auto& [place, actions] : coverage)
+    fmt::print("{:8} {}{}\n", actions, place, actions ? "" : " (not reached)");
+}
+
+TEST(Monkey, FindsNoFault) {
+  const int wanted = Setting("ZENTILE_MONKEY_ACTIONS", kUsualActions);
+  Coverage coverage;
+  int done = 0;
+  for (int seed = Setting("ZENTILE_MONKEY_SEED", 1); done < wanted; ++seed) {
+    const MonkeyReport report =
+        RunMonkey({.seed = static_cast<std::uint64_t>(seed), .actions = std::min(wanted - done, kActionsPerSeed)});
+    fmt::print("Seed {}: {} actions\n", seed, report.actions);
+    EXPECT_TRUE(report.finding.empty()) << fmt::format(
+        "{}\n{}\nReplay with ZENTILE_MONKEY_SEED={} ZENTILE_MONKEY_ACTIONS={}", fmt::join(report.lastActions, "\n"),
+        report.finding, seed, report.actions);
+    ASSERT_GT(report.actions, 0);
+    done += report.actions;
+    for (const auto& [place, actions] : report.coverage) coverage[place] += actions;
+  }
+  Print(coverage);
+}
+
+TEST(Monkey, ASeedReplaysItsRun) {
+  const auto digest = [](std::uint64_t seed) { return RunMonkey({.seed = seed, .actions = 150}).digest; };
+  const std::size_t first = digest(2);
+  EXPECT_EQ(digest(2), first);
+  EXPECT_NE(digest(3), first);
+}
+
+Node& Cover(const Template& content) {
+  return ShowOverlay("cover", OverlayLevel::Dialog, [&](Node& overlay) {
+    CaptureInput(overlay, [] {});
+    content(style::Page(overlay));
+  });
+}
+
+TEST(Monkey, ReportsEachKindOfFault) {
+  const struct {
+    const char* finding;
+    void (*plant)();
+  } faults[] = {
+      {"crashed", [] { std::abort(); }},
+#if __has_feature(address_sanitizer)
+      {"leaked", [] { Slot<Stage>().Persistent().SetName(*std::make_unique<std::string>("persistent").release()); }},
+#endif
+      {"Nothing handled an exception: planted",
+       [] { Slot<Stage>().SceneLoaded.Connect(Slot<Stage>(), [](auto&) { throw std::runtime_error("planted"); }); }},
+      {"is empty", [] { Cover([](Node&) {}); }},
+      {"takes no input", [] { Cover([](Node& page) { style::Text(page, "Wait", style::Type::Title); }); }},
+  };
+  for (const auto& fault : faults) {
+    const MonkeyReport report = RunMonkey({.actions = 5, .prepare = fault.plant});
+    EXPECT_THAT(report.finding, HasSubstr(fault.finding));
+    EXPECT_THAT(report.lastActions.at(0), HasSubstr("start"));
+  }
+}
+
+using MonkeyCheck = JourneyTest;
+
+TEST_F(MonkeyCheck, FindsAFrozenBoardAndButtonsThatDoNothing) {
+  Play().PaintEvery(60);
+  const PlayableGame& game = *std::ranges::find(PlayableGames(), "2048", &PlayableGame::name);
+  EnterGame(Play(), game);
+  MonkeyChecks::RequireMove(Play(), game);
+  Twenty48::GameController::Instance()->SetEnabled(false);
+  EXPECT_THROW(MonkeyChecks::RequireMove(Play(), game), MonkeyFinding);
+
+  Cover([](Node& page) { style::PillButton(page, "close", "Close", [] {}); });
+  MonkeyChecks::RequireLiveScreen(Play());
+  EXPECT_THROW(MonkeyChecks::RequireWayOut(Play()), MonkeyFinding);
+}
+
+}  // namespace
+}  // namespace zen

@@ -1,0 +1,236 @@
+#include "support/app/monkey/monkey.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/canvas/input.h"
+#include "standins/mediation.h"
+#include "support/app/monkey/checks.h"
+
+namespace zen {
+namespace {
+
+constexpr int kSecondFinger = 1, kHeldFinger = 2;
+
+template <class Item>
+const Item& PickByWeight(std::span<const Item> items, const auto& weightOf, Random& random) {
+  float total = 0;
+  for (const Item& item : items) total += std::invoke(weightOf, item);
+  float rest = random.Range(0.0f, total);
+  for (const Item& item : items) {
+    if ((rest -= std::invoke(weightOf, item)) < 0) return item;
+  }
+  return items.back();
+}
+
+/// Mostly too few for an animation to end.
+int FramesBetweenActions(Random& random) { return random.Range(0, random.Pick(std::array{1, 1, 4, 8, 20, 45})); }
+
+}  // namespace
+
+Monkey::Monkey(const MonkeyPlan& plan, const FilePath& folder, Diary diary)
+    : actions_(plan.actions), random_(plan.seed), diary_(std::move(diary)), world_(folder, random_, plan.prepare) {}
+
+void Monkey::Run() {
+  for (int action = 0; action < actions_; ++action) {
+    try {
+      Step();
+    } catch (const DriverError&) {
+      // The app may quit by itself in the middle of a gesture.
+      if (world_.IsRunning()) throw;
+    }
+    MonkeyChecks::RequireNoException(Play());
+    Play().TakeEvents();
+    Play().TakeCalls();
+  }
+  if (world_.IsRunning()) MonkeyChecks::RequireLiveScreen(Play());
+  if (world_.IsRunning()) Play().Quit();
+  MonkeyChecks::RequireNoException(Play());
+}
+
+void Monkey::Step() {
+  if (!world_.IsRunning()) return Do({"start", 0, &Monkey::Start});
+  Look();
+  const bool isLive = sight_.takesInput && !sight_.isEmpty;
+  if (!isLive && OneIn(3)) {
+    diary_(Note::Action, "wait for input");
+    return MonkeyChecks::RequireLiveScreen(Play());
+  }
+  if (holdingFor_ > 0 && --holdingFor_ == 0) return Do({"lift the finger", 0, &Monkey::LiftFinger});
+  if (!GameInPlay(sight_)) movesToMake_ = 0;
+  if (movesToMake_ > 0) return Do({"move", 0, &Monkey::Move});
+  Do(ChooseHabit());
+}
+
+void Monkey::Look() {
+  const std::string before = std::exchange(sight_, Sight::Now()).place;
+  diary_(Note::Reached, sight_.place);
+  if (sight_.place == before) return;
+  for (const std::string& place : PlacesOfScene()) diary_(Note::Reachable, place);
+}
+
+void Monkey::Do(const Habit& habit) {
+  diary_(Note::Action, habit.name);
+  (this->*habit.act)();
+  if (world_.IsRunning()) Play().RunFrames(FramesBetweenActions(random_));
+}
+
+const Monkey::Habit& Monkey::ChooseHabit() {
+  static constexpr auto kHabits = std::to_array<Habit>({
+      {"tap", 500, &Monkey::TapControl},
+      {"tap anywhere", 60, &Monkey::TapAnywhere},
+      {"tap twice", 50, &Monkey::TapTwice},
+      {"tap many times", 20, &Monkey::TapManyTimes},
+      {"drag", 70, &Monkey::Drag},
+      {"tap with two fingers", 50, &Monkey::TapWithTwoFingers},
+      {"tap with the back key", 15, &Monkey::TapWithBackKey},
+      {"hold a finger down", 20, &Monkey::HoldFinger},
+      {"back key", 50, &Monkey::PressBack},
+      {"keyboard or wheel", 20, &Monkey::UseKeyboardOrWheel},
+      {"play on", 30, &Monkey::PlayOn},
+      {"idle", 10, &Monkey::Idle},
+      {"short pause", 20, &Monkey::PauseBriefly},
+      {"long pause", 8, &Monkey::PauseForLong},
+      {"date", 10, &Monkey::ChangeDate},
+      {"window", 15, &Monkey::Resize},
+      {"network", 4, &Monkey::ChangeServer},
+      {"fail the next ad", 3, &Monkey::FailNextAd},
+      {"quit", 2, &Monkey::Quit},
+      {"kill", 3, &Monkey::Kill},
+  });
+  return PickByWeight<Habit>(kHabits, &Habit::weight, random_);
+}
+
+Vec2 Monkey::ChooseControl() {
+  if (sight_.controls.empty()) return ChoosePoint();
+  std::vector<std::string> kinds;
+  for (const auto& [kind, controls] : sight_.controls) kinds.push_back(kind);
+  const auto novelty = [this](const std::string& kind) {
+    // A monkey that takes every way out never gets deep into anything.
+    const float liking = kind == "home" || kind == "back" ? 0.3f : 1.0f;
+    return liking * std::sqrt(static_cast<float>(sight_.controls.at(kind).size()) /
+                              static_cast<float>(1 + timesChosen_[sight_.place + kind]));
+  };
+  const std::string& kind = PickByWeight<std::string>(kinds, novelty, random_);
+  ++timesChosen_[sight_.place + kind];
+  const Sight::Control control = random_.Pick(sight_.controls.at(kind));
+  diary_(Note::Detail, control.name);
+  return control.center;
+}
+
+Vec2 Monkey::ChoosePoint() {
+  const Vec2 point = Vec2{random_.Value(), random_.Value()} * world_.WindowSize();
+  diary_(Note::Detail, fmt::format("({:.0f}, {:.0f})", point.x, point.y));
+  return point;
+}
+
+void Monkey::Start() {
+  diary_(Note::Detail, world_.PlanStart());
+  holdingFor_ = 0;
+  world_.Start();
+}
+
+void Monkey::TapTwice() {
+  const Vec2 point = ChooseControl();
+  Play().TapAt(point);
+  Play().RunFrames(random_.Range(0, 8));
+  Play().TapAt(point);
+}
+
+// Enough for the hidden ways to the debug screens.
+void Monkey::TapManyTimes() {
+  const Vec2 point = ChooseControl();
+  for (int tap = 0; tap < 8; ++tap) Play().TapAt(point);
+}
+
+void Monkey::Drag() {
+  const Vec2 from = OneIn(2) ? ChooseControl() : ChoosePoint();
+  Play().Drag(from, OneIn(4) ? ChooseControl() : ChoosePoint());
+}
+
+// What is fed without the driver shares a frame with the driver's next step.
+void Monkey::TapWithTwoFingers() {
+  const Vec2 first = ChooseControl();
+  Play().Down(first);
+  Play().Down(ChooseControl(), kSecondFinger);
+  if (OneIn(4)) Play().Move(ChoosePoint(), random_.Range(0, 2));
+  const int lifted = random_.Range(0, 2);
+  OneIn(2) && world_.IsRunning() ? Slot<Input>().PointerUp(lifted) : Play().Up(lifted);
+  Play().Up(1 - lifted);
+}
+
+void Monkey::TapWithBackKey() {
+  Play().Down(ChooseControl());
+  if (world_.IsRunning()) Slot<Input>().PointerUp(0);
+  PressBack();
+}
+
+void Monkey::HoldFinger() {
+  Play().Down(ChooseControl(), kHeldFinger);
+  holdingFor_ = random_.Range(2, 5);
+}
+
+void Monkey::LiftFinger() {
+  holdingFor_ = 0;
+  Play().Up(kHeldFinger);
+}
+
+void Monkey::UseKeyboardOrWheel() {
+  if (OneIn(3)) {
+    Slot<Input>().Wheel({0, random_.Range(-10.0f, 10.0f)});
+    Play().RunFrames(1);
+  } else if (OneIn(4)) {
+    Play().Type(random_.Pick(std::array{"7", "-2147483649", "<b>{0}", "\u00fc\U0001F600"}));
+  } else {
+    Play().PressKey(random_.Pick(std::array{Key::Space, Key::S, Key::Enter, Key::Backspace}));
+  }
+}
+
+void Monkey::PlayOn() { movesToMake_ = OneIn(2) ? random_.Range(1, 10) : random_.Range(1, 120); }
+
+void Monkey::Move() {
+  --movesToMake_;
+  if (holdingFor_ > 0) return LiftFinger();
+  MonkeyChecks::RequireMove(Play(), *OpenGame());
+}
+
+void Monkey::Idle() { Play().Wait(Seconds(random_.Range(1.0f, 6.0f))); }
+
+void Monkey::PauseBriefly() { Play().Pause(Seconds(random_.Range(0.0f, 10.0f))); }
+
+void Monkey::PauseForLong() { Play().Pause(random_.Pick(std::array<Seconds, 4>{3min, 61min, 25h, 1000h})); }
+
+void Monkey::ChangeDate() {
+  diary_(Note::Detail, world_.ChangeDate());
+  if (OneIn(2)) PauseBriefly();
+}
+
+void Monkey::Resize() { diary_(Note::Detail, world_.ChangeWindow()); }
+
+void Monkey::ChangeServer() { diary_(Note::Detail, world_.ChangeServer()); }
+
+void Monkey::FailNextAd() { Slot<MediationStandIn>().failNextDisplay = true; }
+
+void Monkey::Quit() {
+  CheckBeforeLeaving();
+  Play().Quit();
+}
+
+void Monkey::Kill() {
+  CheckBeforeLeaving();
+  Play().Kill();
+}
+
+// A restart must not hide that the player was stuck; but it has to come in the middle of things too.
+void Monkey::CheckBeforeLeaving() {
+  if (OneIn(2)) return;
+  if (holdingFor_ > 0) LiftFinger();
+  MonkeyChecks::RequireLiveScreen(Play());
+  if (world_.IsRunning()) MonkeyChecks::RequireWayOut(Play());
+}
+
+}  // namespace zen

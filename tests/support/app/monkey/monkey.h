@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/random.h"
+#include "support/app/monkey/monkey_world.h"
+#include "support/app/monkey/sight.h"
+
+namespace zen {
+
+struct MonkeyPlan {
+  /// The same seed makes the same run.
+  std::uint64_t seed = 1;
+  int actions = 0;
+  /// Runs before the first frame of every start.
+  std::function<void()> prepare;
+};
+
+/// Does at random all that a player and a phone can do to one new install of the app.
+class Monkey {
+ public:
+  enum class Note : char {
+    Action = 'a',     ///< Is about to be done.
+    Detail = 'd',     ///< Of the last action.
+    Reached = 'r',    ///< The place at which the next action is done.
+    Reachable = 'k',  ///< A place that the app has.
+  };
+  using Diary = std::function<void(Note note, std::string_view text)>;
+
+  Monkey(const MonkeyPlan& plan, const FilePath& folder, Diary diary);
+
+  /// Throws a MonkeyFinding.
+  void Run();
+
+ private:
+  struct Habit {
+    std::string_view name;
+    int weight;
+    void (Monkey::*act)();
+  };
+
+  void Step();
+  void Look();
+  void Do(const Habit& habit);
+  const Habit& ChooseHabit();
+  /// Of a control, the more likely the less often its kind was chosen here; or any point, when there is none.
+  Vec2 ChooseControl();
+  Vec2 ChoosePoint();
+  bool OneIn(int count) { return random_.Range(0, count) == 0; }
+  Driver& Play() { return world_.Play(); }
+
+  void Start();
+  void TapControl() { Play().TapAt(ChooseControl()); }
+  void TapAnywhere() { Play().TapAt(ChoosePoint()); }
+  void TapTwice();
+  void TapManyTimes();
+  void Drag();
+  void TapWithTwoFingers();
+  void TapWithBackKey();
+  void HoldFinger();
+  void LiftFinger();
+  void PressBack() { Play().PressKey(Key::Back); }
+  void UseKeyboardOrWheel();
+  void PlayOn();
+  void Move();
+  void Idle();
+  void PauseBriefly();
+  void PauseForLong();
+  void ChangeDate();
+  void Resize();
+  void ChangeServer();
+  void FailNextAd();
+  void Quit();
+  void Kill();
+  void CheckBeforeLeaving();
+
+  int actions_;
+  Random random_;
+  Diary diary_;
+  MonkeyWorld world_;
+  Sight sight_;
+  std::map<std::string, int> timesChosen_;
+  int movesToMake_ = 0;
+  /// For how many more actions a finger stays down.
+  int holdingFor_ = 0;
+};
+
+}  // namespace zen

@@ -1,0 +1,55 @@
+#include "support/app/monkey/sight.h"
+
+#include "engine/canvas/hit_map.h"
+#include "engine/canvas/input_capture.h"
+#include "engine/canvas/painter.h"
+#include "engine/core/type_name.h"
+#include "engine/scene/stage.h"
+#include "ui/navigation/navigation_screen.h"
+
+namespace zen {
+namespace {
+
+std::string PlaceOf(const std::string& top) { return Slot<Stage>().SceneName() + "/" + top; }
+
+/// The overlay that holds the input, or else the top screen; null when there is neither.
+const Component* Foremost() {
+  if (const auto* capture = InputCapture::Current()) return capture;
+  const auto factory = UIScreenFactory::Instance();
+  return factory ? factory->GetNode().GetInChildren<NavigationScreen>()->Top().Get() : nullptr;
+}
+
+std::string NameOf(const Component* foremost) {
+  if (!foremost) return "nothing";
+  return foremost == InputCapture::Current() ? foremost->GetNode().Name() : TypeName(typeid(*foremost));
+}
+
+}  // namespace
+
+Sight Sight::Now() {
+  const Component* foremost = Foremost();
+  Sight sight{.top = NameOf(foremost)};
+  sight.place = PlaceOf(sight.top);
+
+  const HitMap hits;
+  for (const VisibleNode& visible : VisibleNodes()) {
+    if (foremost && !visible.text.empty() && visible.node->IsWithin(foremost->GetNode())) sight.isEmpty = false;
+    const Vec2 center = visible.visibleRect.Center();
+    if (!visible.takesPointers || !hits.TapReaches(*visible.node, center)) continue;
+    const std::string& name = visible.node->Name();
+    const Vec2 fromTop{center.x, Slot<Stage>().WindowSize().y - center.y};
+    sight.controls[name.substr(0, name.find_first_of("/0123456789"))].push_back({name, fromTop});
+    if (name != "banner") sight.takesInput = true;
+  }
+  return sight;
+}
+
+std::vector<std::string> PlacesOfScene() {
+  std::vector<std::string> places;
+  if (const auto factory = UIScreenFactory::Instance()) {
+    for (const ScreenTemplate& screen : factory->GetScreenTemplates()) places.push_back(PlaceOf(screen.name));
+  }
+  return places;
+}
+
+}  // namespace zen
