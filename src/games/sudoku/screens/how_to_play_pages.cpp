@@ -92,7 +92,7 @@ void DrawHelp(Node& sheet) {
 
 void DrawDaily(Node& sheet) {
   constexpr int kDaysWon = 4;
-  Drawing::Prize(sheet, {0, 36}, 160).SetPicture(TrophyContainer::GetTrophySprite(DateTime::Today()));
+  Drawing::Prize(sheet, {0, 30}, 144, 220).SetPicture(TrophyContainer::GetTrophySprite(DateTime::Today()));
   for (int day = 0; day < 7; ++day) {
     const Vec2 center(40 * (day - 3), kToolsY + 8);
     if (day < kDaysWon) {

@@ -38,7 +38,10 @@ void DrawEmblem(Node& column) {
       const bool inBox = std::abs(offset.x) < 2, isCorner = inBox && offset.x != 0 && offset.y != 0;
       const auto colors = offset == Vec2{0} ? Drawing::kHighlighted : isCorner ? Drawing::kAccented : Drawing::Colors{};
       Node& tile = Drawing::Tile(sheet, offset * kStep, kSide, kRows[row][place], colors);
-      if (!inBox) tile.Add<FadeGroup>(0.4f);
+      if (!inBox) {
+        tile.Require<Box>().SetShadow({});
+        tile.Add<FadeGroup>(0.45f);
+      }
       if (offset == Vec2{1, 0}) Drawing::Notes(tile, "268");
       Drawing::PopIn(tile, 70ms * glm::length(offset));
     }
@@ -55,7 +58,7 @@ Node& StateDisc(Node& place, std::string name, std::string icon, Tone fill, Tone
 }  // namespace
 
 void SudokuLobbyScreen::Build(Node& root) {
-  const SplitPage page(root);
+  const SplitPage page = Split(root);
   multigameHomeButton_ = style::IconButton(page.bar.leading, "home", "home", [this] { OnClickHomeButton(); }).node;
   DrawEmblem(page.head);
   style::Text(page.head, Term("Text/Lobby_Title"), Type::Title);
@@ -77,7 +80,7 @@ void SudokuLobbyScreen::BuildDailyCard(Node& parent) {
 
   Node& button = style::Row(card, {.spacing = style::kGap, .padding = {.left = Dp(6), .right = style::kGap}});
   style::Sized(button, {.height = style::kRowHeight}).SetName("daily");
-  style::Fill(button, Tone::SoftAccent, Box::kPill);
+  style::Fill(button, Tone::Inset, Box::kPill);
   style::Pressable(button, [this] { PlayDailyChallengeClick(); });
   BuildDailyStates(Square(button.AddChild("state"), Dp(44)));
   dailyChallengeButtonLabel_ = Named(style::Left(style::Text(button, "", Type::Strong)), "daily/label");

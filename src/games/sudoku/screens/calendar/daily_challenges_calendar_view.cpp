@@ -1,5 +1,7 @@
 #include "games/sudoku/screens/calendar/daily_challenges_calendar_view.h"
 
+#include <span>
+
 #include <fmt/format.h>
 
 #include "engine/canvas/grid_layout.h"
@@ -68,8 +70,9 @@ void DailyChallengesCalendarView::BuildHead(Node& frame) {
   const auto bar = style::TopBar(frame, style::Term("Text/Daily_Title"));
   style::IconButton(bar.leading, "back", "arrow_back", back_);
 
-  Node& sheet = Drawing::Sheet(frame, {280, 128});
-  trophySprite_ = Drawing::Prize(sheet, {-66, -2}, 112);
+  Node& middle = style::Sized(style::Column(frame, {.justify = Justify::Center}), {.flexibleHeight = 1});
+  Node& sheet = Drawing::Sheet(middle, {280, 128});
+  trophySprite_ = Drawing::Prize(sheet, {-66, -2}, 112, 168);
   Node& count = Drawing::Spot(sheet, {72, 0}, {132, 70});
   count.Add<ColumnLayout>(LinearStyle{.justify = Justify::Center});
   progressLabel_ = Figure(count, "completed", style::Term("Text/Daily_Completed"), Type::Title);
@@ -148,6 +151,7 @@ void DailyChallengesCalendarView::UpdateView() {
     item->Deselect();
     item->Disable();
   }
+  ShowWeeksOf(first.DayOfWeek() + length);
   Trace("5");
   for (int day = 1; day <= length; ++day) FillDay(*dayItems_.at(first.DayOfWeek() + day - 1), day);
   Trace("6");
@@ -157,6 +161,11 @@ void DailyChallengesCalendarView::UpdateView() {
   prevButton_->SetInteractable(MonthsBack() < kDisplayedMonthCount - 1);
   nextButton_->SetInteractable(MonthsBack() != 0);
   Trace("8 END");
+}
+
+void DailyChallengesCalendarView::ShowWeeksOf(int placesUsed) {
+  const bool needsLastWeek = placesUsed > kDaysInWeek * (kWeeks - 1);
+  for (const auto& item : std::span(dayItems_).last(kDaysInWeek)) item->GetNode().SetActive(needsLastWeek);
 }
 
 void DailyChallengesCalendarView::FillDay(CalendarDayItem& item, int day) {

@@ -29,6 +29,8 @@ class DailyChallengesCalendarView : public Component {
   void BuildDays(Node& card);
 
   void UpdateView();
+  /// Few months reach into a sixth week; the others share out its room.
+  void ShowWeeksOf(int placesUsed);
   void FillDay(CalendarDayItem& item, int day);
   void DayItemSelected(const CalendarDayItem& item);
   /// How far the displayed month lies before the present one.

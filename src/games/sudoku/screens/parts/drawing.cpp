@@ -11,7 +11,7 @@ namespace {
 using style::Dp;
 using style::Tone;
 
-constexpr float kLargestScale = 1.35f;
+constexpr float kLargestScale = 1.25f;
 
 class SheetFitter : public Component {
   void OnResized() override {
@@ -24,7 +24,8 @@ class SheetFitter : public Component {
 }  // namespace
 
 Node& Sheet(Node& column, Vec2 size) {
-  Node& room = style::Sized(column.AddChild("room"), {.flexibleWidth = 1, .flexibleHeight = 1});
+  Node& room = column.AddChild("room");
+  style::Sized(room, {.flexibleWidth = 1, .flexibleHeight = 1, .maxHeight = Dp(size.y) * kLargestScale});
   Node& sheet = Spot(room, {0, 0}, size);
   room.Add<SheetFitter>();
   return sheet;
@@ -63,8 +64,8 @@ Node& Disc(Node& sheet, Vec2 center, float diameter, std::string icon, Colors co
   return disc;
 }
 
-Image& Prize(Node& sheet, Vec2 center, float side) {
-  Node& rays = Spot(sheet, center, Vec2{2 * side});
+Image& Prize(Node& sheet, Vec2 center, float side, float raysSide) {
+  Node& rays = Spot(sheet, center, Vec2{raysSide});
   style::Paint(rays.Add<Image>(Picture::Load("art/sudoku/rays.svg")), Tone::Highlight);
   rays.SetRotation(40);
   Tween::Rotate(rays, 0, 900ms).Ease(Ease::OutCubic);

@@ -11,7 +11,8 @@
 /// density-independent points from its centre, y up.
 namespace zen::Sudoku::Drawing {
 
-/// Takes the spare room of a column, and returns a sheet of that size which is scaled to fit the room.
+/// Takes spare room in a column, up to a little more than `size`, and returns a sheet of that size which is scaled to
+/// fit the room.
 Node& Sheet(Node& column, Vec2 size);
 /// An empty node on a sheet.
 Node& Spot(Node& sheet, Vec2 center, Vec2 size);
@@ -31,8 +32,8 @@ Node& Tile(Node& sheet, Vec2 center, float side, char digit, Colors colors = {})
 void Notes(Node& tile, std::string_view digits, style::Tone ink = style::Tone::SoftInk);
 /// A raised disc with a symbol.
 Node& Disc(Node& sheet, Vec2 center, float diameter, std::string icon, Colors colors = {});
-/// An empty picture before a wheel of rays, which spin to rest as it appears. The rays are twice as wide.
-Image& Prize(Node& sheet, Vec2 center, float side);
+/// An empty picture before a wheel of rays, which spin to rest as it appears.
+Image& Prize(Node& sheet, Vec2 center, float side, float raysSide);
 
 /// Swells the node from nothing.
 void PopIn(Node& node, Seconds delay);

@@ -28,7 +28,7 @@ void LayAcrossInLandscape(Node& root, Node& column) {
   layout->SetAcross(Across::Stretch);
   WhenTurned(root, [layout, spacing = layout->Spacing()](bool landscape) {
     layout->SetDirection(landscape ? Axis::Horizontal : Axis::Vertical);
-    layout->SetJustify(landscape ? Justify::EqualShares : Justify::Start);
+    layout->SetJustify(landscape ? Justify::EqualShares : Justify::Center);
     layout->SetSpacing(landscape ? style::kWideGap : spacing);
   });
 }
@@ -45,12 +45,14 @@ Node& TurningPage(Node& root) {
   return page;
 }
 
-SplitPage::SplitPage(Node& root)
-    : page(TurningPage(root)),
-      head(style::Sized(style::Column(page, {}), {.flexibleHeight = 1})),
-      bar(style::TopBar(head)),
-      foot(style::Column(page, {.spacing = style::kGap, .justify = Justify::Center})) {
+SplitPage Split(Node& root) {
+  const auto centred = [](Node& parent, float spacing) -> Node& {
+    return style::Column(parent, {.spacing = spacing, .justify = Justify::Center});
+  };
+  Node& page = TurningPage(root);
   LayAcrossInLandscape(root, page);
+  Node& top = style::Sized(centred(page, 0), {.flexibleHeight = 1});
+  return {style::TopBar(top), style::Sized(centred(top, 0), {.flexibleHeight = 1}), centred(page, style::kGap)};
 }
 
 }  // namespace zen::Sudoku

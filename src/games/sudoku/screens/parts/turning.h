@@ -18,15 +18,14 @@ void HideInLandscape(Node& root, Node& decoration);
 /// A page that is wider in landscape. Returns its column.
 Node& TurningPage(Node& root);
 
-/// A page of two columns: one under the other, or in landscape side by side.
 struct SplitPage {
-  explicit SplitPage(Node& root);
-
-  Node& page;
-  /// Begins with the bar, and takes the spare height.
-  Node& head;
   style::Bar bar;
+  /// Under the bar. It takes the spare height.
+  Node& head;
   Node& foot;
 };
+
+/// A page of two columns: one under the other, or in landscape side by side.
+SplitPage Split(Node& root);
 
 }  // namespace zen::Sudoku

@@ -32,9 +32,9 @@ void ScatterSparkles(Node& sheet) {
 
 }  // namespace
 
-WinPage::WinPage(Node& root, const style::Words& title, style::Action goHome) : SplitPage(root) {
+WinPage::WinPage(Node& root, const style::Words& title, style::Action goHome) : SplitPage(Split(root)) {
   Node& sheet = Drawing::Sheet(head, {280, 210});
-  prize = Drawing::Prize(sheet, {0, 0}, 150);
+  prize = Drawing::Prize(sheet, {0, 0}, 150, 280);
   ScatterSparkles(sheet);
   style::IconButton(bar.leading, "home", "home", std::move(goHome));
 
