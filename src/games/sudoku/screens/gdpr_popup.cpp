@@ -3,11 +3,8 @@
 #include "games/sudoku/screens/parts/turning.h"
 #include "games/sudoku/services/localization.h"
 #include "games/sudoku/sudoku_application.h"
-#include "platform/analytics/analytic_events.h"
-#include "platform/analytics/analytics.h"
-#include "platform/core/data_regulations_manager.h"
-#include "platform/core/sdk.h"
 #include "platform/device/support_config.h"
+#include "shell/popups/gdpr_manager.h"
 #include "ui/style/consent_notice.h"
 
 namespace zen::Sudoku {
@@ -27,8 +24,7 @@ void GDPRPopup::OnEnable() {
 }
 
 void GDPRPopup::ContinueButtonClicked() {
-  SDK::DataRegulations().SetGDPRConsentStatus(true);
-  SDK::Analytics().LogEvent(AnalyticEvents::GDPRConsent);
+  GDPRManager::Accepted();
   SudokuApplication::Instance()->BackButtonHandleEnabled = true;
   GetNode().SetActive(false);
 }
