@@ -155,7 +155,7 @@ void GameController::OnClickSwapButton() {
   if (inputMode_ == InputMode::Swap) return CancelSwap();
   if (availableSwaps_ > 0) return ChangeInputMode(InputMode::Swap);
   SDK::Ads().ShowRewardedVideo(kSwapPlacement, Tied(*this, [this](bool rewarded) {
-                                 if (!rewarded) return;
+                                 if (!rewarded) return views_.swaps.ShowRefusal();
                                  SetAvailableSwaps(availableSwaps_ + kSwapsPerVideo);
                                  ChangeInputMode(InputMode::Swap);
                                }));

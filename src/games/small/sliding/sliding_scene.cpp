@@ -19,11 +19,11 @@ Settings NumberSettings() {
   return {.title = "Sliding",
           // All are deep enough for white numbers.
           .colorPairs = {{"lagoon", Color::Hex(0x0E9C88), Color::Hex(0x2748B8)},
-                         {"sunset", Color::Hex(0xE8641B), Color::Hex(0xA3195B)},
+                         {"sunset", Color::Hex(0xE8641B), Color::Hex(0x82166E)},
                          {"orchid", Color::Hex(0xE0508F), Color::Hex(0x5430B0)},
                          {"forest", Color::Hex(0x5C9E31), Color::Hex(0x0A5C63)},
                          {"dusk", Color::Hex(0x2492DB), Color::Hex(0x6A2FB5)},
-                         {"ember", Color::Hex(0xCF7A06), Color::Hex(0xB3261E)}},
+                         {"ember", Color::Hex(0xCF7A06), Color::Hex(0x8A1C2B)}},
           .tilePadding = Vec2{style::Dp(6)}};
 }
 

@@ -34,7 +34,7 @@ void TutorialScreen::Build(Node& root) {
   const Small::RulesLayout layout{
       .rules = {{"touch_app", "Tap a tile in line with the gap to slide it there."},
                 Goal(),
-                {"swap_horiz", "Stuck? A swap exchanges any two tiles."}},
+                {"swap_horiz", "Stuck? Use a swap to let any two tiles trade places."}},
       .action = [this] { Close(); },
       .back = [this] { Close(); },
   };

@@ -19,7 +19,7 @@ constexpr float kAreaWidth = Small::kBoardWidth - 2 * kRim;
 BoardView& BoardView::In(Node& room) { return Small::FittedBoard(room, "board").Add<BoardView>(); }
 
 void BoardView::Build(Node& root) {
-  style::Fill(root, style::Tone::Line, style::kCardRadius);
+  style::Fill(root, style::Tone::Line, kRadius);
   area_ = root.AddChild("tiles");
   area_->Stretch(Insets::All(kRim));
   Node& preview = root.AddChild("whole picture");
@@ -32,8 +32,8 @@ void BoardView::Build(Node& root) {
 void BoardView::Show(const FieldState& state, const BoardLook& look) {
   area_->DestroyChildren();
   tileControllers_.clear();
-  // The sharper corners of a picture's pieces need a tray to match.
-  GetNode().Require<Box>().SetRadius(look.picture ? style::kTileRadius : style::kCardRadius);
+  // Plain white sets the hole off from light and dark pictures alike.
+  style::Paint(GetNode().Require<Box>(), look.picture ? style::Tone::Card : style::Tone::Line);
   preview_->SetPicture(look.picture);
   for (const int number : state.field) AddTile(number, state, look);
 }

@@ -5,12 +5,15 @@
 
 #include "engine/canvas/image.h"
 #include "games/small/sliding/views/tile_controller.h"
+#include "ui/style/metrics.h"
 
 namespace zen::SlidingPuzzle {
 
 /// A tray with the views of one board's tiles.
 class BoardView : public Component {
  public:
+  static constexpr float kRadius = style::Dp(16);
+
   /// Adds one that fits the room.
   static BoardView& In(Node& room);
 

@@ -13,10 +13,12 @@ class SwapWidgets {
   SwapWidgets(Node& actions, Node& board, style::Action onClick);
 
   void Refresh(int availableSwaps, InputMode mode) const;
+  /// Shakes the button: there was no video, or it was not watched out.
+  void ShowRefusal() const;
 
  private:
   Ref<Label> count_;
-  Ref<Node> adIcon_, modeIcon_, frame_;
+  Ref<Node> button_, adIcon_, modeIcon_, frame_;
 };
 
 }  // namespace zen::SlidingPuzzle
