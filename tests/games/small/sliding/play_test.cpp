@@ -189,18 +189,21 @@ TEST_F(SlidingPlay, ANewGameInTheMiddleOfAShuffleTakesItsPlace) {
 }
 
 TEST_F(SlidingPlay, TheShuffleWaitsForTheInterstitial) {
-  SetRemoteConfig(R"({"ads_interstitial_enabled": true, "ads_config": {}, "single_screen_tutorial_config":
+  SetRemoteConfig(R"({"ads_interstitial_enabled": true, "single_screen_tutorial_config":
       {"sliding": {"enable": false}}, "ad_remote_config":
       {"max_interstitials": [{"tag": "default", "android_adunit_id": "ad", "cpm_floor": -1}]}})");
+  Play().PaintEvery(100);
+  Play().Wait(30s);
   Open();
-  Play().Wait(60s);
+  // A player's first game has no ad.
   Press("size/3");
+  EXPECT_EQ(TopScreen(), "GameScreen");
+  for (const char* button : {"new game", "tile/sliding", "size/3"}) Press(button);
   Play().Wait(4s);
   EXPECT_TRUE(GameController::Instance()->GameField()->IsSolved());
   Press("close");
-  Settle();
-  EXPECT_EQ(TopScreen(), "GameScreen");
-  EXPECT_FALSE(Saved().value().IsSolved());
+  Play().Wait(2s);
+  EXPECT_TRUE(GameController::Instance()->IsPlaying());
 }
 
 TEST_F(SlidingPlay, ADamagedSaveIsNoGameAndEveryButtonCopesWithNone) {
