@@ -71,8 +71,8 @@ void DailyChallengesCalendarView::BuildHead(Node& frame) {
   style::IconButton(bar.leading, "back", "arrow_back", back_);
 
   Node& middle = style::Sized(style::Column(frame, {.justify = Justify::Center}), {.flexibleHeight = 1});
-  Node& sheet = Drawing::Sheet(middle, {280, 128});
-  trophySprite_ = Drawing::Prize(sheet, {-66, -2}, 112, 168);
+  Node& sheet = Drawing::Sheet(middle, {280, 136});
+  trophySprite_ = Drawing::Prize(sheet, {-62, -4}, 108, 148);
   Node& count = Drawing::Spot(sheet, {72, 0}, {132, 70});
   count.Add<ColumnLayout>(LinearStyle{.justify = Justify::Center});
   progressLabel_ = Figure(count, "completed", style::Term("Text/Daily_Completed"), Type::Title);

@@ -33,8 +33,8 @@ void ScatterSparkles(Node& sheet) {
 }  // namespace
 
 WinPage::WinPage(Node& root, const style::Words& title, style::Action goHome) : SplitPage(Split(root)) {
-  Node& sheet = Drawing::Sheet(head, {280, 210});
-  prize = Drawing::Prize(sheet, {0, 0}, 150, 280);
+  Node& sheet = Drawing::Sheet(head, {280, 220});
+  prize = Drawing::Prize(sheet, {0, 0}, 150, 256);
   ScatterSparkles(sheet);
   style::IconButton(bar.leading, "home", "home", std::move(goHome));
 
