@@ -1,6 +1,4 @@
 #include "ads/manager/ad_manager.h"
-#include "engine/system/files.h"
-#include "engine/system/resources.h"
 #include "support/engine/gestures.h"
 #include "support/engine/project_file.h"
 #include "support/platform/platform_test.h"
