@@ -1,4 +1,5 @@
-// ZENTILE_MONKEY_ACTIONS=100000 runs the monkey at length, over as many seeds as that takes, from ZENTILE_MONKEY_SEED.
+// ZENTILE_MONKEY_ACTIONS sets the length of the run, which takes as many seeds as it needs, from ZENTILE_MONKEY_SEED
+// on.
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "games/small/twenty48/game_controller.h"
 #include "standins/system_overlay.h"
+#include "support/app/at_length.h"
 #include "support/app/game_table.h"
 #include "support/app/journey_test.h"
 #include "support/app/monkey/checks.h"
@@ -25,7 +27,7 @@ using testing::HasSubstr;
 
 /// Each seed plays one install, and is short enough to be replayed.
 constexpr int kActionsPerSeed = 2500;
-constexpr int kUsualActions = 600;
+constexpr int kUsualActions = 600, kActionsAtLength = 1'000'000;
 
 int Setting(const char* name, int usual) {
   const char* text = std::getenv(name);
@@ -38,7 +40,7 @@ void Print(const Coverage& coverage) {
 }
 
 TEST(Monkey, FindsNoFault) {
-  const int wanted = Setting("ZENTILE_MONKEY_ACTIONS", kUsualActions);
+  const int wanted = Setting("ZENTILE_MONKEY_ACTIONS", IsAtLength() ? kActionsAtLength : kUsualActions);
   Coverage coverage;
   int done = 0;
   for (int seed = Setting("ZENTILE_MONKEY_SEED", 1); done < wanted; ++seed) {

@@ -49,7 +49,7 @@ void MonkeyChecks::RequireWayOut(Driver& driver) {
 void MonkeyChecks::RequireMove(Driver& driver, const PlayableGame& game) {
   const std::string board = game.board();
   const auto isWaiting = [&] {
-    return driver.IsRunning() && GameInPlay(Sight::Now()) == &game && game.board() == board;
+    return driver.IsRunning() && OpenGame() == &game && game.board() == board && GameInPlay(Sight::Now());
   };
   for (Seconds waited = 0s; waited < kLongestDeaf; waited += kMoveTime) {
     game.move(driver);

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/input.h"
+#include "engine/scene/stage.h"
 #include "standins/mediation.h"
 #include "support/app/monkey/checks.h"
 
@@ -67,9 +68,9 @@ void Monkey::Step() {
 }
 
 void Monkey::Look() {
-  const std::string before = std::exchange(sight_, Sight::Now()).place;
+  sight_ = Sight::Now();
   diary_(Note::Reached, sight_.place);
-  if (sight_.place == before) return;
+  if (!scenesSeen_.insert(Slot<Stage>().SceneName()).second) return;
   for (const std::string& place : PlacesOfScene()) diary_(Note::Reachable, place);
 }
 
@@ -110,8 +111,8 @@ Vec2 Monkey::ChooseControl() {
   std::vector<std::string> kinds;
   for (const auto& [kind, controls] : sight_.controls) kinds.push_back(kind);
   const auto novelty = [this](const std::string& kind) {
-    // A monkey that takes every way out never gets deep into anything.
-    const float liking = kind == "home" || kind == "back" ? 0.3f : 1.0f;
+    // Most of the app lies behind the tiles.
+    const float liking = kind == "home" ? 0.4f : kind == "tile" ? 4.0f : 1.0f;
     return liking * std::sqrt(static_cast<float>(sight_.controls.at(kind).size()) /
                               static_cast<float>(1 + timesChosen_[sight_.place + kind]));
   };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -84,6 +85,7 @@ class Monkey {
   MonkeyWorld world_;
   Sight sight_;
   std::map<std::string, int> timesChosen_;
+  std::set<std::string> scenesSeen_;
   int movesToMake_ = 0;
   /// For how many more actions a finger stays down.
   int holdingFor_ = 0;
