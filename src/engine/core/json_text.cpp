@@ -1,5 +1,6 @@
 #include "engine/core/json_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -38,8 +39,16 @@ class Printer {
       PrintItems(json, depth + 1);
     } else if (json.is_number_float()) {
       PrintReal(json.get<double>());
+    } else if (json.is_number_unsigned()) {
+      text_ += std::to_string(json.get<std::uint64_t>());
+    } else if (json.is_number_integer()) {
+      text_ += std::to_string(json.get<std::int64_t>());
+    } else if (json.is_string()) {
+      PrintText(json.get_ref<const std::string&>());
+    } else if (json.is_boolean()) {
+      text_ += json.get<bool>() ? "true" : "false";
     } else {
-      text_ += json.dump();
+      text_ += "null";
     }
   }
 
@@ -50,11 +59,24 @@ class Printer {
     for (auto item = json.begin(); item != json.end(); ++item) {
       if (item != json.begin()) text_ += ',';
       BreakLine(depth);
-      if (json.is_object()) text_ += Json(item.key()).dump() + (indented_ ? ": " : ":");
+      if (json.is_object()) {
+        PrintText(item.key());
+        text_ += indented_ ? ": " : ":";
+      }
       Print(*item, depth);
     }
     if (!json.empty()) BreakLine(depth - 1);
     text_ += json.is_object() ? '}' : ']';
+  }
+
+  // The library's writer is costly to set up, and a save is thousands of short values with nothing to escape.
+  void PrintText(const std::string& text) {
+    const auto isPlain = [](char sign) { return sign >= ' ' && sign <= '~' && sign != '"' && sign != '\\'; };
+    if (std::ranges::all_of(text, isPlain)) {
+      text_.append(1, '"').append(text).append(1, '"');
+    } else {
+      text_ += Json(text).dump();
+    }
   }
 
   void PrintReal(double real) {

@@ -76,8 +76,8 @@ void Analytics::LogEvent(Event event, std::optional<DateTime> timestamp) {
 }
 
 void Analytics::LogGameStart(GameStartType type, Text screenName, Payload payload) {
-  LogEvent(AnalyticEvents::GameStart, "game_start_type", ToAnalyticsString(type), gameType_, std::move(screenName),
-           std::move(payload));
+  LogEvent(AnalyticEvents::GameStart, "game_start_type", GameStartTypeExtensions::ToAnalyticsString(type), gameType_,
+           std::move(screenName), std::move(payload));
 }
 
 void Analytics::LogGameEnd(GameEndReason reason, Text screenName, Payload payload) {

@@ -15,12 +15,12 @@
 namespace zen {
 namespace {
 
-constexpr char kStartTimeKey[] = "VNT_SessionStartTime";
-constexpr char kEndTimeKey[] = "VNT_SessionEndTime";
-constexpr char kNumberKey[] = "VNT_SessionNumber";
-constexpr char kBreaksKey[] = "VNT_Session_TotalBreakLength";
-constexpr char kLifetimeLengthKey[] = "VNT_Session_LifetimeSessionLength";
-constexpr char kLifetimeBreaksKey[] = "VNT_Session_LifetimeBreakLength";
+constexpr char kSessionStartTimeKey[] = "VNT_SessionStartTime";
+constexpr char kSessionEndTimeKey[] = "VNT_SessionEndTime";
+constexpr char kSessionNumberKey[] = "VNT_SessionNumber";
+constexpr char kSessionTotalBreakLengthKey[] = "VNT_Session_TotalBreakLength";
+constexpr char kLifetimeSessionLengthKey[] = "VNT_Session_LifetimeSessionLength";
+constexpr char kLifetimeBreakLengthKey[] = "VNT_Session_LifetimeBreakLength";
 
 /// The sessions up to this one also get an event of their own name.
 constexpr int kLastReportedSession = 4;
@@ -29,7 +29,7 @@ Seconds StoredSpan(const char* key) { return Seconds(Slot<Preferences>().GetFloa
 void StoreSpan(const char* key, Seconds span) { Slot<Preferences>().SetFloat(key, static_cast<float>(span.count())); }
 void AddToSpan(const char* key, Seconds span) { StoreSpan(key, StoredSpan(key) + span); }
 
-Seconds SessionLengthAt(DateTime moment) { return moment - PrefsEx::GetDateTime(kStartTimeKey, moment); }
+Seconds SessionLengthAt(DateTime moment) { return moment - PrefsEx::GetDateTime(kSessionStartTimeKey, moment); }
 
 const char* StateText(AnalyticsSessionHelper::Arrival arrival) {
   return arrival == AnalyticsSessionHelper::Arrival::FreshStart ? "fresh" : "background";
@@ -60,8 +60,8 @@ void AnalyticsSessionHelper::Init() {
 }
 
 void AnalyticsSessionHelper::CheckForSessionRestart(Arrival arrival) {
-  if (Slot<Preferences>().HasKey(kEndTimeKey)) {
-    const DateTime endTime = PrefsEx::GetDateTime(kEndTimeKey);
+  if (Slot<Preferences>().HasKey(kSessionEndTimeKey)) {
+    const DateTime endTime = PrefsEx::GetDateTime(kSessionEndTimeKey);
     const Seconds breakLength = DateTime::UtcNow() - endTime;
     if (breakLength <= SessionTimeout) return ResumeSession(arrival, breakLength);
     EndSession(endTime);
@@ -69,18 +69,18 @@ void AnalyticsSessionHelper::CheckForSessionRestart(Arrival arrival) {
   StartSession(arrival);
 }
 
-void AnalyticsSessionHelper::UpdateSessionTime() { PrefsEx::SetDateTime(kEndTimeKey, DateTime::UtcNow()); }
+void AnalyticsSessionHelper::UpdateSessionTime() { PrefsEx::SetDateTime(kSessionEndTimeKey, DateTime::UtcNow()); }
 
-int AnalyticsSessionHelper::SessionNumber() const { return Slot<Preferences>().GetInt(kNumberKey); }
+int AnalyticsSessionHelper::SessionNumber() const { return Slot<Preferences>().GetInt(kSessionNumberKey); }
 
 Seconds AnalyticsSessionHelper::GetSessionLength(BackgroundTime background) const {
   const Seconds length = SessionLengthAt(DateTime::UtcNow());
-  return background == BackgroundTime::Included ? length : length - StoredSpan(kBreaksKey);
+  return background == BackgroundTime::Included ? length : length - StoredSpan(kSessionTotalBreakLengthKey);
 }
 
 Seconds AnalyticsSessionHelper::GetLifetimeSessionLength(BackgroundTime background) const {
-  const Seconds length = StoredSpan(kLifetimeLengthKey) + GetSessionLength(background);
-  return background == BackgroundTime::Included ? length : length - StoredSpan(kLifetimeBreaksKey);
+  const Seconds length = StoredSpan(kLifetimeSessionLengthKey) + GetSessionLength(background);
+  return background == BackgroundTime::Included ? length : length - StoredSpan(kLifetimeBreakLengthKey);
 }
 
 void AnalyticsSessionHelper::OnPauseStateChanged(bool paused) {
@@ -95,9 +95,9 @@ void AnalyticsSessionHelper::OnFrame(Seconds delta) {
 }
 
 void AnalyticsSessionHelper::StartSession(Arrival arrival) {
-  const int number = PrefsEx::Increment(kNumberKey);
-  PrefsEx::SetDateTime(kStartTimeKey, DateTime::UtcNow());
-  StoreSpan(kBreaksKey, 0s);
+  const int number = PrefsEx::Increment(kSessionNumberKey);
+  PrefsEx::SetDateTime(kSessionStartTimeKey, DateTime::UtcNow());
+  StoreSpan(kSessionTotalBreakLengthKey, 0s);
 
   const MemoryInfo memory = MemoryPlugin::GetMemoryInfo();
   LogSessionEvent(AnalyticEvents::SessionStart,
@@ -116,18 +116,18 @@ void AnalyticsSessionHelper::ResumeSession(Arrival arrival, Seconds breakLength)
   LogSessionEvent(AnalyticEvents::SessionResume,
                   {{"state", StateText(arrival)}, {"break_length", breakLength.count()}});
   analytics_.SessionResumed.Raise();
-  AddToSpan(kBreaksKey, breakLength);
+  AddToSpan(kSessionTotalBreakLengthKey, breakLength);
   UpdateSessionTime();
 }
 
 void AnalyticsSessionHelper::EndSession(DateTime endTime) {
   const Seconds length = SessionLengthAt(endTime);
-  const Seconds breaks = StoredSpan(kBreaksKey);
+  const Seconds breaks = StoredSpan(kSessionTotalBreakLengthKey);
   LogSessionEvent(AnalyticEvents::SessionEnd,
                   {{"count", SessionNumber()}, {"time", length / 1ms}, {"session_length", (length - breaks).count()}},
                   endTime);
-  AddToSpan(kLifetimeLengthKey, length);
-  AddToSpan(kLifetimeBreaksKey, breaks);
+  AddToSpan(kLifetimeSessionLengthKey, length);
+  AddToSpan(kLifetimeBreakLengthKey, breaks);
   analytics_.SessionEnded.Raise();
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr char kMediaSourceKey[] = "VNT_AppsFlyer_MediaSource";
 constexpr char kCampaignKey[] = "VNT_AppsFlyer_Campaign";
-constexpr char kConversionEventSentKey[] = "VNT_AppsFlyer_ConversionEventSent";
+constexpr char kIsConversionDataEventSentKey[] = "VNT_AppsFlyer_ConversionEventSent";
 
 constexpr int kPushTokenChecks = 10;
 
@@ -91,8 +91,8 @@ void AttributionManager::ConversionDataSuccess(const Payload& data) {
   const std::string source = data.At("media_source").ToString();
   const std::string campaign = data.At("campaign").ToString();
 
-  if (!PrefsEx::GetBool(kConversionEventSentKey)) {
-    PrefsEx::SetBool(kConversionEventSentKey, true);
+  if (!PrefsEx::GetBool(kIsConversionDataEventSentKey)) {
+    PrefsEx::SetBool(kIsConversionDataEventSentKey, true);
     SDK::Analytics().LogEvent(
         AnalyticEvents::AttributionConversionData,
         {{"source", source}, {"campaign", campaign}, {"site_id", data.At("af_siteid").ToString()}});

@@ -19,10 +19,10 @@ namespace {
 constexpr char kRemainderKey[] = "VNT_AppsFlyer_RevenueReminder";
 constexpr char kCumulativeRevenueKey[] = "VNT_AppsFlyer_CumulativeRevenue";
 constexpr char kCustomThresholdReachedKey[] = "VNT_AppsFlyer_CustomClientRevenueThresholdReached";
-constexpr char kReachedThresholdsKey[] = "VNT_AppsFlyer_ReachedThresholdsCount";
-constexpr char kSavedThresholdsKey[] = "VNT_AppsFlyer_SavedRevenueThresholds";
-constexpr char kRetentionDaysKey[] = "VNT_AppsFlyer_DaysRetentionTargetReached";
-constexpr char kCustomRetentionSentKey[] = "VNT_AppsFlyer_CustomRetentionEventWasSent";
+constexpr char kReachedThresholdsCountKey[] = "VNT_AppsFlyer_ReachedThresholdsCount";
+constexpr char kSavedRevenueThresholdsKey[] = "VNT_AppsFlyer_SavedRevenueThresholds";
+constexpr char kDaysRetentionTargetReachedKey[] = "VNT_AppsFlyer_DaysRetentionTargetReached";
+constexpr char kCustomRetentionEventWasSentKey[] = "VNT_AppsFlyer_CustomRetentionEventWasSent";
 
 /// The service takes amounts of this many places; what is finer is carried over to the next impression.
 constexpr int kReportedPlaces = 5;
@@ -47,7 +47,7 @@ Decimal StoredAmount(const char* key) {
 
 /// The steps from each revenue threshold to the next. Never empty; the last one repeats.
 std::vector<Decimal> ThresholdSteps() {
-  auto steps = PrefsEx::GetObject<std::vector<Decimal>>(kSavedThresholdsKey);
+  auto steps = PrefsEx::GetObject<std::vector<Decimal>>(kSavedRevenueThresholdsKey);
   if (steps.empty()) steps = SDK::RemoteConfig().Get<std::vector<Decimal>>("ccrtcumulative_thresholds");
   return steps.empty() ? std::vector{Decimal(5, 2), Decimal(2, 2)} : steps;
 }
@@ -98,17 +98,17 @@ void AttributionManager::SendRevenueEvent(const std::string& name, Decimal amoun
 
 void AttributionManager::SendCcrtCumulativeEvent(const AdRevenue& impression) {
   const std::vector<Decimal> steps = ThresholdSteps();
-  const int reached = std::max(0, Slot<Preferences>().GetInt(kReachedThresholdsKey));
+  const int reached = std::max(0, Slot<Preferences>().GetInt(kReachedThresholdsCountKey));
   const int index = std::min(reached, static_cast<int>(steps.size()) - 1);
   const Decimal step = steps[index];
   const Decimal target = std::accumulate(steps.begin(), steps.begin() + index + 1, step * (reached - index));
   if (CumulativeRevenue() < target) return;
 
-  PrefsEx::Increment(kReachedThresholdsKey);
+  PrefsEx::Increment(kReachedThresholdsCountKey);
   ExternalAnalyticsTracker::SendCcrtCumulativeEvent(impression, step.ToDouble());
   SendRevenueEvent("ccrtcumulative", step);
   // From the first threshold on, later remote lists no longer apply to this install.
-  PrefsEx::SetObject(kSavedThresholdsKey, steps);
+  PrefsEx::SetObject(kSavedRevenueThresholdsKey, steps);
 }
 
 void AttributionManager::SendCctrEvent(const AdRevenue& impression) {
@@ -125,20 +125,20 @@ void AttributionManager::SendCctrEvent(const AdRevenue& impression) {
 void AttributionManager::SendRetentionEvent() {
   const int today = std::max(0, RetentionDay());
   if (today >= MaximumRetentionTimeframe) return;
-  auto days = PrefsEx::GetObject<std::vector<bool>>(kRetentionDaysKey);
+  auto days = PrefsEx::GetObject<std::vector<bool>>(kDaysRetentionTargetReachedKey);
   days.resize(MaximumRetentionTimeframe);
   if (days[today]) return;
   days[today] = true;
-  PrefsEx::SetObject(kRetentionDaysKey, days);
+  PrefsEx::SetObject(kDaysRetentionTargetReachedKey, days);
 
   if (today >= 1 && today <= RetentionEventsTimeIntervalInDays) {
     SendEvent(fmt::format("retention_d{}", today), std::nullopt);
     const bool everyDay = std::ranges::all_of(days | std::views::take(today), std::identity());
     if (everyDay) SendEvent(fmt::format("cumulative_ret_d{}", today), std::nullopt);
   }
-  if (MeetsCustomRetention(days, today) && !PrefsEx::GetBool(kCustomRetentionSentKey)) {
+  if (MeetsCustomRetention(days, today) && !PrefsEx::GetBool(kCustomRetentionEventWasSentKey)) {
     SendEvent("cumulative_ret_dx", std::nullopt);
-    PrefsEx::SetBool(kCustomRetentionSentKey, true);
+    PrefsEx::SetBool(kCustomRetentionEventWasSentKey, true);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/analytics/binary_queue.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,9 @@ namespace {
 
 /// What precedes each element.
 using Length = std::uint32_t;
+
+/// A long queue is read in pieces of this size, so that it never has to be in memory whole.
+constexpr std::int64_t kPieceSize = 32 << 10;
 
 }  // namespace
 
@@ -60,15 +64,26 @@ void BinaryQueue::Dequeue(std::int64_t count) {
   WriteHeader();
 }
 
-void BinaryQueue::ForEach(const std::function<void(std::string_view)>& action) {
+void BinaryQueue::ForEach(const std::function<void(std::string_view)>& action, std::int64_t most) {
   std::int64_t seen = 0;
   const auto visitRange = [&](std::int64_t from, std::int64_t to) {
-    const std::string bytes = Read(from, to);
-    for (BinaryReader reader(bytes); !reader.AtEnd(); ++seen) action(reader.ReadBytes(reader.Read<Length>()));
+    std::string piece;
+    std::int64_t pieceStart = from;
+    const auto take = [&](std::int64_t size) {
+      if (size > to - from) throw DamagedData("An element reaches past the end of the queue");
+      if (from + size > pieceStart + std::ssize(piece)) {
+        pieceStart = from;
+        piece = Read(from, std::min(to, from + std::max(size, kPieceSize)));
+      }
+      return std::string_view(piece).substr(std::exchange(from, from + size) - pieceStart, size);
+    };
+    for (; from < to && seen < most; ++seen) action(take(BinaryReader(take(sizeof(Length))).Read<Length>()));
   };
   visitRange(header_.firstStart, header_.unringedEnd);
   if (Ringed()) visitRange(HeaderSize, header_.lastEnd);
-  if (seen != header_.count) throw DamagedData("The queue does not hold as many elements as its header says");
+  if (seen != std::min(most, header_.count)) {
+    throw DamagedData("The queue does not hold as many elements as its header says");
+  }
 }
 
 std::int64_t BinaryQueue::UsedBytes() const {
@@ -76,17 +91,16 @@ std::int64_t BinaryQueue::UsedBytes() const {
 }
 
 std::string BinaryQueue::GetDebugData() const {
-  std::string file_size;
+  std::string fileSize;
   try {
-    file_size = Exists() ? std::to_string(file_.value().Size()) : "no file";
+    fileSize = Exists() ? std::to_string(file_.value().Size()) : "no file";
   } catch (const std::exception& error) {
-    file_size = TypeName(typeid(error)) + ':' + error.what();
+    fileSize = TypeName(typeid(error)) + ':' + error.what();
   }
   return fmt::format(
       "bufferSize: {} firstElementStart: {} lastUnringedElementEnd: {} lastElementEnd: {} elementCount: {} "
       "file.Position: {} fileSize: {}",
-      header_.bufferSize, header_.firstStart, header_.unringedEnd, header_.lastEnd, header_.count, position_,
-      file_size);
+      header_.bufferSize, header_.firstStart, header_.unringedEnd, header_.lastEnd, header_.count, position_, fileSize);
 }
 
 void BinaryQueue::CreateFile() const {

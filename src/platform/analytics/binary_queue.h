@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,12 +26,14 @@ class BinaryQueue {
   void Add(std::string_view element);
   /// Removes that many of the oldest elements.
   void Dequeue(std::int64_t count);
-  /// Shows every element, the oldest first.
-  void ForEach(const std::function<void(std::string_view)>& action);
+  /// Shows the elements, the oldest first, and no more than `most` of them.
+  void ForEach(const std::function<void(std::string_view)>& action,
+               std::int64_t most = std::numeric_limits<std::int64_t>::max());
   /// Waits until the queue would survive a loss of power too.
   void Sync() { file_.value().Sync(); }
   void Delete() { files_.Remove(path_); }
 
+  std::int64_t Count() const { return header_.count; }
   bool Exists() const { return files_.Exists(path_); }
   /// Whether the newer elements have wrapped around to the start of the ring.
   bool Ringed() const { return header_.lastEnd < header_.firstStart; }

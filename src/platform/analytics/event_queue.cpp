@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/format.h"
+#include "engine/core/json.h"
 #include "engine/core/type_name.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/preferences.h"
@@ -18,6 +19,11 @@ constexpr double kSlowWriteMilliseconds = 100;
 
 double MillisecondsSince(Seconds realTime) { return (Slot<Clock>().RealTime() - realTime) / 1ms; }
 
+// The parser takes a NUL for the end of the text.
+bool IsJsonObject(const std::string& text) {
+  return text.starts_with('{') && text.ends_with('}') && Json::accept(text);
+}
+
 }  // namespace
 
 void EventQueue::Load() {
@@ -25,7 +31,8 @@ void EventQueue::Load() {
   try {
     OpenFile();
     Slot<Preferences>().SetInt("VNTAnalytics_BinaryQueueVersion", BinaryQueueVersion);
-    file_->ForEach([this](std::string_view element) { records_.push_back({Stat::Deserialize(element).Json()}); });
+    file_->ForEach(Stat::Deserialize);
+    records_.resize(file_->Count());
     Warn("BinaryQueueLoaded", {{"time", ToText(MillisecondsSince(start))},
                                {"count", ToText(records_.size())},
                                {"debug_data", file_->InitialDebugData()}});
@@ -44,19 +51,27 @@ void EventQueue::Load() {
 }
 
 void EventQueue::Add(Stat stat) {
-  records_.push_back({stat.Json(), stat.WarningEvent});
+  records_.push_back({stat.WarningEvent ? Kind::Warning : Kind::Event, stat.Json()});
   if (!stat.WarningEvent) GuardedWrite([&](BinaryQueue& file) { file.Add(stat.Serialize()); });
 }
 
-std::vector<std::string_view> EventQueue::Peek(std::size_t most) const {
-  std::vector<std::string_view> texts;
-  for (std::size_t i = 0; i < std::min(most, records_.size()); ++i) texts.emplace_back(records_[i].json);
-  return texts;
+EventQueue::Batch EventQueue::Peek(std::size_t most) {
+  try {
+    ReadBack(std::min(most, records_.size()));
+  } catch (const std::exception& error) {
+    WarnOfFailure("Analytics_LoadQueue_Exception", error);
+    DropFile();
+  }
+  Batch batch{.count = std::min(most, records_.size())};
+  for (std::size_t i = 0; i < batch.count; ++i) {
+    if (records_[i].kind != Kind::Damaged) batch.texts.emplace_back(records_[i].json);
+  }
+  return batch;
 }
 
 void EventQueue::Remove(std::size_t count) {
   const auto end = records_.begin() + static_cast<std::ptrdiff_t>(count);
-  const auto stored = std::ranges::count(records_.begin(), end, false, &Record::warning);
+  const auto stored = std::count_if(records_.begin(), end, IsStored);
   records_.erase(records_.begin(), end);
   GuardedWrite([stored](BinaryQueue& file) { file.Dequeue(stored); });
 }
@@ -71,7 +86,30 @@ void EventQueue::Sync() {
 
 void EventQueue::OpenFile() { file_.emplace(Slot<DataFolder>().Path() / kFileName).Initialize(); }
 
+void EventQueue::ReadBack(std::size_t most) {
+  const auto end = records_.begin() + static_cast<std::ptrdiff_t>(most);
+  if (std::ranges::count(records_.begin(), end, Kind::Unread, &Record::kind) == 0) return;
+  // A removal that failed has left confirmed elements at the front of the file.
+  auto index = std::min<std::int64_t>(0, std::ranges::count_if(records_, IsStored) - file_->Count());
+  const auto fill = [&](std::string_view element) {
+    if (index++ < 0) return;
+    Record& record = records_[index - 1];
+    if (record.kind != Kind::Unread) return;
+    record.json = Stat::Deserialize(element).Json();
+    // The server would refuse every batch that held it, for ever.
+    record.kind = IsJsonObject(record.json) ? Kind::Event : Kind::Damaged;
+    if (record.kind == Kind::Damaged) Logs::Error("[VNTSDK][Analytics] A stored event is damaged and will not be sent");
+  };
+  file_->ForEach(fill, static_cast<std::int64_t>(most) - index);
+}
+
 void EventQueue::DropFile() {
+  try {
+    ReadBack(records_.size());
+  } catch (const std::exception& error) {
+    const auto lost = std::erase_if(records_, [](const Record& record) { return record.kind == Kind::Unread; });
+    Logs::Failure(error, "[VNTSDK][Analytics] {} events of earlier runs are lost with the file", lost);
+  }
   try {
     if (file_) file_->Delete();
   } catch (const FileError& error) {

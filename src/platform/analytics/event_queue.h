@@ -22,25 +22,38 @@ class EventQueue {
   static constexpr int BinaryQueueVersion = 8;
   static constexpr char kFileName[] = "vnt_analytics_binary_queue";
 
-  /// Takes over what earlier runs left. A file that cannot be read is replaced by an empty one.
+  /// The oldest records.
+  struct Batch {
+    /// Their JSON, good until the queue changes. A record whose stored text is damaged has none.
+    std::vector<std::string_view> texts;
+    std::size_t count = 0;
+  };
+
+  /// Takes over what earlier runs left, which stays on the disk until its turn comes. A file that cannot be read is
+  /// replaced by an empty one.
   void Load();
   void Add(Stat stat);
-  /// The JSON texts of the oldest records, good until they are removed.
-  std::vector<std::string_view> Peek(std::size_t most) const;
+  Batch Peek(std::size_t most);
   void Remove(std::size_t count);
   /// Waits until the file would survive a loss of power.
   void Sync();
 
   /// A lone warning does not count: it waits for the next event.
-  bool IsEmpty() const { return records_.empty() || (records_.size() == 1 && records_.front().warning); }
+  bool IsEmpty() const { return records_.empty() || (records_.size() == 1 && records_.front().kind == Kind::Warning); }
 
  private:
+  /// An Unread record is only in the file so far; a Damaged one has been read from it, and is of no use.
+  enum class Kind { Event, Warning, Unread, Damaged };
   struct Record {
+    Kind kind = Kind::Unread;
     std::string json;
-    bool warning = false;
   };
 
+  static bool IsStored(const Record& record) { return record.kind != Kind::Warning; }
+
   void OpenFile();
+  /// Fetches those of the oldest records that are unread.
+  void ReadBack(std::size_t most);
   void DropFile();
   void GuardedWrite(const std::function<void(BinaryQueue&)>& write);
   void Warn(const std::string& name, Payload payload);

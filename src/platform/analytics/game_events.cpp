@@ -5,7 +5,7 @@
 
 namespace zen {
 
-std::string ToAnalyticsString(GameStartType type) {
+std::string GameStartTypeExtensions::ToAnalyticsString(GameStartType type) {
   return std::array{"new", "replay", "continue", "play_on"}.at(static_cast<std::size_t>(type));
 }
 

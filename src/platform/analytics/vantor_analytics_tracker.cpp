@@ -104,10 +104,10 @@ Task<> VantorAnalyticsTracker::SendAfterBatchingDelay() {
 
 Task<> VantorAnalyticsTracker::SendLoop() {
   while (!QueueIsEmpty()) {
-    const std::vector<std::string_view> batch = queue_.Peek(kBatchSize);
-    Logs::Verbose("[VNTSDK][Analytics] Sending {} events to server", batch.size());
-    if (co_await Outcome(Send(batch)) == TaskStatus::Completed) {
-      queue_.Remove(batch.size());
+    const auto [texts, count] = queue_.Peek(kBatchSize);
+    Logs::Verbose("[VNTSDK][Analytics] Sending {} events to server", texts.size());
+    if (texts.empty() || co_await Outcome(Send(texts)) == TaskStatus::Completed) {
+      queue_.Remove(count);
     } else {
       co_await RealDelay(kRetryDelay);
     }

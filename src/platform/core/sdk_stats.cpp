@@ -1,8 +1,5 @@
 #include "platform/core/sdk_stats.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/runtime.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
@@ -16,8 +13,8 @@ void SDKStats::Init() {
   installDate_ = PrefsEx::GetDateTime(InstallDatePrefsKey);
 
   // An install from before starts were counted begins at its number of sessions.
-  const int earlierStarts = preferences.HasKey(AppStartCountPrefsKey) ? AppStartCount() : SessionCount();
-  SetAppStartCount(std::min(earlierStarts, std::numeric_limits<int>::max() - 1) + 1);
+  if (!preferences.HasKey(AppStartCountPrefsKey)) SetAppStartCount(SessionCount());
+  PrefsEx::Increment(AppStartCountPrefsKey);
 
   PrefsEx::RenameStringKey("AppVersion", AppVersionPrefsKey);
   prevAppVersion_ = preferences.GetString(AppVersionPrefsKey, AppVersion());

@@ -1,11 +1,10 @@
 #include "platform/device/cross_promo.h"
 
 #include "engine/core/format.h"
-#include "engine/core/json.h"
 #include "engine/core/runtime.h"
 #include "engine/system/plugins.h"
-#include "engine/system/resources.h"
 #include "platform/core/logs.h"
+#include "platform/storage/vantor_json.h"
 
 namespace zen {
 
@@ -14,7 +13,8 @@ bool CrossPromoAppCheck::CheckIfInstalled(const std::string& bundleId, const std
 }
 
 std::vector<CrossPromoHelper::App> CrossPromoHelper::Apps() {
-  return FromJsonText<std::vector<App>>(Slot<Resources>().ReadJson("CrossPromoApps").value_or("[]"));
+  return Vantor::JSON::DeserializeFromResources<std::vector<App>>("CrossPromoApps", {},
+                                                                  Vantor::JSON::Resource::Optional);
 }
 
 std::vector<std::string> CrossPromoHelper::InstalledApps() {

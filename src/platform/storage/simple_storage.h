@@ -28,8 +28,9 @@ class SimpleStorage : private StorageContainer {
   /// The store that lasts as long as the install.
   static SimpleStorage& Instance() { return Slot<SimpleStorage>(); }
 
-  void Save(std::string_view key, const auto& value) const {
-    StorageContainer::Save(key, Wrapper<Json>{ToJson(value), DateTime::UtcNow()});
+  template <class T>
+  void Save(std::string_view key, const T& value) const {
+    StorageContainer::Save(key, Wrapper<const T&>{value, DateTime::UtcNow()});
   }
 
   template <class T>

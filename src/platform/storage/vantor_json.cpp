@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/text.h"
+#include "engine/system/random_access_file.h"
 #include "engine/system/resources.h"
 #include "platform/core/logs.h"
 #include "platform/core/sdk.h"
@@ -87,16 +88,22 @@ void detail::ReportMissingResource(std::string_view name) {
 
 void detail::WriteFile(const FilePath& file, std::string_view bytes) {
   const FilePath temporary = file.string() + ".temp";
-  if (file.has_parent_path()) Slot<Files>().MakeFolder(file.parent_path());
-  Slot<Files>().Write(temporary, bytes);
+  const auto& files = Slot<Files>();
+  if (file.has_parent_path()) files.MakeFolder(file.parent_path());
+  // Only what is renamed into place waits for the disk. Emptying the old file, rather than removing it, would make
+  // some file systems flush the new bytes all the same.
+  files.Remove(temporary);
+  RandomAccessFile(files, temporary, FileAccess::Create).Write(0, bytes);
   FileMoveWithOverwrite(temporary, file);
 }
 
 void FileMoveWithOverwrite(const FilePath& source, const FilePath& destination) {
+  const auto& files = Slot<Files>();
   if (SDK::RemoteConfig().GetBool("json_move_serialized_files")) {
-    Slot<Files>().Rename(source, destination);
+    RandomAccessFile(files, source, FileAccess::ReadWrite).Sync();
+    files.Rename(source, destination);
   } else {
-    Slot<Files>().Copy(source, destination);
+    files.Copy(source, destination);
   }
 }
 

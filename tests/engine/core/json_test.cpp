@@ -61,6 +61,16 @@ TEST(JsonTest, WritesMembersInDeclaredOrder) {
   EXPECT_EQ(PrintJson(ParseJson(R"({"a":[1,{}]})"), JsonLayout::Indented), "{\n  \"a\": [\n    1,\n    {}\n  ]\n}");
 }
 
+TEST(JsonTest, EscapesWhatNeedsItAndKeepsTheLargestIntegers) {
+  const std::string text = R"({"a\"":["\\","\n","\u0001","é",-9223372036854775808,18446744073709551615,false]})";
+  EXPECT_EQ(PrintJson(ParseJson(text)), text);
+}
+
+TEST(JsonTest, AParseErrorDoesNotQuoteTheText) {
+  EXPECT_THAT([] { ParseJson(R"({"token":"secret)"); },
+              testing::ThrowsMessage<JsonError>(testing::Not(testing::HasSubstr("secret"))));
+}
+
 TEST(JsonTest, ReadsBackWhatItWrote) {
   const std::string text =
       R"({"id":9223372036854775807,"speed":3.4028235E+38,"whole":"NaN","title":"é\n","note":"n","hidden":"h",)"

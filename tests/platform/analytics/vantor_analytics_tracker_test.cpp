@@ -54,6 +54,26 @@ class EventDeliveryTest : public PlatformTest {
   }
 
   std::vector<std::string> TakeDeliveredNames() { return Column<std::string>(TakeBatches(), "name"); }
+
+  /// The numbers of the moves delivered since the last call.
+  std::vector<int> TakeDeliveredMoves() {
+    std::vector<int> moves;
+    for (const Json& payload : Column<Json>(TakeBatches(), "payload")) {
+      if (payload.contains("n")) moves.push_back(payload["n"]);
+    }
+    return moves;
+  }
+
+  /// Ends a run that could not send so many moves, and gives their numbers.
+  std::vector<int> LeaveMovesUnsent(int count) {
+    SDK::Init();
+    LogMoves(count);
+    Restart();
+    std::vector<int> moves(count);
+    std::iota(moves.begin(), moves.end(), 0);
+    return moves;
+  }
+
   FilePath QueuePath() const { return DataPath() / EventQueue::kFileName; }
 
   FakeGameServer server_;
@@ -225,6 +245,53 @@ TEST_F(EventDeliveryTest, ADamagedFileIsReplacedAndReported) {
     EXPECT_EQ(std::filesystem::file_size(QueuePath()), sound.size());
     Restart();
   }
+}
+
+TEST_F(EventDeliveryTest, ARecordThatIsNoLongerJsonIsLeftOutAndHoldsUpNoOther) {
+  std::vector<int> moves = LeaveMovesUnsent(60);
+  std::string bytes = Slot<Files>().Read(QueuePath());
+  for (const auto& [move, damage] : {std::pair{3, '\0'}, {4, '\xff'}, {55, '"'}}) {
+    bytes[bytes.find(fmt::format(R"("n":{}}})", move)) + 1] = damage;
+    std::erase(moves, move);
+  }
+  Slot<Files>().Write(QueuePath(), bytes);
+  LaunchOnline();
+  RunFor(31s);
+  EXPECT_EQ(TakeDeliveredMoves(), moves);
+  EXPECT_EQ(CountLogged("A stored event is damaged"), 3);
+
+  Restart();
+  LaunchOnline();
+  RunFor(2.2s);
+  EXPECT_EQ(TakeDeliveredNames().size(), events_.All().size() + 1) << "they left the file with their batches";
+}
+
+TEST_F(EventDeliveryTest, EventsOfEarlierRunsOutliveAFileThatFailsInThisOne) {
+  for (const FileStep failing : {FileStep::Write, FileStep::Read}) {
+    const std::vector<int> moves = LeaveMovesUnsent(120);
+    LaunchOnline();
+    RunFor(29s);
+    // In the midst of removing the first batch, or at its end.
+    Slot<Files>().Intercept([failing, path = QueuePath(), spared = failing == FileStep::Read ? 20 : 0](
+                                FileStep step, const FilePath& file) mutable {
+      const bool fails = file == path && step == failing && spared-- == 0;
+      return fails ? std::make_error_code(std::errc::io_error) : std::error_code();
+    });
+    RunFor(2s);
+    EXPECT_FALSE(Slot<Files>().Exists(QueuePath()));
+    EXPECT_EQ(TakeDeliveredMoves(), moves);
+    Restart();
+  }
+}
+
+TEST_F(EventDeliveryTest, AFileThatIsLostUnderTheAppHoldsUpNoLaterEvent) {
+  LeaveMovesUnsent(120);
+  LaunchOnline();
+  RunFor(29s);
+  std::filesystem::resize_file(QueuePath(), 0);
+  SDK::Analytics().LogEvent("Later \xff");
+  RunFor(2s);
+  EXPECT_THAT(TakeDeliveredNames(), Contains("Later \uFFFD"));
 }
 
 TEST_F(EventDeliveryTest, AFullDiskCostsTheFileButNoEvent) {

@@ -69,6 +69,12 @@ TEST_F(PrefsTest, StatsTakeOverFromAnOlderBuild) {
   EXPECT_FALSE(Store().HasKey("AppVersion"));
 }
 
+TEST_F(PrefsTest, ACounterStopsAtTheLargestInteger) {
+  SDK::Stats().SetAppStartCount(std::numeric_limits<int>::max());
+  SDK::Stats().Init();
+  EXPECT_EQ(SDK::Stats().AppStartCount(), std::numeric_limits<int>::max());
+}
+
 TEST_F(PrefsTest, EveryConsentDecisionIsStoredAndAnnounced) {
   auto& regulations = SDK::DataRegulations();
   std::vector<bool> heard;

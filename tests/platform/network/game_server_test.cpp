@@ -2,12 +2,15 @@
 
 #include "engine/core/frame_loop.h"
 #include "engine/system/device.h"
+#include "engine/system/plugins.h"
 #include "engine/system/preferences.h"
 #include "engine/system/resources.h"
 #include "engine/system/web_requests.h"
 #include "platform/analytics/analytics.h"
 #include "platform/device/idfa_helper.h"
+#include "platform/device/set_app_id_plugin.h"
 #include "platform/remoteconfig/remote_config.h"
+#include "standins/device_plugins.h"
 #include "support/engine/disk_faults.h"
 #include "support/platform/game_server_test.h"
 
@@ -166,10 +169,11 @@ TEST_F(InitCallTest, EveryOtherFailureIsRetriedAfterGrowingWaits) {
 }
 
 TEST_F(InitCallTest, AFailingPlugInOnlyCostsAnAttemptAndItsWaitCanBeCutShort) {
-  Slot<Resources>().OverrideJson("CrossPromoApps", "{broken");
+  Slot<Plugins>().Register(SetAppIdPlugin::kClassName, "getSetAppId",
+                           [](const PluginCall&) -> Json { throw std::runtime_error("The plug-in failed"); });
   Start();
   EXPECT_TRUE(server.Requests().empty());
-  Slot<Resources>().OverrideJson("CrossPromoApps", "[]");
+  InstallDevicePlugins();
   Client().ForceRetryInit();
   RunFor(0.2s);
   EXPECT_TRUE(Client().InitCallTask().IsDone());

@@ -30,6 +30,22 @@ TEST_F(StorageTest, TheTemporaryFileStaysUnlessMovingIsSwitchedOn) {
   EXPECT_THAT(Disk().List(file_.parent_path()), testing::ElementsAre(file_));
 }
 
+TEST_F(StorageTest, ASaveWaitsForTheDiskOnceForTheFileThatItRenamesIntoPlace) {
+  using testing::Pair;
+  for (const bool move : {false, true}) {
+    SetRemote(PrintJson({{"json_move_serialized_files", move}}));
+    std::vector<std::pair<FileStep, std::string>> steps;
+    Disk().Intercept([&](FileStep step, const FilePath& path) {
+      if (step == FileStep::Sync || step == FileStep::Rename) steps.emplace_back(step, path.extension());
+      return std::error_code();
+    });
+    JSON::SerializeToFile(file_, 1);
+    Disk().Intercept({});
+    EXPECT_THAT(steps,
+                testing::ElementsAre(Pair(FileStep::Sync, move ? ".temp" : ".new"), Pair(FileStep::Rename, ".json")));
+  }
+}
+
 TEST_F(StorageTest, ASaveThatStopsAtAnyStepLeavesAWholeFile) {
   for (const bool move : {false, true}) {
     SetRemote(PrintJson({{"json_move_serialized_files", move}}));
