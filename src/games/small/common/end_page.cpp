@@ -18,12 +18,18 @@ void Trophy(Node& header) {
   Tween::Scale(disc, 1, 400ms).Delay(150ms).Ease(Ease::OutBack);
 }
 
-/// A chip with this game's figure, and under it the record.
+/// A first game is its own record.
+template <class T>
+std::string RecordLine(T current, T record, auto toText) {
+  return (current < record ? "Previous best " : "Best ") + toText(record == 0 ? current : record);
+}
+
+/// A chip with this game's figure, and under it the record from before the game.
 void Figure(Node& figures, const std::string& name, const style::Words& caption, std::string current,
-            const std::string& record) {
+            std::string record) {
   auto& figure = style::ScoreChip(figures, "result " + name, caption);
   figure.SetText(std::move(current));
-  auto& best = style::Text(*figure.GetNode().Parent(), "Best " + record, style::Type::Caption, style::Tone::Accent);
+  auto& best = style::Text(*figure.GetNode().Parent(), std::move(record), style::Type::Caption, style::Tone::Accent);
   best.GetNode().SetName("record " + name);
 }
 
@@ -55,9 +61,10 @@ void SolvedScreen::Build(Node& root) {
 
 void SolvedScreen::OnScreenLoading() {
   const auto& [moves, recordMoves, time, recordTime] = Intent();
-  Figure(*figures_, "moves", "MOVES", std::to_string(moves), std::to_string(recordMoves == 0 ? moves : recordMoves));
+  Figure(*figures_, "moves", "MOVES", std::to_string(moves),
+         RecordLine(moves, recordMoves, [](int count) { return std::to_string(count); }));
   Figure(*figures_, "time", "TIME", Extensions::ToTimeString(time),
-         Extensions::ToTimeString(recordTime == 0 ? time : recordTime));
+         RecordLine(time, recordTime, Extensions::ToTimeString));
 }
 
 }  // namespace zen::Small

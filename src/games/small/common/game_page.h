@@ -1,16 +1,19 @@
 #pragma once
 
-#include "ui/navigation/simple_popup_intent.h"
+#include <functional>
+
 #include "ui/navigation/ui_screen.h"
 #include "ui/style/text.h"
 
 namespace zen::Small {
 
-/// The screen on which a game is played. The banner shows while it is on top, and the back key does not close it.
+/// The screen on which a game is played. The banner shows while it is on top, and the back key leads to the lobby.
 class GamePage : public UIScreen<> {
  public:
   void OnResume() override;
   void OnSuspend() override;
+  /// Unlike the home button, it logs no end of the game.
+  void OnAndroidBackPressed() override;
 
  protected:
   struct Parts {
@@ -26,26 +29,17 @@ class GamePage : public UIScreen<> {
   Parts BuildPage(Node& root, const style::Words& title);
   void OnScreenLoading() override;
 
-  virtual void OnClickHome() = 0;
-  virtual void OnClickSettings() = 0;
+  /// The home button is about to leave the game.
+  virtual void LogDiscontinued() = 0;
+  virtual void OnClickSettingsButton() = 0;
   virtual void OnClickNewGame() = 0;
-};
-
-/// The chips `moves`, `time` and `best` of a puzzle that is played against the clock.
-class PuzzleChips {
- public:
-  explicit PuzzleChips(Node& chips);
-
-  /// Cheap enough for every frame.
-  void Show(int moves, float time) const;
-  void ShowBest(int moves) const;
 
  private:
-  Ref<Label> moves_, time_, best_;
+  void OnClickHomeButton();
 };
 
-/// Asks whether the game in progress may be given up.
-SimplePopupIntent DiscardGameQuestion();
+/// Asks whether the game in progress may be given up, and calls `discard` if so.
+void AskToDiscardGame(INavigation& navigation, std::function<void()> discard);
 /// Whether the player came from another game's selector and not from the lobby.
 bool OpenedFromSelector();
 

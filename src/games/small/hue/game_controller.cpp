@@ -1,10 +1,12 @@
 #include "games/small/hue/game_controller.h"
 
-#include <utility>
+#include <vector>
 
 #include "ads/manager/ad_manager.h"
+#include "games/small/common/game_page.h"
 #include "games/small/common/progress.h"
 #include "games/small/common/records.h"
+#include "games/small/common/remembered_choice.h"
 #include "games/small/common/saved_game.h"
 #include "games/small/common/screen_name.h"
 #include "games/small/hue/hue_analytics.h"
@@ -23,23 +25,17 @@ namespace {
 namespace ScreenName = Small::ScreenName;
 
 constexpr Small::SavedGame<FieldState> kSavedGame{"hue_field_state"};
-constexpr char kPresetKey[] = "hue_color_preset_name";
+constexpr Small::RememberedChoice kPreset{"hue_color_preset_name"};
 constexpr char kGameCountKey[] = "GameCount";
 constexpr char kNewGamePlacement[] = "hue_newgame";
 
 const SoundEffect kPickSound{"hue/pick"};
 const SoundEffect kSwapSound{"hue/swap"};
 
-SquareColorGradient ChoosePreset() {
-  const auto& presets = HuePuzzleApplication::Instance()->colors;
-  if (presets.empty()) {
-    Log::Error("The hue puzzle has no colour presets");
-    return {};
-  }
-  SquareColorGradient preset = Slot<Random>().Pick(presets);
-  ZentilePrefs::SetString(kPresetKey, preset.name);
-  ZentilePrefs::Save();
-  return preset;
+/// Black when the remembered preset is not in the list.
+std::vector<Color> MakeGradient(GridSize size) {
+  const auto preset = kPreset.FindIn(HuePuzzleApplication::Instance()->colors);
+  return preset.value_or(SquareColorGradient{}).CalculateGradient(size.x, size.y);
 }
 
 }  // namespace
@@ -81,7 +77,8 @@ void GameController::StartGame(GridSize fieldSize, GameStartType type, const std
 void GameController::StartGameInternal(GridSize fieldSize, GameStartType type, const std::string& screenName) {
   Shell::Instance()->ReportGameStart();
   PrefsEx::Increment(ZentilePrefs::GetFullKey(kGameCountKey));
-  fieldState_ = NewPuzzle(fieldSize, ChoosePreset(), Slot<Random>());
+  kPreset.DrawFrom(HuePuzzleApplication::Instance()->colors);
+  fieldState_ = NewPuzzle(fieldSize, MakeGradient(fieldSize), Slot<Random>());
   CreatePuzzle();
   LogGameStart(*fieldState_, type, screenName);
   isPlaying_ = true;
@@ -89,7 +86,7 @@ void GameController::StartGameInternal(GridSize fieldSize, GameStartType type, c
 }
 
 void GameController::CreatePuzzle() {
-  swapOne_ = nullptr;
+  picker_.Cancel();
   board_->Show(*fieldState_, HuePuzzleApplication::Instance()->tilePadding);
   chips_.Show(fieldState_->currentMoves, fieldState_->currentTime);
   chips_.ShowBest(Small::Records().Moves());
@@ -97,25 +94,16 @@ void GameController::CreatePuzzle() {
 
 void GameController::SwapTiles(TileController& tile) {
   if (!isPlaying_) return;
-  const auto picked = std::exchange(swapOne_, nullptr);
-  PlaySound(picked && picked != tile ? kSwapSound : kPickSound);
-  if (!picked) {
-    swapOne_ = tile;
-    tile.StartHover();
-  } else if (picked == tile) {
-    tile.EndHover(tile.Index());
-  } else {
-    const int first = picked->Index(), second = tile.Index();
-    fieldState_->Swap(first, second);
-    tile.EndHover(first);
-    picked->EndHover(second);
-  }
+  const auto other = picker_.Pick(tile);
+  PlaySound(other ? kSwapSound : kPickSound);
+  if (!other) return;
+  fieldState_->Swap(other->Index(), tile.Index());
 }
 
 void GameController::CompleteGame() {
   isPlaying_ = false;
   // A tile can be picked while the last swap is still moving.
-  if (const auto picked = std::exchange(swapOne_, nullptr)) picked->EndHover(picked->Index());
+  picker_.Cancel();
   onGameComplete.Raise();
   navigation_->Push<GameOverScreen>(Small::Records().Submit(fieldState_->currentMoves, fieldState_->currentTime));
 }

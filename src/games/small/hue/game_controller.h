@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "games/small/common/game_page.h"
+#include "games/small/common/puzzle_chips.h"
+#include "games/small/common/swap_picker.h"
 #include "games/small/hue/views/board_view.h"
 #include "platform/analytics/game_events.h"
 #include "platform/core/manager_singleton.h"
@@ -46,7 +47,7 @@ class GameController : public ManagerSingleton<GameController> {
   /// None until a size has been chosen, which the back key can put off.
   std::optional<FieldState> fieldState_;
   bool isPlaying_ = false;
-  Ref<TileController> swapOne_;
+  Small::SwapPicker<TileController> picker_;
 };
 
 }  // namespace zen::HuePuzzle

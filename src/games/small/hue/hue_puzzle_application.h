@@ -12,7 +12,7 @@ class HuePuzzleApplication : public BaseApplication {
   static Ref<HuePuzzleApplication> Instance() { return InstanceAs<HuePuzzleApplication>(); }
 
   std::vector<HuePuzzle::SquareColorGradient> colors;
-  /// What a tile is smaller than its cell.
+  /// By how much a tile is smaller than its cell.
   Vec2 tilePadding{0};
 
  protected:

@@ -1,5 +1,6 @@
 #include "games/small/hue/hue_scene.h"
 
+#include "games/small/common/declaration.h"
 #include "games/small/hue/color_presets.h"
 #include "games/small/hue/hue_puzzle_application.h"
 #include "games/small/hue/screens/game_over_screen.h"
@@ -28,14 +29,7 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Hue",
-          .Name = "hue",
-          .SceneName = "HueScene",
-          .PreviewSpriteSmall = "art/tiles/hue.svg",
-          .PreviewSpriteLarge = "art/tiles/hue_large.svg",
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return Small::WithTile(kPalette, {.Title = "Hue", .Name = "hue", .SceneName = "HueScene", .BuildScene = BuildScene});
 }
 
 }  // namespace zen::HuePuzzle

@@ -7,6 +7,7 @@
 #include "ads/manager/ad_manager.h"
 #include "engine/canvas/input.h"
 #include "engine/core/format.h"
+#include "games/small/common/game_page.h"
 #include "games/small/common/progress.h"
 #include "games/small/common/saved_game.h"
 #include "games/small/common/screen_name.h"
@@ -21,7 +22,6 @@
 #include "shell/lobby_shell.h"
 #include "shell/single_screen_tutorial_controller.h"
 #include "shell/storage/zentile_prefs.h"
-#include "ui/navigation/navigation_screen.h"
 
 namespace zen::SlidingPuzzle {
 namespace {
@@ -43,13 +43,6 @@ void LogStart(int size, GameStartType type, const std::string& screenName) {
   SDK::Analytics().LogGameStart(type, screenName, {{"difficulty", ToText(size)}});
 }
 
-void LogEnd(const FieldState& state, GameEndReason reason, const std::string& screenName) {
-  SDK::Analytics().LogGameEnd(reason, screenName,
-                              {{"difficulty", ToText(state.size)},
-                               {"game_length", ToText(state.currentTime)},
-                               {"move_count", ToText(state.currentMoves)}});
-}
-
 bool IsTutorialDue() {
   return LobbyShell::GetGamesStarted(Shell::Instance()->CurrentSubgameName.value_or("")) == 0 &&
          SingleScreenTutorialController::ShowTutorial();
@@ -64,7 +57,7 @@ float CurrentShuffleMultiplier() {
 
 void GameController::OnStart() {
   navigation_ = GetNode().GetInParents<INavigation>();
-  views_.board->onTap = Tied(*this, [this](TileController& view) { OnTileTapped(view); });
+  views_.board->TileTapped.Connect(*this, &GameController::OnTileTapped);
   availableSwaps_ = std::max(ZentilePrefs::GetInt(kAvailableSwapsKey), 0);
   ChangeInputMode(InputMode::Swipe);
 
@@ -81,20 +74,20 @@ void GameController::OnStart() {
 
 void GameController::OnUpdate() {
   if (Slot<Input>().WasKeyPressed(Key::Space)) OnClickSwapButton();
-  if (!fieldState_) return;
+  if (views_.board->IsEmpty()) return;
 
   const bool clockRuns = isPlaying_ && fieldState_->currentMoves > 0;
   if (clockRuns && Small::AdvancePlayTime(fieldState_->currentTime, Slot<Clock>().FrameTime())) SaveGame();
   views_.chips.Show(fieldState_->currentMoves, fieldState_->currentTime);
 
   if (isPlaying_ && !views_.board->IsMoving() && GameOver()) {
-    LogEnd(*fieldState_, GameEndReason::Win, ScreenName::kWin);
+    LogGameEnded(GameEndReason::Win, ScreenName::kWin);
     ShowGameOver();
   }
 }
 
 void GameController::StartGame(int fieldSize, GameStartType type, const std::string& screenName) {
-  if (fieldState_ && !GameOver()) LogEnd(*fieldState_, GameEndReason::Abandon, screenName);
+  if (fieldState_ && !GameOver()) LogGameEnded(GameEndReason::Abandon, screenName);
   StartGameInternal(fieldSize, type, screenName);
   SDK::Ads().ShowInterstitial(kNewGamePlacement, Tied(*this, [this] {
                                 StopAllRoutines();
@@ -116,8 +109,7 @@ void GameController::StartGameInternal(int fieldSize, GameStartType type, const 
 }
 
 void GameController::CreatePuzzle() {
-  swapOne_ = nullptr;
-  views_.emptyNote->SetActive(false);
+  picker_.Cancel();
   views_.chips.ShowBest(RecordsOf(*fieldState_).Moves());
   views_.board->Show(*fieldState_, Looks::ForBoard(fieldState_->size));
 }
@@ -128,20 +120,23 @@ Routine GameController::Shuffle() {
   if (animated) co_await Delay(kPauseBeforeShuffle);
   co_await NextFrame();
 
-  for (Shuffler shuffler(steps); shuffler.Step(*fieldState_, Slot<Random>());) {
-    if (!animated) continue;
-    SaveGame();
-    views_.board->Follow(*fieldState_, Seconds(1) / steps);
+  // Only the outcome is saved, and at once: no step waits for the disk, and no game is resumed half mixed.
+  FieldState mixed = *fieldState_;
+  const auto slides = Mix(mixed, steps, Slot<Random>());
+  kSavedGame.Save(mixed);
+
+  const Seconds tileSpeed = animated ? Seconds(1) / steps : 0s;
+  for (const int number : slides) {
+    fieldState_->TryMoveTile(number);
+    views_.board->Follow(*fieldState_, tileSpeed);
     while (views_.board->IsMoving()) co_await NextFrame();
   }
-  SaveGame();
-  views_.board->Follow(*fieldState_, 0s);
   isPlaying_ = true;
   onGameStart.Raise();
 }
 
 void GameController::OnTileTapped(TileController& view) {
-  if (!isPlaying_ || view.IsSliding() || view.IsHover()) return;
+  if (!isPlaying_) return;
   if (inputMode_ == InputMode::Swap) return SwapTiles(view);
   if (views_.board->IsMoving() || !fieldState_->TryMoveTile(view.Number())) return;
 
@@ -162,17 +157,9 @@ void GameController::OnClickSwapButton() {
 }
 
 void GameController::SwapTiles(TileController& view) {
-  const auto first = std::exchange(swapOne_, nullptr);
-  if (!first) {
-    swapOne_ = view;
-    return view.StartHover();
-  }
-  if (first.Get() == &view) return view.EndHover(view.Place());
-
-  fieldState_->Swap(first->Number(), view.Number());
-  const Cell secondPlace = view.Place();
-  view.EndHover(first->Place());
-  first->EndHover(secondPlace);
+  const auto other = picker_.Pick(view);
+  if (!other) return;
+  fieldState_->Swap(other->Number(), view.Number());
   ++fieldState_->currentMoves;
   SetAvailableSwaps(availableSwaps_ - 1);
   SaveGame();
@@ -181,7 +168,7 @@ void GameController::SwapTiles(TileController& view) {
 }
 
 void GameController::CancelSwap() {
-  if (const auto picked = std::exchange(swapOne_, nullptr)) picked->EndHover(picked->Place());
+  picker_.Cancel();
   ChangeInputMode(InputMode::Swipe);
 }
 
@@ -199,10 +186,13 @@ void GameController::ChangeInputMode(InputMode mode) {
 void GameController::SwitchGameMode(bool useColorSlide) {
   if (views_.board->IsMoving()) return;
   Looks::SetUseColorSlide(useColorSlide);
-  if (!fieldState_) return;
-  SaveGame();
+  // A save that was loaded only to be abandoned is not on the board, and stays off it.
+  if (views_.board->IsEmpty()) return;
+  if (isPlaying_) SaveGame();
   CreatePuzzle();
 }
+
+void GameController::SwitchNextGame(bool useColorSlide) { Looks::SetUseColorSlide(useColorSlide); }
 
 bool GameController::GameOver() {
   const bool solved = fieldState_->IsSolved();
@@ -225,9 +215,12 @@ void GameController::ShowGameOver() {
   }
 }
 
-void GameController::GoHome() const {
-  if (fieldState_) LogEnd(*fieldState_, GameEndReason::Discontinue, ScreenName::kMain);
-  Shell::Instance()->GoToLobby();
+void GameController::LogGameEnded(GameEndReason reason, const std::string& screenName) const {
+  if (!fieldState_) return;
+  SDK::Analytics().LogGameEnd(reason, screenName,
+                              {{"difficulty", ToText(fieldState_->size)},
+                               {"game_length", ToText(fieldState_->currentTime)},
+                               {"move_count", ToText(fieldState_->currentMoves)}});
 }
 
 void GameController::SaveGame() const { kSavedGame.Save(*fieldState_); }

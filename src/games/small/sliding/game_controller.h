@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "engine/scene/routine.h"
-#include "games/small/common/game_page.h"
+#include "games/small/common/puzzle_chips.h"
+#include "games/small/common/swap_picker.h"
 #include "games/small/sliding/views/board_view.h"
 #include "games/small/sliding/views/swap_widgets.h"
 #include "platform/analytics/game_events.h"
 #include "platform/core/manager_singleton.h"
+#include "ui/navigation/navigation_screen.h"
 
 namespace zen::SlidingPuzzle {
 
@@ -23,8 +25,6 @@ class GameController : public ManagerSingleton<GameController> {
     Ref<BoardView> board;
     Small::PuzzleChips chips;
     SwapWidgets swaps;
-    /// Stands in the tray until there is a board.
-    Ref<Node> emptyNote;
   };
 
   explicit GameController(Views views) : views_(std::move(views)) {}
@@ -36,9 +36,12 @@ class GameController : public ManagerSingleton<GameController> {
 
   /// Shows the solved board at once, and shuffles it when the ad is over.
   void StartGame(int fieldSize, GameStartType type, const std::string& screenName);
-  void GoHome() const;
+  /// Logs the end of the present game, if there is one.
+  void LogGameEnded(GameEndReason reason, const std::string& screenName) const;
   /// Changes the look of the running game, unless a tile is moving.
   void SwitchGameMode(bool useColorSlide);
+  /// Changes the look from the next board on.
+  static void SwitchNextGame(bool useColorSlide);
   /// Enters or leaves swap mode. A player who has no swaps is offered a video for some.
   void OnClickSwapButton();
   /// For debugging: it logs no end of the game.
@@ -72,7 +75,7 @@ class GameController : public ManagerSingleton<GameController> {
   bool isPlaying_ = false;
   int availableSwaps_ = 0;
   InputMode inputMode_ = InputMode::Swipe;
-  Ref<TileController> swapOne_;
+  Small::SwapPicker<TileController> picker_;
 };
 
 }  // namespace zen::SlidingPuzzle

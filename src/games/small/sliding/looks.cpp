@@ -1,10 +1,8 @@
 #include "games/small/sliding/looks.h"
 
-#include <algorithm>
-#include <string_view>
+#include <ranges>
 
-#include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "games/small/common/remembered_choice.h"
 #include "games/small/sliding/sliding_config.h"
 #include "games/small/sliding/sliding_puzzle_application.h"
 #include "shell/storage/zentile_prefs.h"
@@ -13,16 +11,10 @@ namespace zen::SlidingPuzzle::Looks {
 namespace {
 
 constexpr char kUseColorKey[] = "use_color_slide";
-constexpr char kImageNameKey[] = "slidepuz_image_name";
-constexpr char kColorPairNameKey[] = "slidepuz_color_pair_name";
+constexpr Small::RememberedChoice kImage{"slidepuz_image_name"};
+constexpr Small::RememberedChoice kColorPair{"slidepuz_color_pair_name"};
 
 const SlidingPuzzleApplication::Settings& Scene() { return SlidingPuzzleApplication::Instance()->settings; }
-
-void ChooseFrom(const auto& choices, std::string_view key) {
-  if (choices.empty()) return Log::Error("The sliding puzzle has nothing to choose from for '{}'", key);
-  ZentilePrefs::SetString(key, Slot<Random>().Pick(choices).name);
-  ZentilePrefs::Save();
-}
 
 }  // namespace
 
@@ -37,22 +29,19 @@ bool UseColorSlide() {
 void SetUseColorSlide(bool use) { ZentilePrefs::SetInt(kUseColorKey, use ? 1 : 0); }
 
 void ChooseForNewGame() {
-  if (IsPictureMode()) ChooseFrom(Scene().images, kImageNameKey);
-  if (UseColorSlide()) ChooseFrom(Scene().colorPairs, kColorPairNameKey);
+  if (IsPictureMode()) kImage.DrawFrom(Scene().images);
+  if (UseColorSlide()) kColorPair.DrawFrom(Scene().colorPairs);
 }
 
 std::optional<ColorGradientPair> GetColorPair() {
   const auto& pairs = Scene().colorPairs;
   if (pairs.empty()) return std::nullopt;
-  const auto found = std::ranges::find(pairs, ZentilePrefs::GetString(kColorPairNameKey), &ColorGradientPair::name);
-  return found == pairs.end() ? pairs.front() : *found;
+  return kColorPair.FindIn(pairs).value_or(pairs.front());
 }
 
 Picture GetPicture() {
-  const auto& images = Scene().images;
-  const auto found = std::ranges::find(images.rbegin(), images.rend(), ZentilePrefs::GetString(kImageNameKey),
-                                       &SlidingPuzzleApplication::NamedPicture::name);
-  return found == images.rend() ? Picture() : Picture::Load(found->resource);
+  const auto image = kImage.FindIn(std::views::reverse(Scene().images));
+  return image ? Picture::Load(image->resource) : Picture();
 }
 
 BoardLook ForBoard(int size) {

@@ -1,5 +1,6 @@
 #include "games/small/sliding/sliding_scene.h"
 
+#include "games/small/common/declaration.h"
 #include "games/small/sliding/screens/game_over_screen.h"
 #include "games/small/sliding/screens/game_screen.h"
 #include "games/small/sliding/screens/new_game_field_select_screen.h"
@@ -17,13 +18,13 @@ using Settings = SlidingPuzzleApplication::Settings;
 // The names of pairs and pictures are kept in the player's preferences.
 Settings NumberSettings() {
   return {.title = "Sliding",
-          // All are deep enough for white numbers.
-          .colorPairs = {{"lagoon", Color::Hex(0x0E9C88), Color::Hex(0x2748B8)},
-                         {"sunset", Color::Hex(0xE8641B), Color::Hex(0x82166E)},
-                         {"orchid", Color::Hex(0xE0508F), Color::Hex(0x5430B0)},
-                         {"forest", Color::Hex(0x5C9E31), Color::Hex(0x0A5C63)},
-                         {"dusk", Color::Hex(0x2492DB), Color::Hex(0x6A2FB5)},
-                         {"ember", Color::Hex(0xCF7A06), Color::Hex(0x8A1C2B)}},
+          // White numbers have a contrast of 4.5 : 1 or more on all of them.
+          .colorPairs = {{"lagoon", Color::Hex(0x058572), Color::Hex(0x1F3AA8)},
+                         {"sunset", Color::Hex(0xCF4A08), Color::Hex(0x731263)},
+                         {"orchid", Color::Hex(0xD6307C), Color::Hex(0x4526A3)},
+                         {"forest", Color::Hex(0x42851A), Color::Hex(0x08465E)},
+                         {"dusk", Color::Hex(0x0F79C4), Color::Hex(0x6321A8)},
+                         {"ember", Color::Hex(0xB35F00), Color::Hex(0x7D142E)}},
           .tilePadding = Vec2{style::Dp(6)}};
 }
 
@@ -46,14 +47,8 @@ SubgameDeclaration Declare(const std::string& name, std::string sceneName, Color
                  TemplatesOf<GameScreen, NewGameFieldSelectScreen, NewGameSelectSubGameScreen, GameOverScreen,
                              ColorSlideGameOverScreen, SettingsScreen, TutorialScreen>());
   };
-  return {.Title = settings.title,
-          .Name = name,
-          .SceneName = std::move(sceneName),
-          .PreviewSpriteSmall = "art/tiles/" + name + ".svg",
-          .PreviewSpriteLarge = "art/tiles/" + name + "_large.svg",
-          .RibbonBaseColor = palette.accent,
-          .RibbonHighlightColor = palette.highlight,
-          .BuildScene = buildScene};
+  return Small::WithTile(
+      palette, {.Title = settings.title, .Name = name, .SceneName = std::move(sceneName), .BuildScene = buildScene});
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "platform/analytics/analytics.h"
 #include "platform/core/prefs_ex.h"
 #include "shell/shell.h"
-#include "ui/navigation/simple_popup.h"
 
 namespace zen::Twenty48 {
 namespace {
@@ -82,7 +81,7 @@ void GameController::LoadGame(const FieldState& saved) {
   gameField_ = saved;
   // It may have been saved in the middle of a swipe.
   UnblockTiles(gameField_);
-  views_.board->Show(gameField_);
+  views_.board->InstantiateGameField(gameField_);
   UpdateScore();
   gameState_ = GameState::Playing;
   StartGameLogEvent(GameStartType::Continue, ScreenName::kMain);
@@ -90,13 +89,12 @@ void GameController::LoadGame(const FieldState& saved) {
 
 void GameController::NewGamePopup(GameStartType type, const std::string& screenName,
                                   const std::function<void()>& closeAction) {
-  SimplePopupIntent question = Small::DiscardGameQuestion();
-  question.YesButtonAction = Tied(*this, [=, this] {
-    LogGameEndedEvent(gameField_, GameEndReason::Abandon, screenName);
+  const auto discard = [=, this] {
+    LogGameEnded(GameEndReason::Abandon, screenName);
     NewGameWithInterstitial(type, screenName);
     if (closeAction) closeAction();
-  });
-  navigation_->ShowPopup<SimplePopup>(std::move(question));
+  };
+  Small::AskToDiscardGame(*navigation_, Tied(*this, discard));
 }
 
 void GameController::NewGameWithInterstitial(GameStartType type, const std::string& screenName) {
@@ -106,7 +104,7 @@ void GameController::NewGameWithInterstitial(GameStartType type, const std::stri
 
 void GameController::NewGame() {
   gameField_ = {};
-  views_.board->Show(gameField_);
+  views_.board->ClearGameField();
   UpdateScore();
   SpawnTile();
   SpawnTile();
@@ -124,8 +122,8 @@ void GameController::PlaySwipe(Direction direction) {
 
   SpawnTile();
   if (gameField_.IsGameOver()) {
-    LogGameEndedEvent(gameField_, GameEndReason::Lose, ScreenName::kLose);
-    EndGame();
+    LogGameEnded(GameEndReason::Lose, ScreenName::kLose);
+    GameOverScreen();
   } else {
     kSavedGame.Save(gameField_);
   }
@@ -137,7 +135,7 @@ void GameController::SpawnTile() {
   if (const auto tile = AddTile(gameField_, threshold, Slot<Random>())) views_.board->Spawn(*tile);
 }
 
-void GameController::EndGame() {
+void GameController::GameOverScreen() {
   gameState_ = GameState::GameOver;
   views_.swipes->SwipeEnd();
   if (gameField_.gameScore > GameScoreBest()) {
@@ -148,9 +146,8 @@ void GameController::EndGame() {
   }
 }
 
-void GameController::GoHome() const {
-  LogGameEndedEvent(gameField_, GameEndReason::Discontinue, ScreenName::kMain);
-  Shell::Instance()->GoToLobby();
+void GameController::LogGameEnded(GameEndReason reason, const std::string& screenName) const {
+  LogGameEndedEvent(gameField_, reason, screenName);
 }
 
 void GameController::ResetStatistic() {

@@ -34,11 +34,11 @@ class GameController : public ManagerSingleton<GameController> {
   void NewGameWithInterstitial(GameStartType type, const std::string& screenName);
   /// Asks first, and runs `closeAction` if the player agrees.
   void NewGamePopup(GameStartType type, const std::string& screenName, const std::function<void()>& closeAction = {});
-  void GoHome() const;
+  void LogGameEnded(GameEndReason reason, const std::string& screenName) const;
   void ResetStatistic();
   static void DeleteSaveGame();
   /// For debugging: it logs no end of the game.
-  void ForceGameOver() { EndGame(); }
+  void ForceGameOver() { GameOverScreen(); }
 
   /// Each is raised once for a swipe that did so.
   Signal<> onMoveTile, onMergeTile;
@@ -51,7 +51,7 @@ class GameController : public ManagerSingleton<GameController> {
   void NewGame();
   void PlaySwipe(Direction direction);
   void SpawnTile();
-  void EndGame();
+  void GameOverScreen();
   void UpdateScore() const;
 
   Views views_;

@@ -1,5 +1,6 @@
 #include "games/small/twenty48/twenty48_scene.h"
 
+#include "games/small/common/declaration.h"
 #include "games/small/twenty48/game_application.h"
 #include "games/small/twenty48/screens/end_game_screen.h"
 #include "games/small/twenty48/screens/main_screen.h"
@@ -22,14 +23,8 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "2048",
-          .Name = "2048",
-          .SceneName = "2048Scene",
-          .PreviewSpriteSmall = "art/tiles/2048.svg",
-          .PreviewSpriteLarge = "art/tiles/2048_large.svg",
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return Small::WithTile(kPalette,
+                         {.Title = "2048", .Name = "2048", .SceneName = "2048Scene", .BuildScene = BuildScene});
 }
 
 }  // namespace zen::Twenty48

@@ -94,8 +94,8 @@ TEST_F(HuePlay, MoveAndTimeRecordsFallSeparatelyAndOnlyTimeEarnsTheTrophy) {
     float time;
     const char *title, *shownMoves, *shownTime;
   } games[] = {{19, 60, "New record!", "Best 20", "Best 01:00"},
-               {9, 90, "Solved!", "Best 20", "Best 01:00"},
-               {29, 30, "New record!", "Best 10", "Best 01:00"},
+               {9, 90, "Solved!", "Previous best 20", "Best 01:00"},
+               {29, 30, "New record!", "Best 10", "Previous best 01:00"},
                {39, 99, "Solved!", "Best 10", "Best 00:30"}};
   for (const auto& game : games) {
     OpenWith(OneSwapLeft(game.moves, game.time));
@@ -117,6 +117,7 @@ TEST_F(HuePlay, WithoutAGameEveryButtonStillWorks) {
   PressBack();
   PressBack();
   EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen"));
+  EXPECT_TRUE(ShowsText("Start a new game to play"));
   for (const auto* name : {"new game", "yes", "close", "home"}) Press(name);
   EXPECT_EQ(TopScreen(), "LobbyScreen");
   EXPECT_THAT(TakeStartsAndEnds(), IsEmpty());
@@ -144,7 +145,7 @@ TEST_F(HuePlay, WithoutPresetsAGameStillStarts) {
   Open();
   HuePuzzleApplication::Instance()->colors.clear();
   Press("size/1");
-  EXPECT_TRUE(Logged("no colour presets"));
+  EXPECT_TRUE(Logged("nothing to choose from"));
   EXPECT_THAT(TakeStartsAndEnds(), ElementsAre("start new Lobby"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "games/small/hue/color_presets.h"
 #include "games/small/hue/rules/new_puzzle.h"
+#include "games/small/hue/rules/square_color_gradient.h"
 
 namespace zen::HuePuzzle {
 namespace {
@@ -29,7 +30,7 @@ TEST(HueRules, NoSizeHangsOrStartsSolvedAndEveryCountOfPinsOccurs) {
     std::set<std::ptrdiff_t> pinCounts;
     for (int seed = 0; seed < 600; ++seed) {
       Random random(seed);
-      const FieldState state = NewPuzzle(size, {}, random);
+      const FieldState state = NewPuzzle(size, std::vector<Color>(size.x * size.y), random);
       ASSERT_TRUE(state.IsValid() && !state.IsSolved() && HasMirroredPins(state)) << size.x << " wide, seed " << seed;
       pinCounts.insert(std::ranges::count_if(state.field, &Cell::isPinned));
     }

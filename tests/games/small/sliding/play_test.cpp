@@ -2,6 +2,8 @@
 #include <set>
 
 #include "engine/canvas/box.h"
+#include "engine/scene/stage.h"
+#include "engine/system/preferences.h"
 #include "games/small/sliding/looks.h"
 #include "games/small/sliding/sliding_puzzle_application.h"
 #include "shell/storage/zentile_prefs.h"
@@ -82,7 +84,7 @@ TEST_F(SlidingPlay, TheTwoRecordsOfASizeFallSeparatelyAndASolvedSaveAsksForASize
   Settle();
   EXPECT_EQ(TopScreen(), "GameOverScreen");
   EXPECT_TRUE(ShowsText("Solved!"));
-  EXPECT_EQ(TextOf("record moves"), "Best 31");
+  EXPECT_EQ(TextOf("record moves"), "Previous best 31");
   EXPECT_EQ(TextOf("record time"), "Best 01:00");
 
   RestartAsIfKilled();
@@ -186,6 +188,30 @@ TEST_F(SlidingPlay, ANewGameInTheMiddleOfAShuffleTakesItsPlace) {
   EXPECT_EQ(Seen(), shuffled);
   EXPECT_EQ(Saved()->field, shuffled);
   EXPECT_EQ(shuffled.size(), 9u);
+}
+
+TEST_F(SlidingPlay, TheSaveIsFullyMixedWhileTheShuffleIsStillShown) {
+  SetRemoteConfig(R"({"sp_shuffle_animation_multiplier": 30, "sp_shuffle_animation_easy_games_count": 0})");
+  Open();
+  Press("size/6");
+  Press("play");
+  ASSERT_FALSE(GameController::Instance()->IsPlaying());
+  const auto savedMeanwhile = Saved().value();
+  Play().Wait(6s);
+  EXPECT_EQ(Seen(), savedMeanwhile.field);
+}
+
+TEST_F(SlidingPlay, StoredSwapsAndRecordsThatCannotBeTrueCountAsNone) {
+  ReachLobby();
+  Slot<Preferences>().SetInt("slidingAvailableSwaps", -4);
+  Slot<Preferences>().SetInt("sliding[1]RecordMoves", -7);
+  Slot<Preferences>().SetFloat("sliding[1]RecordTime", -1);
+  OpenWith(OneSlideLeft(30, 60));
+  EXPECT_EQ(TextOf("best"), "0");
+  EXPECT_TRUE(Slot<Stage>().Scene().Find("watch an ad")->IsActive());
+  TapTile(15);
+  EXPECT_TRUE(ShowsText("New record!"));
+  EXPECT_EQ(ZentilePrefs::GetInt("[1]RecordMoves"), 31);
 }
 
 TEST_F(SlidingPlay, TheShuffleWaitsForTheInterstitial) {

@@ -55,8 +55,7 @@ TEST(SlidingRules, EveryShuffleEndsSolvableAndUnsolved) {
     for (int seed = 0; seed < 300; ++seed) {
       Random random(seed);
       auto state = FieldState::Solved(size);
-      for (Shuffler shuffler(1 + seed % 60); shuffler.Step(state, random);) {
-      }
+      Mix(state, 1 + seed % 60, random);
       ASSERT_TRUE(state.IsValid() && IsSolvable(state) && !state.IsSolved()) << size << " with seed " << seed;
     }
   }
@@ -66,7 +65,12 @@ TEST(SlidingRules, AShuffleAlternatesBetweenRowsAndColumns) {
   Random random(1);
   auto state = FieldState::Solved(4);
   std::vector holes{state.GetTilePosition(kHole).value()};
-  for (Shuffler shuffler(40); shuffler.Step(state, random);) holes.push_back(state.GetTilePosition(kHole).value());
+  auto mixed = state;
+  for (const int number : Mix(mixed, 40, random)) {
+    state.TryMoveTile(number);
+    holes.push_back(state.GetTilePosition(kHole).value());
+  }
+  EXPECT_EQ(state, mixed);
   ASSERT_EQ(holes.size(), 41u);
   for (std::size_t step = 2; step < holes.size(); ++step) {
     EXPECT_NE(holes[step].x == holes[step - 1].x, holes[step - 1].x == holes[step - 2].x) << step;

@@ -32,6 +32,16 @@ TEST_F(SlidingPlay, ComingFromASelectorAsksForASizeAndOnlyThenAbandonsTheSave) {
   EXPECT_THAT(TakeStartsAndEnds(), ElementsAre("end abandon GameSelectPopup", "start new GameSelectPopup"));
 }
 
+TEST_F(SlidingPlay, ASaveThatTheSelectorPassedOverIsNotBroughtBackByTheLookSwitch) {
+  ReachLobby();
+  Store(OneSlideLeft(7));
+  OpenFromSelector();
+  PressBack();
+  for (const char* button : {"settings", "colors", "back"}) Press(button);
+  EXPECT_FALSE(Shows("Number_1"));
+  EXPECT_EQ(TextOf("moves"), "0");
+}
+
 TEST_F(SlidingPlay, ClosingTheSizesLeadsBackThroughTheSelectorToTheSameGame) {
   OpenWith(OneSlideLeft());
   for (const char* button : {"new game", "tile/sliding", "close"}) Press(button);

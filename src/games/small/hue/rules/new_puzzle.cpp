@@ -47,9 +47,9 @@ void ShufflePuzzle(FieldState& state, Random& random) {
 
 }  // namespace
 
-FieldState NewPuzzle(GridSize size, const SquareColorGradient& gradient, Random& random) {
+FieldState NewPuzzle(GridSize size, const std::vector<Color>& gradient, Random& random) {
   FieldState state{.sizeX = size.x, .sizeY = size.y};
-  for (int home = 0; const Color& color : gradient.CalculateGradient(size.x, size.y)) {
+  for (int home = 0; const Color& color : gradient) {
     state.field.push_back({.index = home++, .colorR = color.r, .colorG = color.g, .colorB = color.b});
   }
   Pinning(state, random);

@@ -4,8 +4,6 @@
 #include "games/small/hue/game_controller.h"
 #include "games/small/hue/screens/new_game_field_select_screen.h"
 #include "games/small/hue/screens/settings_screen.h"
-#include "shell/shell.h"
-#include "ui/navigation/simple_popup.h"
 
 namespace zen::HuePuzzle {
 
@@ -14,17 +12,12 @@ void GameScreen::Build(Node& root) {
   root.Add<GameController>(BoardView::In(page.room), Small::PuzzleChips(page.chips));
 }
 
-void GameScreen::OnClickHome() {
-  GameController::Instance()->LogGameEnded(GameEndReason::Discontinue);
-  Shell::Instance()->GoToLobby();
-}
+void GameScreen::LogDiscontinued() { GameController::Instance()->LogGameEnded(GameEndReason::Discontinue); }
 
-void GameScreen::OnClickSettings() { Navigation->Push<SettingsScreen>(); }
+void GameScreen::OnClickSettingsButton() { Navigation->Push<SettingsScreen>(); }
 
 void GameScreen::OnClickNewGame() {
-  SimplePopupIntent question = Small::DiscardGameQuestion();
-  question.YesButtonAction = Tied(*this, [this] { AbandonGame(); });
-  Navigation->ShowPopup<SimplePopup>(std::move(question));
+  Small::AskToDiscardGame(*Navigation, Tied(*this, [this] { AbandonGame(); }));
 }
 
 void GameScreen::AbandonGame() {

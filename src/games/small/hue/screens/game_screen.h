@@ -6,10 +6,14 @@ namespace zen::HuePuzzle {
 
 /// The board, the moves and the clock. It holds the game's controller.
 class GameScreen : public Small::GamePage {
+ public:
+  /// Only the home button leaves this game.
+  void OnAndroidBackPressed() override {}
+
  private:
   void Build(Node& root) override;
-  void OnClickHome() override;
-  void OnClickSettings() override;
+  void LogDiscontinued() override;
+  void OnClickSettingsButton() override;
   void OnClickNewGame() override;
   void AbandonGame();
 };

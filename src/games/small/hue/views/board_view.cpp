@@ -23,22 +23,16 @@ BoardView& BoardView::In(Node& room) {
 void BoardView::Build(Node& root) {
   style::Fill(root, style::Tone::Line, style::kTileRadius);
   root.Add<Mask>(style::kTileRadius);
+  SetArea(root);
 }
 
 void BoardView::Show(const FieldState& state, Vec2 tilePadding) {
-  Node& board = GetNode();
-  board.DestroyChildren();
-  board.SetSize(BoardSizeOf(state.Size()));
-  tileControllers_.clear();
-
-  const BoardGeometry geometry{state.Size(), TileSizeOf(state.Size()), tilePadding};
-  for (const Cell& cell : state.field) {
-    auto& tile = board.AddChild("tile").Add<TileController>(cell, geometry);
-    tile.Tapped.Connect(*this, [this, &tile] { TileTapped.Raise(tile); });
-    tileControllers_.emplace_back(tile);
-  }
+  ClearTiles();
+  GetNode().SetSize(BoardSizeOf(state.Size()));
+  const Small::BoardGeometry geometry{state.Size(), TileSizeOf(state.Size()), tilePadding};
+  for (const Cell& cell : state.field) AddTile(cell, geometry);
 }
 
-bool BoardView::IsAnyHovering() const { return std::ranges::any_of(tileControllers_, &TileController::IsHover); }
+bool BoardView::IsAnyHovering() const { return std::ranges::any_of(Tiles(), &TileController::IsHover); }
 
 }  // namespace zen::HuePuzzle

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <vector>
-
+#include "games/small/common/puzzle_board.h"
 #include "games/small/hue/views/tile_controller.h"
 
 namespace zen::HuePuzzle {
 
-/// The tiles of a board. It shows what it is told, and knows no rule.
-class BoardView : public Component {
+class BoardView : public Small::PuzzleBoard<TileController> {
  public:
   /// Adds an empty one, scaled to fit `room`.
   static BoardView& In(Node& room);
@@ -16,12 +14,8 @@ class BoardView : public Component {
   void Show(const FieldState& state, Vec2 tilePadding);
   bool IsAnyHovering() const;
 
-  Signal<TileController&> TileTapped;
-
  private:
   void Build(Node& root) override;
-
-  std::vector<Ref<TileController>> tileControllers_;
 };
 
 }  // namespace zen::HuePuzzle

@@ -4,28 +4,32 @@
 #include <cmath>
 
 namespace zen::SlidingPuzzle {
+namespace {
+
+/// Slides a random tile that shares neither row nor column with the one before, and returns its number.
+int SlideAcross(FieldState& state, int lastShuffledIndex, Random& random) {
+  const Cell last = state.GetTilePosition(lastShuffledIndex).value_or(Cell{-1});
+  while (true) {
+    const int number = random.Range(1, state.size * state.size);
+    const Cell cell = state.GetTilePosition(number).value();
+    if (cell.x != last.x && cell.y != last.y && state.TryMoveTile(number)) return number;
+  }
+}
+
+}  // namespace
 
 int ShuffleSteps(float multiplier, int size) {
   const float steps = std::ceil((multiplier > 0 ? multiplier : kFallbackShuffleMultiplier) * static_cast<float>(size));
   return static_cast<int>(std::min<float>(steps, kMostShuffleSteps));
 }
 
-bool Shuffler::Step(FieldState& state, Random& random) {
-  if (stepsLeft_ == 0) {
-    if (!state.IsSolved()) return false;
-    stepsLeft_ = steps_;
+std::vector<int> Mix(FieldState& state, int steps, Random& random) {
+  std::vector<int> slid;
+  while (state.IsSolved()) {
+    for (int step = 0; step < steps; ++step)
+      slid.push_back(SlideAcross(state, slid.empty() ? -1 : slid.back(), random));
   }
-  --stepsLeft_;
-
-  const Cell last = state.GetTilePosition(lastShuffledIndex_).value_or(Cell{-1});
-  const auto slides = [&](int number) {
-    const Cell cell = state.GetTilePosition(number).value();
-    return cell.x != last.x && cell.y != last.y && state.TryMoveTile(number);
-  };
-  do {
-    lastShuffledIndex_ = random.Range(1, state.size * state.size);
-  } while (!slides(lastShuffledIndex_));
-  return true;
+  return slid;
 }
 
 }  // namespace zen::SlidingPuzzle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/random.h"
 #include "games/small/sliding/rules/field_state.h"
 
@@ -13,18 +15,8 @@ inline constexpr int kMostShuffleSteps = 600;
 /// From 1 to `kMostShuffleSteps`, whatever the multiplier.
 int ShuffleSteps(float multiplier, int size);
 
-/// Mixes a board by legal slides, so that it stays solvable. It plays rounds of `steps` until one ends unsolved.
-class Shuffler {
- public:
-  explicit Shuffler(int steps) : steps_(steps) {}
-
-  /// Makes one slide, across the line of the one before. False, and no slide, when the shuffle is over.
-  bool Step(FieldState& state, Random& random);
-
- private:
-  int steps_;
-  int stepsLeft_ = 0;
-  int lastShuffledIndex_ = -1;
-};
+/// Mixes a solved board by legal slides, so that it stays solvable: rounds of `steps`, until one ends unsolved.
+/// Returns the tiles that it slid, in their order.
+std::vector<int> Mix(FieldState& state, int steps, Random& random);
 
 }  // namespace zen::SlidingPuzzle

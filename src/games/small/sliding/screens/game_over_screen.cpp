@@ -19,7 +19,7 @@ void GameOverScreen::FillPlaceholder() {
   if (look.picture) {
     Small::FittedBoard(*placeholder, "solved picture").Add<Image>(look.picture).SetRadius(style::kCardRadius);
   } else {
-    BoardView::In(*placeholder).Show(FieldState::Solved(size), look);
+    BoardView::In(*placeholder).ShowStill(FieldState::Solved(size), look);
   }
 }
 

@@ -6,7 +6,6 @@
 #include "games/small/sliding/screens/new_game_select_sub_game_screen.h"
 #include "games/small/sliding/screens/settings_screen.h"
 #include "games/small/sliding/sliding_puzzle_application.h"
-#include "shell/shell.h"
 #include "ui/sound/sound_effect.h"
 #include "ui/style/style.h"
 
@@ -27,24 +26,25 @@ void AddPreviewButton(Node& actions, BoardView& board) {
 
 void GameScreen::Build(Node& root) {
   const auto page = BuildPage(root, SlidingPuzzleApplication::Instance()->settings.title);
-  auto& board = BoardView::In(page.room);
+  Node& room = page.room.AddChild("board room");
+  room.Stretch(SwapWidgets::kOverhang);
+  auto& board = BoardView::In(room);
   if (Looks::IsPictureMode()) AddPreviewButton(page.actions, board);
 
   auto& controller = root.Add<GameController>(GameController::Views{
       .board = board,
       .chips = Small::PuzzleChips(page.chips),
       .swaps = SwapWidgets(page.actions, board.GetNode(), [] { GameController::Instance()->OnClickSwapButton(); }),
-      .emptyNote = style::Text(board.GetNode(), "Start a new game to play", style::Type::Strong).GetNode(),
   });
   controller.onSlide.Connect(*this, [] { PlaySound(kMoveSound); });
   controller.onSwap.Connect(*this, [] { PlaySound(kMoveSound); });
 }
 
-void GameScreen::OnAndroidBackPressed() { Shell::Instance()->GoToLobby(); }
+void GameScreen::LogDiscontinued() {
+  GameController::Instance()->LogGameEnded(GameEndReason::Discontinue, Small::ScreenName::kMain);
+}
 
-void GameScreen::OnClickHome() { GameController::Instance()->GoHome(); }
-
-void GameScreen::OnClickSettings() { Navigation->Push<SettingsScreen>(); }
+void GameScreen::OnClickSettingsButton() { Navigation->Push<SettingsScreen>(); }
 
 void GameScreen::OnClickNewGame() {
   NewGameSelectSubGameScreen::Offer(*Navigation, {.ScreenName = Small::ScreenName::kMain});

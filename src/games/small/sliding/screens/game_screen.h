@@ -6,13 +6,10 @@ namespace zen::SlidingPuzzle {
 
 /// The board, the counters and the tools. It holds the game's controller.
 class GameScreen : public Small::GamePage {
- public:
-  void OnAndroidBackPressed() override;
-
  private:
   void Build(Node& root) override;
-  void OnClickHome() override;
-  void OnClickSettings() override;
+  void LogDiscontinued() override;
+  void OnClickSettingsButton() override;
   void OnClickNewGame() override;
 };
 

@@ -19,7 +19,7 @@ void NewGameFieldSelectScreen::Build(Node& root) {
 
   Node& list = style::Column(popup.card);
   style::Fill(list, style::Tone::Inset, style::kCardRadius);
-  LookSwitch(list, Looks::UseColorSlide()).ValueChanged.Connect(*this, [](bool on) { Looks::SetUseColorSlide(on); });
+  LookSwitch(list, Looks::UseColorSlide()).ValueChanged.Connect(*this, GameController::SwitchNextGame);
 }
 
 void NewGameFieldSelectScreen::OnClickFieldSize(int fieldSize) {

@@ -13,7 +13,7 @@ constexpr Vec2 kSampleSize{style::Dp(146)};
 void AddSample(Node& picture, Vec2 anchor, const FieldState& state) {
   Node& room = picture.AddChild("sample");
   room.Pin(anchor, kSampleSize);
-  BoardView::In(room).Show(state, Looks::ForSample(state.size));
+  BoardView::In(room).ShowStill(state, Looks::ForSample(state.size));
 }
 
 void AddBeforeAndAfter(Node& room) {

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
-#include "engine/canvas/pointer_handlers.h"
 #include "games/small/common/fitted_board.h"
 #include "ui/style/cards.h"
 
@@ -20,8 +17,9 @@ BoardView& BoardView::In(Node& room) { return Small::FittedBoard(room, "board").
 
 void BoardView::Build(Node& root) {
   style::Fill(root, style::Tone::Line, kRadius);
-  area_ = root.AddChild("tiles");
-  area_->Stretch(Insets::All(kRim));
+  Node& area = root.AddChild("tiles");
+  area.Stretch(Insets::All(kRim));
+  SetArea(area);
   Node& preview = root.AddChild("whole picture");
   preview.Stretch(Insets::All(kRim));
   preview_ = preview.Add<Image>();
@@ -30,34 +28,28 @@ void BoardView::Build(Node& root) {
 }
 
 void BoardView::Show(const FieldState& state, const BoardLook& look) {
-  area_->DestroyChildren();
-  tileControllers_.clear();
+  ClearTiles();
   // Plain white sets the hole off from light and dark pictures alike.
   style::Paint(GetNode().Require<Box>(), look.picture ? style::Tone::Card : style::Tone::Line);
   preview_->SetPicture(look.picture);
-  for (const int number : state.field) AddTile(number, state, look);
+  const Small::BoardGeometry geometry{Cell{state.size}, kAreaWidth / static_cast<float>(state.size), look.tilePadding};
+  for (const int number : state.field) AddTile(number, state, geometry, look);
 }
 
-void BoardView::AddTile(int number, const FieldState& state, const BoardLook& look) {
-  Node& node = area_->AddChild(fmt::format("Number_{}", number));
-  auto& view = node.Add<TileController>(number, state.size, kAreaWidth / static_cast<float>(state.size));
-  view.Dress(state, look);
-  tileControllers_.emplace_back(view);
-  if (!onTap) return;
-  node.Add<PressListener>().Released.Connect(view, [this, &view](const PointerEvent& event) {
-    if (!event.cancelled && !view.GetNode().IsDoomed()) onTap(view);
-  });
+void BoardView::ShowStill(const FieldState& state, const BoardLook& look) {
+  Show(state, look);
+  for (const auto& view : Tiles()) view->SetEnabled(false);
 }
 
 void BoardView::Follow(const FieldState& state, Seconds duration) const {
-  for (const auto& view : tileControllers_) {
+  for (const auto& view : Tiles()) {
     const Cell cell = state.GetTilePosition(view->Number()).value();
     if (cell != view->Place()) view->SlideTo(cell, duration);
   }
 }
 
 bool BoardView::IsMoving() const {
-  return std::ranges::any_of(tileControllers_, [](const auto& view) { return view->IsSliding() || view->IsHover(); });
+  return std::ranges::any_of(Tiles(), [](const auto& view) { return view->IsSliding() || view->IsHover(); });
 }
 
 void BoardView::ShowPreviewImage() const { preview_->GetNode().SetActive(true); }

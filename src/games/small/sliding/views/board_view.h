@@ -1,16 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/canvas/image.h"
+#include "games/small/common/puzzle_board.h"
 #include "games/small/sliding/views/tile_controller.h"
 #include "ui/style/metrics.h"
 
 namespace zen::SlidingPuzzle {
 
 /// A tray with the views of one board's tiles.
-class BoardView : public Component {
+class BoardView : public Small::PuzzleBoard<TileController> {
  public:
   static constexpr float kRadius = style::Dp(16);
 
@@ -19,6 +17,8 @@ class BoardView : public Component {
 
   /// Replaces the views.
   void Show(const FieldState& state, const BoardLook& look);
+  /// The same for an illustration, whose tiles take no pointers.
+  void ShowStill(const FieldState& state, const BoardLook& look);
   /// Slides every view that is not where the state has its tile.
   void Follow(const FieldState& state, Seconds duration) const;
   /// Whether any view slides or hovers.
@@ -28,16 +28,10 @@ class BoardView : public Component {
   void ShowPreviewImage() const;
   void HidePreviewImage() const;
 
-  /// Hears of a pointer that is lifted after a press on a view. A board that is shown without it takes no pointers.
-  std::function<void(TileController&)> onTap;
-
  private:
   void Build(Node& root) override;
-  void AddTile(int number, const FieldState& state, const BoardLook& look);
 
-  Ref<Node> area_;
   Ref<Image> preview_;
-  std::vector<Ref<TileController>> tileControllers_;
 };
 
 }  // namespace zen::SlidingPuzzle

@@ -10,6 +10,9 @@ enum class InputMode { Swipe, Swap };
 /// The button `swap` with its badges, and the frame and the tooltip that the board has in swap mode.
 class SwapWidgets {
  public:
+  /// The room that the frame and the tooltip need above and below the board.
+  static constexpr Insets kOverhang{.top = style::Dp(2), .bottom = style::Dp(8)};
+
   SwapWidgets(Node& actions, Node& board, style::Action onClick);
 
   void Refresh(int availableSwaps, InputMode mode) const;

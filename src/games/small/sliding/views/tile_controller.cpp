@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
-#include "games/small/common/fitted_board.h"
+#include <fmt/format.h>
+
 #include "ui/style/cards.h"
 
 namespace zen::SlidingPuzzle {
@@ -11,45 +13,51 @@ namespace {
 
 using style::Dp;
 
-constexpr Seconds kHoverTime = 200ms;
-// As shares of a cell.
-constexpr float kTouchShare = 0.9f, kHoverShare = 0.1f, kNumberShare = 0.4f, kRadiusShare = 0.18f;
-constexpr float kPieceRadius = Dp(5);
+// Of a cell's edge.
+constexpr float kHoverShare = 0.1f, kNumberShare = 0.4f, kRadiusShare = 0.18f;
+constexpr float kPieceRadius = Dp(5), kLargestRadius = Dp(14);
 constexpr float kMarkWidth = Dp(4);
-
-void AddPiece(Node& face, const Picture& picture, Cell home, int boardSize) {
-  const Vec2 piece{1 / static_cast<float>(boardSize)};
-  auto& image = face.Add<Image>(picture, ImageFit::Stretch);
-  image.SetWindow(Rect::At(Vec2(home.x, boardSize - 1 - home.y) * piece, piece));
-  image.SetRadius(kPieceRadius);
-}
 
 }  // namespace
 
-void TileController::Dress(const FieldState& state, const BoardLook& look) {
-  cell_ = state.GetTilePosition(number_).value();
-  GetNode().Pin(Anchor::kCenter, Vec2{tileSize_ * kTouchShare}, RestingPosition());
-  Node& face = GetNode().AddChild("face");
-  face.Pin(Anchor::kCenter, tileSize_ - look.tilePadding);
-  const float radius = look.picture ? kPieceRadius : std::min(tileSize_ * kRadiusShare, Dp(14));
+TileController::TileController(int number, const FieldState& state, const Small::BoardGeometry& geometry,
+                               BoardLook look)
+    : PuzzleTile(state.GetTilePosition(number).value(), geometry),
+      number_(number),
+      solvedCell_(state.SolvedCell(number)),
+      look_(std::move(look)) {}
 
-  if (number_ != kHole && look.picture) {
-    AddPiece(face, look.picture, state.SolvedCell(number_), boardSize_);
-  } else if (number_ != kHole) {
-    auto& box = style::Raise(face, style::Tone::Card, radius);
-    const bool colored = !look.rowColors.empty();
-    if (colored) box.SetColor(look.rowColors.at(state.SolvedCell(number_).y));
-    style::Text(face, std::to_string(number_), style::Type::Title, colored ? style::Tone::OnAccent : style::Tone::Ink)
-        .SetFontSize(tileSize_ * kNumberShare);
-  }
+void TileController::Build(Node& root) {
+  root.SetName(fmt::format("Number_{}", number_));
+  Node& face = BuildFace(root);
+  if (number_ != kHole) look_.picture ? DrawPiece(face) : DrawNumber(face);
 
   mark_ = face.AddChild("mark");
-  mark_->Add<Box>(kTransparent, radius).SetBorder({kMarkWidth, style::PaletteAt(face).highlight});
+  mark_->Add<Box>(kTransparent, Radius()).SetBorder({kMarkWidth, style::PaletteAt(face).highlight});
   mark_->SetActive(false);
 }
 
+void TileController::DrawPiece(Node& face) const {
+  const Vec2 piece = 1.0f / Vec2(Geometry().grid);
+  auto& image = face.Add<Image>(look_.picture, ImageFit::Stretch);
+  image.SetWindow(Rect::At(Vec2(solvedCell_.x, Geometry().grid.y - 1 - solvedCell_.y) * piece, piece));
+  image.SetRadius(Radius());
+}
+
+void TileController::DrawNumber(Node& face) const {
+  auto& box = style::Raise(face, style::Tone::Card, Radius());
+  const bool colored = !look_.rowColors.empty();
+  if (colored) box.SetColor(look_.rowColors.at(solvedCell_.y));
+  style::Text(face, std::to_string(number_), style::Type::Title, colored ? style::Tone::OnAccent : style::Tone::Ink)
+      .SetFontSize(Geometry().tileSize * kNumberShare);
+}
+
+float TileController::Radius() const {
+  return look_.picture ? kPieceRadius : std::min(Geometry().tileSize * kRadiusShare, kLargestRadius);
+}
+
 void TileController::SlideTo(Cell cell, Seconds duration) {
-  cell_ = cell;
+  SetPlace(cell);
   slide_.Kill();
   if (duration > 0s) {
     slide_ = Tween::MoveLocal(GetNode(), RestingPosition(), duration).Ease(Ease::Linear);
@@ -58,24 +66,9 @@ void TileController::SlideTo(Cell cell, Seconds duration) {
   }
 }
 
-void TileController::StartHover() {
+Tween TileController::Lift() {
   mark_->SetActive(true);
-  GetNode().BringToFront();
-  HoverTo(RestingPosition() + Vec2{0, tileSize_ * kHoverShare});
+  return Tween::MoveLocal(GetNode(), RestingPosition() + Vec2{0, Geometry().tileSize * kHoverShare}, kHoverTime);
 }
-
-void TileController::EndHover(Cell cell) {
-  mark_->SetActive(false);
-  cell_ = cell;
-  GetNode().BringToFront();
-  HoverTo(RestingPosition());
-}
-
-void TileController::HoverTo(Vec2 position) {
-  hover_.Kill();
-  hover_ = Tween::MoveLocal(GetNode(), position, kHoverTime);
-}
-
-Vec2 TileController::RestingPosition() const { return Small::CellCenter(cell_, Cell{boardSize_}, tileSize_); }
 
 }  // namespace zen::SlidingPuzzle

@@ -1,42 +1,37 @@
 #pragma once
 
-#include "engine/animation/tween.h"
 #include "engine/scene/node.h"
+#include "games/small/common/puzzle_tile.h"
 #include "games/small/sliding/rules/field_state.h"
 #include "games/small/sliding/views/board_look.h"
 
 namespace zen::SlidingPuzzle {
 
-/// The view of one tile, or of the hole, which draws nothing. Its node is its touch area.
-class TileController : public Component {
+/// The view of one tile, or of the hole, which draws nothing. Its node is named "Number_" and its number.
+class TileController : public Small::PuzzleTile {
  public:
-  TileController(int number, int boardSize, float tileSize)
-      : number_(number), boardSize_(boardSize), tileSize_(tileSize) {}
-
-  /// Gives it its look and its first place.
-  void Dress(const FieldState& state, const BoardLook& look);
+  TileController(int number, const FieldState& state, const Small::BoardGeometry& geometry, BoardLook look);
 
   /// At once when the duration is not positive.
   void SlideTo(Cell cell, Seconds duration);
-  /// Lifts and marks it, until it is set down.
-  void StartHover();
-  void EndHover(Cell cell);
 
   int Number() const { return number_; }
-  Cell Place() const { return cell_; }
   bool IsSliding() const { return slide_.IsRunning(); }
-  /// Only on its way up or down.
-  bool IsHover() const { return hover_.IsRunning(); }
+  bool IsInteractable() const override { return !IsSliding() && PuzzleTile::IsInteractable(); }
 
  private:
-  void HoverTo(Vec2 position);
-  Vec2 RestingPosition() const;
+  void Build(Node& root) override;
+  void DrawPiece(Node& face) const;
+  void DrawNumber(Node& face) const;
+  float Radius() const;
+  Tween Lift() override;
+  void SetDown() override { mark_->SetActive(false); }
 
-  int number_, boardSize_;
-  float tileSize_;
-  Cell cell_{0};
+  int number_;
+  Cell solvedCell_;
+  BoardLook look_;
   Ref<Node> mark_;
-  Tween slide_, hover_;
+  Tween slide_;
 };
 
 }  // namespace zen::SlidingPuzzle

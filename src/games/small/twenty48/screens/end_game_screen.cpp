@@ -15,7 +15,7 @@ void EndGameScreen::Build(Node& root) {
   const FieldState& field = GameController::Instance()->GameField();
   style::ScoreChip(page.figures, "result score", "SCORE").SetText(std::to_string(field.gameScore));
   style::ScoreChip(page.figures, "record score", "BEST").SetText(std::to_string(GameController::GameScoreBest()));
-  BoardView::In(page.room).Show(field);
+  BoardView::In(page.room).InstantiateGameField(field);
 }
 
 void EndGameScreen::OnScreenLoading() {

@@ -3,7 +3,6 @@
 #include "games/small/common/screen_name.h"
 #include "games/small/twenty48/game_controller.h"
 #include "games/small/twenty48/screens/settings_screen.h"
-#include "shell/shell.h"
 #include "ui/sound/sound_effect.h"
 #include "ui/style/style.h"
 
@@ -27,11 +26,11 @@ void MainScreen::Build(Node& root) {
   controller.onMergeTile.Connect(*this, [] { PlaySound(kMergeSound); });
 }
 
-void MainScreen::OnAndroidBackPressed() { Shell::Instance()->GoToLobby(); }
+void MainScreen::LogDiscontinued() {
+  GameController::Instance()->LogGameEnded(GameEndReason::Discontinue, Small::ScreenName::kMain);
+}
 
-void MainScreen::OnClickHome() { GameController::Instance()->GoHome(); }
-
-void MainScreen::OnClickSettings() { Navigation->Push<SettingsScreen>(); }
+void MainScreen::OnClickSettingsButton() { Navigation->Push<SettingsScreen>(); }
 
 void MainScreen::OnClickNewGame() {
   GameController::Instance()->NewGamePopup(GameStartType::New, Small::ScreenName::kMain);

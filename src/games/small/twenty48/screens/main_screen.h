@@ -6,13 +6,10 @@ namespace zen::Twenty48 {
 
 /// The board and the scores. It holds the game's controller.
 class MainScreen : public Small::GamePage {
- public:
-  void OnAndroidBackPressed() override;
-
  private:
   void Build(Node& root) override;
-  void OnClickHome() override;
-  void OnClickSettings() override;
+  void LogDiscontinued() override;
+  void OnClickSettingsButton() override;
   void OnClickNewGame() override;
 };
 

@@ -14,9 +14,13 @@ void BoardView::Build(Node& root) {
   layers_ = {root.AddChild("lower"), root.AddChild("middle"), root.AddChild("upper")};
 }
 
-void BoardView::Show(const FieldState& field) {
-  for (const auto& layer : {layers_.lower, layers_.middle, layers_.upper}) layer->DestroyChildren();
+void BoardView::ClearGameField() {
+  for (const auto& layer : {layers_.lowerTileGrid, layers_.middleTileGrid, layers_.upperTileGrid})
+    layer->DestroyChildren();
   tileControllers_ = {};
+}
+
+void BoardView::InstantiateGameField(const FieldState& field) {
   for (const Tile& tile : field.AllTiles()) {
     if (!tile.IsEmpty()) InstantiateTile(tile);
   }
@@ -41,7 +45,7 @@ bool BoardView::IsTilesSliding() const {
 }
 
 TileController& BoardView::InstantiateTile(const Tile& tile) {
-  auto& view = AddCell(*layers_.middle, "tile", tile.Place()).Add<TileController>(tile.value);
+  auto& view = AddCell(*layers_.middleTileGrid, "tile", tile.Place()).Add<TileController>(tile.value);
   ViewAt(tile.Place()) = view;
   return view;
 }

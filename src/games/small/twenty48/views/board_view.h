@@ -13,8 +13,10 @@ class BoardView : public Component {
   /// Adds one, scaled to fit `room`.
   static BoardView& In(Node& room);
 
-  /// Replaces every tile, also those in the middle of an animation, with the tiles of that field.
-  void Show(const FieldState& field);
+  /// Removes every tile, also those in the middle of an animation.
+  void ClearGameField();
+  /// Fills an empty board with the tiles of that field.
+  void InstantiateGameField(const FieldState& field);
   /// The tile grows once the slides have ended.
   void Spawn(const Tile& tile);
   void Play(const Step& step);

@@ -20,10 +20,14 @@ void TileController::Build(Node& root) {
 }
 
 void TileController::ShowScore() {
-  const TileLevelColors colors = ColorsOf(score_);
+  text_->SetText(std::to_string(score_));
+  ChangeColorByScore(score_);
+}
+
+void TileController::ChangeColorByScore(int score) {
+  const TileLevelColors colors = ColorsOf(score);
   background_->SetColor(colors.backgroundColor);
   text_->SetColor(colors.textColor);
-  text_->SetText(std::to_string(score_));
 }
 
 void TileController::Appear(Seconds delay) {
@@ -35,7 +39,7 @@ void TileController::MoveTo(Cell cell) { slide_ = Tween::MoveLocal(GetNode(), Ce
 
 void TileController::DeleteMergeTile(Cell cell, Ref<TileController> target, int value, const TileLayers& layers) {
   swell_.Complete();
-  GetNode().SetParent(*layers.lower);
+  GetNode().SetParent(*layers.lowerTileGrid);
   MoveTo(cell);
   slide_.OnComplete([this, target, value, layers] {
     GetNode().Destroy();
@@ -48,8 +52,10 @@ void TileController::Absorb(int value, const TileLayers& layers) {
   ShowScore();
   // A punch returns to the scale at which it began, and a new tile may still be growing.
   swell_.Complete();
-  GetNode().SetParent(*layers.upper);
-  swell_ = Tween::Punch(GetNode(), kPunch, kSpeed).OnComplete([this, layers] { GetNode().SetParent(*layers.middle); });
+  GetNode().SetParent(*layers.upperTileGrid);
+  swell_ = Tween::Punch(GetNode(), kPunch, kSpeed).OnComplete([this, layers] {
+    GetNode().SetParent(*layers.middleTileGrid);
+  });
 }
 
 }  // namespace zen::Twenty48

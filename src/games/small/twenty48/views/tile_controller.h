@@ -9,7 +9,7 @@ namespace zen::Twenty48 {
 
 /// Three nodes that cover each other exactly. Tiles live in the middle one.
 struct TileLayers {
-  Ref<Node> lower, middle, upper;
+  Ref<Node> lowerTileGrid, middleTileGrid, upperTileGrid;
 };
 
 /// The view of one tile.
@@ -31,6 +31,7 @@ class TileController : public Component {
  private:
   void Build(Node& root) override;
   void ShowScore();
+  void ChangeColorByScore(int score);
   void Absorb(int value, const TileLayers& layers);
 
   int score_;
