@@ -46,7 +46,7 @@ TEST(Monkey, FindsNoFault) {
   for (int seed = Setting("ZENTILE_MONKEY_SEED", 1); done < wanted; ++seed) {
     const MonkeyReport report =
         RunMonkey({.seed = static_cast<std::uint64_t>(seed), .actions = std::min(wanted - done, kActionsPerSeed)});
-    fmt::print("Seed {}: {} actions\n", seed, report.actions);
+    fmt::print("Seed {}: {} actions, digest {:016x}\n", seed, report.actions, report.digest);
     EXPECT_TRUE(report.finding.empty()) << fmt::format(
         "{}\n{}\nReplay with ZENTILE_MONKEY_SEED={} ZENTILE_MONKEY_ACTIONS={}", fmt::join(report.lastActions, "\n"),
         report.finding, seed, report.actions);
