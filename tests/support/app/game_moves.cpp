@@ -33,12 +33,7 @@ std::string SudokuBoard() {
   const auto session = Sudoku::SudokuApplication::ActiveGameSession();
   if (!session || session->IsGameEnded()) return "";
   std::string board;
-  for (const auto& block : session->SavedGame().blocks) {
-    board += std::to_string(block.num);
-    for (int note = 0; note < Sudoku::FieldWidth; ++note) {
-      if (block.hintNum.at(note)) board += static_cast<char>('a' + note);
-    }
-  }
+  for (const auto& block : session->SavedGame().blocks) board += std::to_string(block.num);
   return board;
 }
 
@@ -50,6 +45,8 @@ void SudokuMove(Driver& driver) {
   driver.Tap(fmt::format("cell/{}", cell - blocks.begin()));
   // A digit that is locked on the pad goes in with the tap on the cell.
   if (SudokuBoard() == before) driver.Tap(cell->num == 0 ? fmt::format("digit/{}", cell->andNum) : "erase");
+  // The digit has only made a note.
+  if (SudokuBoard() == before) driver.Tap("notes");
 }
 
 std::string Twenty48Board() {
