@@ -49,6 +49,7 @@ void LogIfAppFirstStartup(Analytics& analytics) {
   if (SDK::Stats().FirstStartup()) analytics.LogEvent(AnalyticEvents::AppFirstOpen);
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the task is tied to `analytics`.
 Task<> LogAdTrackingStatus(Analytics& analytics) {
   if (!SDK::Stats().FirstStartup()) co_return;
   const std::string id = co_await IDFAHelper::GetAsync();
@@ -63,6 +64,7 @@ void LogIfAppUpdated(Analytics& analytics) {
                      {{"from", stats.PrevAppVersion()}, {"to", stats.AppVersion()}});
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the task is tied to `analytics`.
 Task<> LogInstallData(Analytics& analytics) {
   if (SDK::Stats().FirstStartup() || AppWasUpdated()) LogPackageInfo(analytics);
   if (InstallReferrerDataWasLogged()) co_return;

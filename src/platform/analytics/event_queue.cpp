@@ -16,6 +16,8 @@ namespace zen {
 namespace {
 
 constexpr double kSlowWriteMilliseconds = 100;
+/// An event that has more records before it waits in the file alone: without a server the queue only ever grows.
+constexpr std::size_t kMostHeldInMemory = 100;
 
 double MillisecondsSince(Seconds realTime) { return (Slot<Clock>().RealTime() - realTime) / 1ms; }
 
@@ -52,7 +54,14 @@ void EventQueue::Load() {
 
 void EventQueue::Add(Stat stat) {
   records_.push_back({stat.WarningEvent ? Kind::Warning : Kind::Event, stat.Json()});
-  if (!stat.WarningEvent) GuardedWrite([&](BinaryQueue& file) { file.Add(stat.Serialize()); });
+  if (stat.WarningEvent) return;
+  GuardedWrite([&](BinaryQueue& file) {
+    file.Add(stat.Serialize());
+    if (records_.size() <= kMostHeldInMemory) return;
+    // Assigning an empty text would keep the old one's memory.
+    records_.pop_back();
+    records_.push_back({Kind::Unread});
+  });
 }
 
 EventQueue::Batch EventQueue::Peek(std::size_t most) {
@@ -90,17 +99,20 @@ void EventQueue::ReadBack(std::size_t most) {
   const auto end = records_.begin() + static_cast<std::ptrdiff_t>(most);
   if (std::ranges::count(records_.begin(), end, Kind::Unread, &Record::kind) == 0) return;
   // A removal that failed has left confirmed elements at the front of the file.
-  auto index = std::min<std::int64_t>(0, std::ranges::count_if(records_, IsStored) - file_->Count());
+  auto confirmed = std::max<std::int64_t>(0, file_->Count() - std::ranges::count_if(records_, IsStored));
+  const std::int64_t wanted = confirmed + std::count_if(records_.begin(), end, IsStored);
+  auto next = records_.begin();
   const auto fill = [&](std::string_view element) {
-    if (index++ < 0) return;
-    Record& record = records_[index - 1];
+    if (confirmed-- > 0) return;
+    next = std::find_if(next, end, IsStored);
+    Record& record = *next++;
     if (record.kind != Kind::Unread) return;
     record.json = Stat::Deserialize(element).Json();
     // The server would refuse every batch that held it, for ever.
     record.kind = IsJsonObject(record.json) ? Kind::Event : Kind::Damaged;
     if (record.kind == Kind::Damaged) Logs::Error("[VNTSDK][Analytics] A stored event is damaged and will not be sent");
   };
-  file_->ForEach(fill, static_cast<std::int64_t>(most) - index);
+  file_->ForEach(fill, wanted);
 }
 
 void EventQueue::DropFile() {
@@ -108,7 +120,7 @@ void EventQueue::DropFile() {
     ReadBack(records_.size());
   } catch (const std::exception& error) {
     const auto lost = std::erase_if(records_, [](const Record& record) { return record.kind == Kind::Unread; });
-    Logs::Failure(error, "[VNTSDK][Analytics] {} events of earlier runs are lost with the file", lost);
+    Logs::Failure(error, "[VNTSDK][Analytics] {} events are lost with the file", lost);
   }
   try {
     if (file_) file_->Delete();

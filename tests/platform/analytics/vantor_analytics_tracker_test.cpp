@@ -284,6 +284,15 @@ TEST_F(EventDeliveryTest, EventsOfEarlierRunsOutliveAFileThatFailsInThisOne) {
   }
 }
 
+TEST_F(EventDeliveryTest, EventsThatJoinADeepBacklogArriveInOrderPastItsWarning) {
+  std::vector<int> moves = LeaveMovesUnsent(110);
+  LaunchOnline();
+  LogMoves(110);
+  for (int move = 0; move < 110; ++move) moves.push_back(move);
+  RunFor(31s);
+  EXPECT_EQ(TakeDeliveredMoves(), moves);
+}
+
 TEST_F(EventDeliveryTest, AFileThatIsLostUnderTheAppHoldsUpNoLaterEvent) {
   LeaveMovesUnsent(120);
   LaunchOnline();
