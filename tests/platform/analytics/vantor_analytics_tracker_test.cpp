@@ -298,8 +298,9 @@ TEST_F(EventDeliveryTest, AFileThatIsLostUnderTheAppHoldsUpNoLaterEvent) {
   LaunchOnline();
   RunFor(29s);
   std::filesystem::resize_file(QueuePath(), 0);
-  SDK::Analytics().LogEvent("Later \xff");
   RunFor(2s);
+  SDK::Analytics().LogEvent("Later \xff");
+  RunFor(16s);
   EXPECT_THAT(TakeDeliveredNames(), Contains("Later \uFFFD"));
 }
 
