@@ -4,6 +4,8 @@
 #include "engine/core/runtime.h"
 #include "engine/system/plugins.h"
 #include "platform/core/prefs_ex.h"
+#include "platform/core/sdk.h"
+#include "platform/remoteconfig/remote_config.h"
 #include "standins/system_question.h"
 
 namespace zen {
@@ -33,7 +35,7 @@ std::string ConsentStandIn::TcStringFor(Tcf::Purposes purposes) {
 void ConsentStandIn::Install() {
   auto& plugins = Slot<Plugins>();
   plugins.Register(GoogleCMP::kClassName, "getConsentRequired",
-                   [](const PluginCall&) { return PrefsEx::GetBool(kRequiredKey); });
+                   [](const PluginCall&) { return PrefsEx::GetBool(kRequiredKey, SDK::RemoteConfig().GetBool(kRemoteRequiredKey)); });
   plugins.Register(GoogleCMP::kClassName, "getRequestConsentInfoUpdateFinished",
                    [this](const PluginCall&) { return hasInformation; });
   plugins.Register(GoogleCMP::kClassName, "showCMPPopup", [this](const PluginCall&) {

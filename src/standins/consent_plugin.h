@@ -11,8 +11,10 @@ namespace zen {
 /// The consent-management plug-in, with a form of the buttons `accept` and `refuse`. A slot.
 class ConsentStandIn : public Object {
  public:
-  /// A flag among the preferences, so that the driver can set it too. Consent is not required without it.
+  /// Whether consent is required: the preference, which the driver can set, or else the remote value, which `--config`
+  /// can. Without either it is not.
   static constexpr char kRequiredKey[] = "StandIn_ConsentRequired";
+  static constexpr char kRemoteRequiredKey[] = "stand_in_consent_required";
 
   /// The consent string of a player who consents to those purposes, and to no vendor.
   static std::string TcStringFor(Tcf::Purposes purposes);

@@ -8,7 +8,7 @@
 namespace zen {
 
 void AdBanners::Show(BannerPosition position) {
-  shouldBeShown_ = true;
+  bannerShouldBeShown_ = true;
   IBannerController& controller = *manager_.BannerController;
   controller.SetBannerPosition(position);
   if (!manager_.Initialized()) return;
@@ -18,7 +18,7 @@ void AdBanners::Show(BannerPosition position) {
 }
 
 void AdBanners::Hide() {
-  shouldBeShown_ = false;
+  bannerShouldBeShown_ = false;
   if (manager_.Initialized()) inventory_.Main()->HideBanner();
 }
 

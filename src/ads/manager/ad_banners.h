@@ -12,7 +12,7 @@ class AdBanners {
 
   void Show(BannerPosition position);
   void Hide();
-  bool ShouldBeShown() const { return shouldBeShown_; }
+  bool ShouldBeShown() const { return bannerShouldBeShown_; }
 
   /// A loaded banner counts as an impression.
   void OnLoaded(const AdInfo& adInfo) const;
@@ -22,7 +22,7 @@ class AdBanners {
   AdManager& manager_;
   const AdInventory& inventory_;
   const AdEventLog& events_;
-  bool shouldBeShown_ = false;
+  bool bannerShouldBeShown_ = false;
   float cpmFloor_ = kNoCpmFloor;
 };
 

@@ -28,43 +28,43 @@ std::shared_ptr<IAdUnit> PickByRevenue(const AdUnits& units) {
 }  // namespace
 
 void AdInventory::SetProviders(std::unique_ptr<AdProvider> main, std::unique_ptr<PostBidProvider> postBid) {
-  main_ = std::move(main);
-  postBid_ = std::move(postBid);
+  adProvider_ = std::move(main);
+  postbidAdProvider_ = std::move(postBid);
 }
 
 void AdInventory::InitAdUnits() {
-  const AdUnits rewarded = main_->RewardedVideo ? AdUnits{main_->RewardedVideo} : AdUnits{};
-  for (const auto& unit : main_->Interstitials) unit->RequestSlotId = manager_.Stats.InterstitialSlotId;
-  for (const auto& unit : postBid_->Interstitials) unit->RequestSlotId = manager_.Stats.PostbidInterstitialSlotId;
+  const AdUnits rewarded = adProvider_->RewardedVideo ? AdUnits{adProvider_->RewardedVideo} : AdUnits{};
+  for (const auto& unit : adProvider_->Interstitials) unit->RequestSlotId = manager_.Stats.InterstitialSlotId;
+  for (const auto& unit : postbidAdProvider_->Interstitials) unit->RequestSlotId = manager_.Stats.PostbidInterstitialSlotId;
   for (const auto& unit : rewarded) unit->RequestSlotId = manager_.Stats.RewardedSlotId;
 
   const AdsConfig& config = manager_.Config();
-  interstitials_ = Joined(postBid_->Interstitials, main_->Interstitials);
-  if (config.EnableRewardedInsteadInterstitial) interstitials_ = Joined(interstitials_, rewarded);
-  rewardedVideos_ = config.EnableInterstitialInsteadRewarded ? Joined(rewarded, main_->Interstitials) : rewarded;
+  interstitialAdUnits_ = Joined(postbidAdProvider_->Interstitials, adProvider_->Interstitials);
+  if (config.EnableRewardedInsteadInterstitial) interstitialAdUnits_ = Joined(interstitialAdUnits_, rewarded);
+  rewardedVideoAdUnits_ = config.EnableInterstitialInsteadRewarded ? Joined(rewarded, adProvider_->Interstitials) : rewarded;
 }
 
 std::shared_ptr<IAdUnit> AdInventory::Find(const std::string& adUnitId) const {
   // Units that are not configured have no id, and are nobody's to find.
   if (adUnitId.empty()) return nullptr;
-  const AdUnits units = Joined(interstitials_, rewardedVideos_);
+  const AdUnits units = Joined(interstitialAdUnits_, rewardedVideoAdUnits_);
   const auto found = std::ranges::find(units, adUnitId, &IAdUnit::AdUnitId);
   return found != units.end() ? *found : nullptr;
 }
 
 void AdInventory::CheckExpiry() const {
   // An expiry starts a new request, which rebuilds the lists, so the walk is over a copy.
-  for (const auto& unit : Joined(interstitials_, rewardedVideos_)) Guarded([&] { unit->CheckIfExpired(); });
+  for (const auto& unit : Joined(interstitialAdUnits_, rewardedVideoAdUnits_)) Guarded([&] { unit->CheckIfExpired(); });
 }
 
 std::shared_ptr<IAdUnit> AdInventory::PickInterstitial() const {
   const int limit = manager_.Config().PostBid.ConsecutiveAdsLimit;
   const auto postBid = PostBidUnit();
   if (postBid && postBid->IsLoaded && (limit < 0 || consecutivePostbidAdsShown_ < limit)) return postBid;
-  return PickByRevenue(interstitials_);
+  return PickByRevenue(interstitialAdUnits_);
 }
 
-std::shared_ptr<IAdUnit> AdInventory::PickRewardedVideo() const { return PickByRevenue(rewardedVideos_); }
+std::shared_ptr<IAdUnit> AdInventory::PickRewardedVideo() const { return PickByRevenue(rewardedVideoAdUnits_); }
 
 void AdInventory::NoteInterstitialImpression(const AdInfo& adInfo) {
   const auto unit = Find(adInfo.AdUnit);

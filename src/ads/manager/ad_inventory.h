@@ -15,15 +15,15 @@ class AdInventory {
 
   void SetProviders(std::unique_ptr<AdProvider> main, std::unique_ptr<PostBidProvider> postBid);
   /// Null until the start-up has built them.
-  AdProvider* Main() const { return main_.get(); }
-  PostBidProvider* PostBid() const { return postBid_.get(); }
-  std::shared_ptr<IAdUnit> PostBidUnit() const { return postBid_ ? postBid_->Unit() : nullptr; }
-  bool IsPostBid(const IAdUnit& unit) const { return postBid_ && unit.Mediation == postBid_->Name(); }
+  AdProvider* Main() const { return adProvider_.get(); }
+  PostBidProvider* PostBid() const { return postbidAdProvider_.get(); }
+  std::shared_ptr<IAdUnit> PostBidUnit() const { return postbidAdProvider_ ? postbidAdProvider_->Unit() : nullptr; }
+  bool IsPostBid(const IAdUnit& unit) const { return postbidAdProvider_ && unit.Mediation == postbidAdProvider_->Name(); }
 
   /// Lists the providers' present units. The configuration may let each kind stand in for the other.
   void InitAdUnits();
-  const AdUnits& Interstitials() const { return interstitials_; }
-  const AdUnits& RewardedVideos() const { return rewardedVideos_; }
+  const AdUnits& Interstitials() const { return interstitialAdUnits_; }
+  const AdUnits& RewardedVideos() const { return rewardedVideoAdUnits_; }
   std::shared_ptr<IAdUnit> Find(const std::string& adUnitId) const;
   void CheckExpiry() const;
 
@@ -32,12 +32,17 @@ class AdInventory {
   std::shared_ptr<IAdUnit> PickRewardedVideo() const;
   void NoteInterstitialImpression(const AdInfo& adInfo);
 
+  /// From the start of a full-screen ad, of either kind, until its provider says that it is over.
+  bool IsAdOnScreen() const { return adOnScreen_; }
+  void SetAdOnScreen(bool onScreen) { adOnScreen_ = onScreen; }
+
  private:
   AdManager& manager_;
-  std::unique_ptr<AdProvider> main_;
-  std::unique_ptr<PostBidProvider> postBid_;
-  AdUnits interstitials_, rewardedVideos_;
+  std::unique_ptr<AdProvider> adProvider_;
+  std::unique_ptr<PostBidProvider> postbidAdProvider_;
+  AdUnits interstitialAdUnits_, rewardedVideoAdUnits_;
   int consecutivePostbidAdsShown_ = 0;
+  bool adOnScreen_ = false;
 };
 
 }  // namespace zen

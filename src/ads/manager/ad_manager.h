@@ -25,7 +25,7 @@ struct AdsConfig;
 ///     SDK::Ads().ShowInterstitial("game_over", Tied(*this, [this] { Restart(); }));
 ///
 /// A show's callback runs exactly once: when the ad is over, or before the call returns if none starts. That may be
-/// after the caller's scene has ended, so tie it to its owner.
+/// after the caller's scene has ended, so tie it to its owner. While one ad is on screen, no other starts.
 ///
 /// The work is done by the classes in `Parts`. They call back through the virtual functions, so an override takes
 /// effect inside the manager too.

@@ -45,6 +45,11 @@ AdShowResult AdShowFlow::Show(const AdData& data) {
     RequestAnother();
     return Refuse(data, AdFailureReasons::NoAdToShow);
   }
+  // A provider keeps one completion, so an ad started over another would take that one's callback away.
+  if (inventory_.IsAdOnScreen()) {
+    report_.Log(kind_.events.noAdToShow);
+    return Refuse(data, AdFailureReasons::NoAdToShow);
+  }
   return Start(data);
 }
 
@@ -66,14 +71,20 @@ AdShowResult AdShowFlow::Start(const AdData& data) {
   manager_.AdBlocker->Enable();
   ListenTo(unit);
 
-  const auto ended = std::make_shared<bool>(false);
+  inventory_.SetAdOnScreen(true);
+  // True only the first time: the provider may both complete and throw.
+  const auto end = [this, ended = std::make_shared<bool>(false)] {
+    if (std::exchange(*ended, true)) return false;
+    inventory_.SetAdOnScreen(false);
+    return true;
+  };
   try {
-    unit.Show(Tied(*this, [show, ended, completion = ChooseCompletion(data)](bool rewarded) {
-      if (!std::exchange(*ended, true)) completion(show, rewarded);
+    unit.Show(Tied(*this, [show, end, completion = ChooseCompletion(data)](bool rewarded) {
+      if (end()) completion(show, rewarded);
     }));
   } catch (const std::exception& error) {
     Logs::Failure(error, "[VNTSDK][Ads] Show{} failed in the provider", kind_.title);
-    if (!std::exchange(*ended, true)) {
+    if (end()) {
       RequestAnother();
       manager_.AdBlocker->Disable();
       Notify(data, false);

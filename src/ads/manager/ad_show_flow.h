@@ -48,7 +48,7 @@ class AdShowFlow : public Object {
   /// What to do when the ad is over, given whether it was worth a reward.
   using Completion = std::function<void(const Running&, bool)>;
 
-  AdShowFlow(const AdKind& kind, AdManager& manager, AdsConfigManager& config, const AdInventory& inventory,
+  AdShowFlow(const AdKind& kind, AdManager& manager, AdsConfigManager& config, AdInventory& inventory,
              AdShowReport& report)
       : manager_(manager), config_(config), inventory_(inventory), kind_(kind), report_(report) {}
 
@@ -63,7 +63,7 @@ class AdShowFlow : public Object {
 
   AdManager& manager_;
   AdsConfigManager& config_;
-  const AdInventory& inventory_;
+  AdInventory& inventory_;
 
  private:
   AdShowResult Start(const AdData& data);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <ranges>
 #include <string_view>
 #include <utility>
 
@@ -35,31 +36,29 @@ std::vector<std::string> DefaultMinTimePlacements(const Rule& rule) {
 }  // namespace
 
 bool FrequencyRules::Allow(const Vantor::Ads::FrequencyRestrictions& restrictions) const {
-  return Combine(restrictions.Operator, restrictions.Groups, [this](const Group& group) {
-    return Combine(group.Operator, group.Rules, [this](const Rule& rule) { return CheckRule(rule); });
-  });
+  return Combine(restrictions.Operator, restrictions.Groups, [this](const Group& group) { return CheckGroupRules(group); });
 }
 
 void FrequencyRules::InterstitialAllowed(const std::string& placement) {
   interstitialShownTimes_[placement] = DateTimeWithPause::UtcNow();
   ++interstitialShownCount_;
-  for (auto& [key, counter] : customCounters_) counter.UpdateCachedValue();
+  ResetCustomCounters();
 }
 
 void FrequencyRules::RewardedVideoShown(const std::string& placement) {
   if (!config_.Placements) return;
   rewardedShownTimes_[placement] = DateTimeWithPause::UtcNow();
-  for (const auto& [name, rules] : *config_.Placements) {
-    const auto& frequency = rules.Restrictions.FrequencyRestrictions;
-    if (!frequency) continue;
-    for (const Group& group : frequency->Groups) ResetCountersAfterRewardedVideo(group);
-  }
+  UpdateFrequencyRestrictionsCustomCounters(&Rule::ResetTimerAfterRewardedVideo);
 }
 
 void FrequencyRules::RegisterCustomCounter(const std::string& key, std::function<int()> value) {
   if (customCounters_.contains(key)) return;
   const int present = value();
   customCounters_.emplace(key, CustomCounter{std::move(value), present});
+}
+
+bool FrequencyRules::CheckGroupRules(const Group& group) const {
+  return Combine(group.Operator, group.Rules, [this](const Rule& rule) { return CheckRule(rule); });
 }
 
 bool FrequencyRules::CheckRule(const Rule& rule) const {
@@ -83,7 +82,7 @@ bool FrequencyRules::CheckCustomRule(const Rule& rule) const {
   const auto found = customCounters_.find(rule.Key);
   if (found == customCounters_.end()) return true;
   const CustomCounter& counter = found->second;
-  const std::int64_t value = counter.value();
+  const std::int64_t value = counter.valueAccessFunc();
   const bool allowed = value - counter.cachedValue >= rule.MinCountBetweenInterstitials;
   Logs::Info("[VNTSDK][Ads] Checking custom counter rule \"{}\": {} - {} > {} -> {}", rule.Key, value,
              counter.cachedValue, rule.MinCountBetweenInterstitials, ToText(allowed));
@@ -104,10 +103,19 @@ float FrequencyRules::TimeFrom(const std::vector<std::string>& placements, Backg
   return least;
 }
 
-void FrequencyRules::ResetCountersAfterRewardedVideo(const Group& group) {
-  for (const Rule& rule : group.Rules) {
-    if (rule.Type != Rule::RuleTypeCustom || !rule.ResetTimerAfterRewardedVideo) continue;
-    if (customCounters_.contains(rule.Key)) customCounters_.at(rule.Key).UpdateCachedValue();
+void FrequencyRules::ResetCustomCounters() {
+  for (auto& [key, counter] : customCounters_) counter.UpdateCachedValue();
+}
+
+void FrequencyRules::UpdateFrequencyRestrictionsCustomCounters(const std::function<bool(const Rule&)>& selects) {
+  if (!config_.Placements) return;
+  for (const auto& [name, placement] : *config_.Placements) {
+    const auto& frequency = placement.Restrictions.FrequencyRestrictions;
+    if (!frequency) continue;
+    for (const Rule& rule : frequency->Groups | std::views::transform(&Group::Rules) | std::views::join) {
+      const bool counted = rule.Type == Rule::RuleTypeCustom && customCounters_.contains(rule.Key);
+      if (counted && selects(rule)) customCounters_.at(rule.Key).UpdateCachedValue();
+    }
   }
 }
 

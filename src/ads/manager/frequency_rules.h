@@ -26,19 +26,22 @@ class FrequencyRules {
 
  private:
   struct CustomCounter {
-    void UpdateCachedValue() { cachedValue = value(); }
+    void UpdateCachedValue() { cachedValue = valueAccessFunc(); }
 
-    std::function<int()> value;
+    std::function<int()> valueAccessFunc;
     /// The value when it was last reset.
     int cachedValue = 0;
   };
 
+  bool CheckGroupRules(const Vantor::Ads::Group& group) const;
   bool CheckRule(const Vantor::Ads::Rule& rule) const;
   bool CheckTimeBasedRule(const Vantor::Ads::Rule& rule) const;
   bool CheckCustomRule(const Vantor::Ads::Rule& rule) const;
   /// Seconds since the latest ad of those placements; infinite when there was none.
   float TimeFrom(const std::vector<std::string>& placements, BackgroundTime background) const;
-  void ResetCountersAfterRewardedVideo(const Vantor::Ads::Group& group);
+  void ResetCustomCounters();
+  /// Resets only the counters that a selected rule, of any placement, names.
+  void UpdateFrequencyRestrictionsCustomCounters(const std::function<bool(const Vantor::Ads::Rule&)>& selects);
 
   const AdsConfig& config_;
   std::map<std::string, DateTimeWithPause> interstitialShownTimes_, rewardedShownTimes_;

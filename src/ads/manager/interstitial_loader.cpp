@@ -15,11 +15,13 @@ void InterstitialLoader::RunCycle() {
     main->ReloadInterstitialAdUnits();
     inventory_.InitAdUnits();
   }
-  if (std::ranges::any_of(main->Interstitials, &IAdUnit::IsConfigured)) RequestNext();
+  if (std::ranges::any_of(main->Interstitials, &IAdUnit::IsConfigured)) RequestNextInterstitial();
 }
 
 void InterstitialLoader::Request(const std::shared_ptr<IAdUnit>& unit) {
-  if (unit) Send(*unit, inventory_.IsPostBid(*unit) ? postBidRetryCount_ : retryCount_);
+  if (!unit) return;
+  const auto postBid = inventory_.PostBidUnit();
+  Send(*unit, postBid && postBid->AdUnitId == unit->AdUnitId ? postbidInterstitialRetryRequestCount_ : retryCount_);
 }
 
 void InterstitialLoader::OnLoaded(const AdInfo& adInfo) {
@@ -28,7 +30,7 @@ void InterstitialLoader::OnLoaded(const AdInfo& adInfo) {
   PostBidProvider& postBid = *inventory_.PostBid();
   if (inventory_.IsPostBid(*unit)) {
     ++postBid.CpmAdjustmentSteps;
-    postBidRetryCount_ = 0;
+    postbidInterstitialRetryRequestCount_ = 0;
     return;
   }
   nextUnit_ = 0;
@@ -40,13 +42,13 @@ void InterstitialLoader::OnLoaded(const AdInfo& adInfo) {
 void InterstitialLoader::OnFailedToLoad(const ErrorInfo& error) {
   const auto unit = ReportFailedToLoad(error);
   if (!unit) return;
-  if (!inventory_.IsPostBid(*unit)) return RequestNext();
+  if (!inventory_.IsPostBid(*unit)) return RequestNextInterstitial();
   int& steps = inventory_.PostBid()->CpmAdjustmentSteps;
   steps = std::max(steps - 1, 0);
   RetryPostBid();
 }
 
-void InterstitialLoader::RequestNext() {
+void InterstitialLoader::RequestNextInterstitial() {
   const AdUnits& waterfall = inventory_.Main()->Interstitials;
   while (nextUnit_ < waterfall.size()) {
     if (const auto& unit = waterfall[nextUnit_++]; unit->IsConfigured()) return manager_.RequestInterstitial(unit);
@@ -62,7 +64,7 @@ void InterstitialLoader::RequestPostBid() {
 }
 
 Task<> InterstitialLoader::RetryPostBid() {
-  co_await WaitForRetry("postbid interstitial", ++postBidRetryCount_);
+  co_await WaitForRetry("postbid interstitial", ++postbidInterstitialRetryRequestCount_);
   manager_.RequestInterstitial(inventory_.PostBidUnit());
 }
 

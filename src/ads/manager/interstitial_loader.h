@@ -20,13 +20,13 @@ class InterstitialLoader final : public AdLoader {
   void OnFailedToLoad(const ErrorInfo& error);
 
  private:
-  void RequestNext();
+  void RequestNextInterstitial();
   void RequestPostBid();
   Task<> RetryPostBid();
 
   /// The place in the waterfall after the unit that was requested last; 0 while no cycle runs.
   std::size_t nextUnit_ = 0;
-  int postBidRetryCount_ = 0;
+  int postbidInterstitialRetryRequestCount_ = 0;
 };
 
 }  // namespace zen

@@ -11,7 +11,7 @@ namespace zen {
 /// Interstitials pass the placement rules first, and now and then a post-bid one is followed at once by a second.
 class InterstitialShowFlow final : public AdShowFlow {
  public:
-  InterstitialShowFlow(AdManager& manager, AdsConfigManager& config, const AdInventory& inventory, AdShowReport& report)
+  InterstitialShowFlow(AdManager& manager, AdsConfigManager& config, AdInventory& inventory, AdShowReport& report)
       : AdShowFlow(kInterstitialKind, manager, config, inventory, report) {}
 
   /// A rule that throws is logged, and refuses.

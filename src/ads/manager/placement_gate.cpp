@@ -41,7 +41,7 @@ bool PlacementGate::CheckIfInterstitialAvailableForPlacement(const std::string& 
     Logs::Info("[VNTSDK][Ads] No configuration for placement \"{}\" -> False", placement);
     return false;
   }
-  offered_ = std::move(adInfo);
+  interstitialAdInfo_ = std::move(adInfo);
   const bool allowed = RunRestrictions(placement);
   Logs::Info("[VNTSDK][Ads] Final config result for placement \"{}\" -> {}", placement, ToText(allowed));
   if (allowed) frequency_.InterstitialAllowed(placement);
@@ -49,14 +49,14 @@ bool PlacementGate::CheckIfInterstitialAvailableForPlacement(const std::string& 
 }
 
 void PlacementGate::RegisterInterstitialRestriction(const std::string& analyticsKey, Restriction restriction) {
-  restrictions_.insert_or_assign(analyticsKey, std::move(restriction));
+  interstitialRestrictions_.insert_or_assign(analyticsKey, std::move(restriction));
 }
 
 bool PlacementGate::RunRestrictions(const std::string& placement) const {
   Payload payload;
   bool allowed = true;
   // A copy, since a restriction may register or remove one.
-  for (const auto& [key, restriction] : OrderedMap(restrictions_)) {
+  for (const auto& [key, restriction] : OrderedMap(interstitialRestrictions_)) {
     const bool passed = restriction(placement);
     payload[key] = ToText(passed);
     allowed = allowed && passed;
@@ -102,8 +102,8 @@ bool PlacementGate::CheckProbabilityRestrictions(const Vantor::Ads::Placement& r
 
 bool PlacementGate::CheckInterstitialCpmRestriction(const Vantor::Ads::Placement& rules) {
   const auto& impression = rules.Restrictions.ImpressionRestrictions;
-  if (!offered_ || !impression) return true;
-  const double cpm = offered_->Revenue * kImpressionsPerCpm;
+  if (!interstitialAdInfo_ || !impression) return true;
+  const double cpm = interstitialAdInfo_->Revenue * kImpressionsPerCpm;
   const bool allowed = impression->MinCpmValue <= cpm;
   Logs::Info("[VNTSDK][Ads] Checking interstitial revenue: min cpm = {}, actual cpm = {} -> {}",
              impression->MinCpmValue, cpm, ToText(allowed));

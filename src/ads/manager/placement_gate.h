@@ -28,7 +28,7 @@ class PlacementGate {
 
   /// One that replaces another takes its place in the order.
   void RegisterInterstitialRestriction(const std::string& analyticsKey, Restriction restriction);
-  void UnregisterInterstitialRestriction(const std::string& analyticsKey) { restrictions_.erase(analyticsKey); }
+  void UnregisterInterstitialRestriction(const std::string& analyticsKey) { interstitialRestrictions_.erase(analyticsKey); }
 
  private:
   bool RunRestrictions(const std::string& placement) const;
@@ -41,8 +41,8 @@ class PlacementGate {
   FrequencyRules& frequency_;
   Random random_;
   /// The ad on offer in the check that is running.
-  std::optional<AdInfo> offered_;
-  OrderedMap<std::string, Restriction> restrictions_;
+  std::optional<AdInfo> interstitialAdInfo_;
+  OrderedMap<std::string, Restriction> interstitialRestrictions_;
 };
 
 }  // namespace zen

@@ -7,7 +7,7 @@ namespace zen {
 /// Rewarded videos need no leave from the placement rules, and end with whether the reward was earned.
 class RewardedShowFlow final : public AdShowFlow {
  public:
-  RewardedShowFlow(AdManager& manager, AdsConfigManager& config, const AdInventory& inventory, AdShowReport& report)
+  RewardedShowFlow(AdManager& manager, AdsConfigManager& config, AdInventory& inventory, AdShowReport& report)
       : AdShowFlow(kRewardedKind, manager, config, inventory, report) {}
 
  private:

@@ -46,7 +46,7 @@ std::optional<Request> BannerRequest() {
 
 }  // namespace
 
-void HeaderBidder::Initialize(const std::string& mediationNetwork, Mode mode) {
+void HeaderBidder::InitializeHeaderBidding(const std::string& mediationNetwork, Mode mode) {
   const auto key = RequiredSetting("ads_amazon_android_sdk_key", "SDK key");
   if (!key) return;
   try {
@@ -56,14 +56,14 @@ void HeaderBidder::Initialize(const std::string& mediationNetwork, Mode mode) {
       Client().EnableTestMode();
     }
     Client().SetMediationNetwork(mediationNetwork);
-    initialized_ = true;
+    headerBiddingInitialized_ = true;
   } catch (const std::exception& error) {
     Logs::Failure(error, "[VNTSDK][Ads] Failed to initialize header bidding");
   }
 }
 
 void HeaderBidder::BidForInterstitial(const std::string& adUnitId) {
-  if (!initialized_ || !isFirstInterstitialLoad_) return;
+  if (!headerBiddingInitialized_ || !isFirstInterstitialLoad_) return;
   const auto slot = RequiredSetting("ads_amazon_android_interstitial_id", "interstitial id");
   if (!slot) return;
   isFirstInterstitialLoad_ = false;
@@ -71,7 +71,7 @@ void HeaderBidder::BidForInterstitial(const std::string& adUnitId) {
 }
 
 void HeaderBidder::BidForBanner(const std::string& adUnitId) {
-  if (!initialized_) return;
+  if (!headerBiddingInitialized_) return;
   if (const auto previous = std::exchange(bannerAdRequest_, std::nullopt)) Client().Release(*previous);
   if (const auto request = BannerRequest()) {
     bannerAdRequest_ = Start(*request, {MediationClient::Format::Banner, adUnitId});

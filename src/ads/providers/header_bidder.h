@@ -16,7 +16,7 @@ class HeaderBidder : public Object {
   enum class Mode { Live, Test };
 
   /// A missing key and any failure are only logged.
-  void Initialize(const std::string& mediationNetwork, Mode mode);
+  void InitializeHeaderBidding(const std::string& mediationNetwork, Mode mode);
   /// Only the first interstitial of a process gets a bid.
   void BidForInterstitial(const std::string& adUnitId);
   /// Takes the place of the previous banner's request.
@@ -25,7 +25,7 @@ class HeaderBidder : public Object {
  private:
   HeaderBiddingClient::RequestId Start(HeaderBiddingClient::Request request, const MediationClient::AdUnit& unit) const;
 
-  bool initialized_ = false;
+  bool headerBiddingInitialized_ = false;
   bool isFirstInterstitialLoad_ = true;
   std::optional<HeaderBiddingClient::RequestId> bannerAdRequest_;
 };

@@ -21,8 +21,8 @@ std::unique_ptr<IPushNotifications> PushNotificationsFactory::Create() {
 PushNotifications::PushNotifications(std::unique_ptr<IPushNotificationsPermissions> permissions,
                                      std::unique_ptr<IRemotePushNotifications> remote,
                                      std::unique_ptr<ITagManager> tagManager)
-    : permissions_(std::move(permissions)),
-      remote_(std::move(remote)),
+    : pushNotificationsPermissions_(std::move(permissions)),
+      remotePushNotifications_(std::move(remote)),
       tagManager_(std::move(tagManager)),
       analyticsDelegate_(std::make_unique<DefaultAnalyticsDelegate>()) {}
 
@@ -34,20 +34,20 @@ void PushNotifications::Init() {
         "Please go to Edit -> ProjectSettings -> Vantor -> PushNotifications and configure settings");
   }
   pushTokenSender_.Init(*config);
-  remote_->OnPushTokenChanged.Connect(*this, &PushNotifications::OnPushTokenChanged);
-  permissions_->PermissionStatusChanged.Connect(*this, &PushNotifications::PermissionObserver);
-  permissions_->Init();
+  remotePushNotifications_->OnPushTokenChanged.Connect(*this, &PushNotifications::OnPushTokenChanged);
+  pushNotificationsPermissions_->PermissionStatusChanged.Connect(*this, &PushNotifications::PermissionObserver);
+  pushNotificationsPermissions_->Init();
   if (config->HandleLocalNotifications) StartLocalNotifications();
-  remote_->OnPushNotificationReceived.Connect(*this, &PushNotifications::OnReceived);
-  remote_->OnPushNotificationOpened.Connect(*this, &PushNotifications::OnOpened);
-  remote_->Init(*config);
+  remotePushNotifications_->OnPushNotificationReceived.Connect(*this, &PushNotifications::OnReceived);
+  remotePushNotifications_->OnPushNotificationOpened.Connect(*this, &PushNotifications::OnOpened);
+  remotePushNotifications_->Init(*config);
   tagManager_->Init();
   pushTokenSender_.SendPushToken(PushToken(), PermissionStatus());
 }
 
 Task<bool> PushNotifications::AskForPermissionsAsync() {
   PushLogger::Log("Request notification permission");
-  co_return co_await permissions_->RequestPermission() == zen::PermissionStatus::Authorized;
+  co_return co_await pushNotificationsPermissions_->RequestPermission() == zen::PermissionStatus::Authorized;
 }
 
 void PushNotifications::StartLocalNotifications() {

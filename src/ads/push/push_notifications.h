@@ -21,9 +21,9 @@ class PushNotifications final : public IPushNotifications, public Object {
   PushNotifications(std::unique_ptr<IPushNotificationsPermissions> permissions,
                     std::unique_ptr<IRemotePushNotifications> remote, std::unique_ptr<ITagManager> tagManager);
 
-  std::optional<std::string> PushToken() const override { return remote_->PushToken(); }
-  std::optional<std::string> UserId() const override { return remote_->UserId(); }
-  zen::PermissionStatus PermissionStatus() const override { return permissions_->PermissionStatus(); }
+  std::optional<std::string> PushToken() const override { return remotePushNotifications_->PushToken(); }
+  std::optional<std::string> UserId() const override { return remotePushNotifications_->UserId(); }
+  zen::PermissionStatus PermissionStatus() const override { return pushNotificationsPermissions_->PermissionStatus(); }
   IPushNotificationsAnalyticsDelegate& AnalyticsDelegate() const override { return *analyticsDelegate_; }
   void SetAnalyticsDelegate(std::unique_ptr<IPushNotificationsAnalyticsDelegate> delegate) override {
     analyticsDelegate_ = std::move(delegate);
@@ -45,8 +45,8 @@ class PushNotifications final : public IPushNotifications, public Object {
   void OnReceived(const NotificationData& notification);
   void OnOpened(const NotificationData& notification);
 
-  std::unique_ptr<IPushNotificationsPermissions> permissions_;
-  std::unique_ptr<IRemotePushNotifications> remote_;
+  std::unique_ptr<IPushNotificationsPermissions> pushNotificationsPermissions_;
+  std::unique_ptr<IRemotePushNotifications> remotePushNotifications_;
   std::unique_ptr<ILocalNotifications> local_;
   std::unique_ptr<ITagManager> tagManager_;
   std::unique_ptr<IPushNotificationsAnalyticsDelegate> analyticsDelegate_;

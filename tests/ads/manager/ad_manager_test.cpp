@@ -51,6 +51,15 @@ TEST_F(AdManagerTest, AStartedManagerIsNeverReplacedAndItsOverridesAreCalled) {
   EXPECT_EQ(installed.impressions, 1);
 }
 
+TEST_F(AdManagerTest, ASecondInitKeepsTheProviderAndItsAds) {
+  Start();
+  Main().Load();
+  Ads().Init();
+  RunFor(21s);
+  EXPECT_EQ(events_.Count("Ad_Manager_Initialized"), 1);
+  EXPECT_TRUE(Ads().HasCachedInterstitial());
+}
+
 TEST_F(AdManagerTest, BeforeThereIsAProviderShowsFailAndEverythingElseDoesNothing) {
   BeginStart();
   Ads().SetDebugLogsEnabled(true);

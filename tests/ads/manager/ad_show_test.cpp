@@ -141,6 +141,25 @@ TEST_F(AdShowTest, ACallbackMayThrowOrStartAnotherShow) {
   EXPECT_EQ(completions_, 1);
 }
 
+TEST_F(AdShowTest, NoAdStartsOverAnotherAndEveryCallbackRunsOnce) {
+  Start();
+  Main().DebugLoadRewardedVideo();
+  Main().Load();
+  const AdShowResult first = ShowInterstitial();
+  EXPECT_FALSE(ShowInterstitial().WasShown);
+  Main().Load();
+  EXPECT_FALSE(ShowInterstitial().WasShown);
+  AwaitVideo();
+  EXPECT_THAT(rewards_, ElementsAre(false));
+  EXPECT_EQ(completions_, 2);
+  EXPECT_TRUE(blocker_->raised);
+
+  Main().Close();
+  EXPECT_TRUE(first.Task.Result());
+  EXPECT_EQ(completions_, 3);
+  EXPECT_TRUE(ShowInterstitial().WasShown) << "the refused ad is still there";
+}
+
 TEST_F(AdShowTest, APostBidAdOverItsLimitWinsOnlyByRevenue) {
   Start(R"({"postbid": {"google_android_id": "extra", "consecutive_ads_limit": 1}})");
   Main().Load(0.005);

@@ -144,6 +144,15 @@ TEST_F(PopupManagerTest, DamagedCountsStartAnew) {
   EXPECT_EQ(StoredCounts(), R"({"A":1})");
 }
 
+TEST_F(PopupManagerTest, AStoredCountAtItsLimitStaysThere) {
+  constexpr char kLargest[] = R"({"A":2147483647})";
+  Slot<Preferences>().SetString(PopupManager::AppStartPerPopupPrefsKey, kLargest);
+  MakeBothDueAtOnce();
+  Register("A");
+  Manager().IncrementAppStartCount();
+  EXPECT_EQ(StoredCounts(), kLargest);
+}
+
 TEST_F(PopupManagerTest, TextsFallBackFromTheRemoteKeyAndTheDeviceLanguageToTheDefault) {
   using namespace LocalizationHelper;
   auto& resources = Slot<Resources>();

@@ -146,6 +146,16 @@ TEST_F(PushNotificationsTest, AFailedTokenRequestIsRetriedThreeTimesEverLater) {
   EXPECT_THAT(retriedAt, ElementsAre(3, 9, 18));
 }
 
+TEST_F(PushNotificationsTest, FailuresThatOverlapAreRetriedThreeTimesInAll) {
+  SDK::Init();
+  Push().Init();
+  for (int failure = 0; failure < 5; ++failure) {
+    Slot<Plugins>().SendMessage(std::string(AndroidRemotePushNotifications::kReplyNode), "OnTokenFailedToReceive", "");
+  }
+  RunFor(20s);
+  EXPECT_EQ(Plugin().tokenRequests, 1 + 3);
+}
+
 TEST_F(PushNotificationsTest, MessagesNeedThePermissionAndSurviveBeingMalformed) {
   StartPush();
   Plugin().DeliverMessage(R"({"message_id": "0"})");
