@@ -30,7 +30,7 @@ class AdCard : public Component {
     CaptureInput(overlay, [this] {
       if (IsWatchedOut()) Close();
     });
-    Node& page = style::Page(overlay);
+    Node& page = style::Page(overlay, style::BannerRoom::None);
     const style::Bar bar = style::TopBar(page);
     style::Badge(bar.leading, "Ad");
     style::IconButton(bar.trailing, "close", "close", [this] { Close(); });

@@ -34,8 +34,9 @@ std::string ConsentStandIn::TcStringFor(Tcf::Purposes purposes) {
 
 void ConsentStandIn::Install() {
   auto& plugins = Slot<Plugins>();
-  plugins.Register(GoogleCMP::kClassName, "getConsentRequired",
-                   [](const PluginCall&) { return PrefsEx::GetBool(kRequiredKey, SDK::RemoteConfig().GetBool(kRemoteRequiredKey)); });
+  plugins.Register(GoogleCMP::kClassName, "getConsentRequired", [](const PluginCall&) {
+    return PrefsEx::GetBool(kRequiredKey, SDK::RemoteConfig().GetBool(kRemoteRequiredKey));
+  });
   plugins.Register(GoogleCMP::kClassName, "getRequestConsentInfoUpdateFinished",
                    [this](const PluginCall&) { return hasInformation; });
   plugins.Register(GoogleCMP::kClassName, "showCMPPopup", [this](const PluginCall&) {
@@ -54,7 +55,7 @@ Task<> ConsentStandIn::ShowForm() {
   const SystemAnswer answer = co_await AskOverEverything({
       .icon = "verified_user",
       .title = "Your privacy",
-      .message = "May we and our partners use data from this device to personalise ads and to measure them?",
+      .message = "May we and our partners use data from this device to personalize ads and to measure them?",
       .yes = "Accept",
       .no = "Refuse",
   });

@@ -35,13 +35,15 @@ void AdInventory::SetProviders(std::unique_ptr<AdProvider> main, std::unique_ptr
 void AdInventory::InitAdUnits() {
   const AdUnits rewarded = adProvider_->RewardedVideo ? AdUnits{adProvider_->RewardedVideo} : AdUnits{};
   for (const auto& unit : adProvider_->Interstitials) unit->RequestSlotId = manager_.Stats.InterstitialSlotId;
-  for (const auto& unit : postbidAdProvider_->Interstitials) unit->RequestSlotId = manager_.Stats.PostbidInterstitialSlotId;
+  for (const auto& unit : postbidAdProvider_->Interstitials)
+    unit->RequestSlotId = manager_.Stats.PostbidInterstitialSlotId;
   for (const auto& unit : rewarded) unit->RequestSlotId = manager_.Stats.RewardedSlotId;
 
   const AdsConfig& config = manager_.Config();
   interstitialAdUnits_ = Joined(postbidAdProvider_->Interstitials, adProvider_->Interstitials);
   if (config.EnableRewardedInsteadInterstitial) interstitialAdUnits_ = Joined(interstitialAdUnits_, rewarded);
-  rewardedVideoAdUnits_ = config.EnableInterstitialInsteadRewarded ? Joined(rewarded, adProvider_->Interstitials) : rewarded;
+  rewardedVideoAdUnits_ =
+      config.EnableInterstitialInsteadRewarded ? Joined(rewarded, adProvider_->Interstitials) : rewarded;
 }
 
 std::shared_ptr<IAdUnit> AdInventory::Find(const std::string& adUnitId) const {

@@ -18,7 +18,9 @@ class AdInventory {
   AdProvider* Main() const { return adProvider_.get(); }
   PostBidProvider* PostBid() const { return postbidAdProvider_.get(); }
   std::shared_ptr<IAdUnit> PostBidUnit() const { return postbidAdProvider_ ? postbidAdProvider_->Unit() : nullptr; }
-  bool IsPostBid(const IAdUnit& unit) const { return postbidAdProvider_ && unit.Mediation == postbidAdProvider_->Name(); }
+  bool IsPostBid(const IAdUnit& unit) const {
+    return postbidAdProvider_ && unit.Mediation == postbidAdProvider_->Name();
+  }
 
   /// Lists the providers' present units. The configuration may let each kind stand in for the other.
   void InitAdUnits();

@@ -14,7 +14,8 @@
 namespace zen {
 namespace {
 
-constexpr std::array LifetimeImpressionCountToSendEvent{5, 10, 15, 20, 25, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
+constexpr std::array LifetimeImpressionCountToSendEvent{5,  10, 15, 20,  25,  30,  40,  50,  60,
+                                                        70, 80, 90, 100, 110, 120, 130, 140, 150};
 
 bool Lists(std::span<const int> milestones, int count) { return std::ranges::count(milestones, count) > 0; }
 
@@ -48,7 +49,8 @@ void AdShowReport::Impression(const AdInfo& adInfo) {
   const int count = (manager_.Stats.*kind_.countImpression)();
   if (IsMilestone(count)) Log(kind_.events.impression + std::to_string(count));
   const int total = manager_.ImpressionLifetimeCount();
-  if (Lists(LifetimeImpressionCountToSendEvent, total)) events_.Log(AnalyticEvents::AdImpression + std::to_string(total));
+  if (Lists(LifetimeImpressionCountToSendEvent, total))
+    events_.Log(AnalyticEvents::AdImpression + std::to_string(total));
 }
 
 void AdShowReport::Closed(Payload entries) {

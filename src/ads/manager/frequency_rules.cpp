@@ -36,7 +36,8 @@ std::vector<std::string> DefaultMinTimePlacements(const Rule& rule) {
 }  // namespace
 
 bool FrequencyRules::Allow(const Vantor::Ads::FrequencyRestrictions& restrictions) const {
-  return Combine(restrictions.Operator, restrictions.Groups, [this](const Group& group) { return CheckGroupRules(group); });
+  return Combine(restrictions.Operator, restrictions.Groups,
+                 [this](const Group& group) { return CheckGroupRules(group); });
 }
 
 void FrequencyRules::InterstitialAllowed(const std::string& placement) {

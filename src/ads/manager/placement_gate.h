@@ -28,7 +28,9 @@ class PlacementGate {
 
   /// One that replaces another takes its place in the order.
   void RegisterInterstitialRestriction(const std::string& analyticsKey, Restriction restriction);
-  void UnregisterInterstitialRestriction(const std::string& analyticsKey) { interstitialRestrictions_.erase(analyticsKey); }
+  void UnregisterInterstitialRestriction(const std::string& analyticsKey) {
+    interstitialRestrictions_.erase(analyticsKey);
+  }
 
  private:
   bool RunRestrictions(const std::string& placement) const;

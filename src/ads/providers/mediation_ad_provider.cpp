@@ -69,7 +69,8 @@ Task<> MediationAdProvider::Init(AdManager& manager) {
   Relay(Client().CallbacksOf(Format::Banner).Loaded, BannerAdLoaded);
   Relay(Client().CallbacksOf(Format::Banner).Clicked, BannerAdClicked);
 
-  bidder_.InitializeHeaderBidding(Name(), manager.DebugLogsEnabled() ? HeaderBidder::Mode::Test : HeaderBidder::Mode::Live);
+  bidder_.InitializeHeaderBidding(Name(),
+                                  manager.DebugLogsEnabled() ? HeaderBidder::Mode::Test : HeaderBidder::Mode::Live);
   StartClient();
   co_await initCompletion_.GetTask();
 }

@@ -9,7 +9,8 @@ namespace zen::style {
 
 void SafeArea::OnLateUpdate() {
   const DisplayFacts& display = Slot<Device>().display;
-  if (room_ == BannerRoom::WhileShown || display.banner != Insets{}) banner_ = display.banner;
+  const bool follows = room_ == BannerRoom::WhileShown || (room_ == BannerRoom::Kept && display.banner != Insets{});
+  if (follows) banner_ = display.banner;
   const Insets safe = display.safeArea;
   const float scale = Canvas::ScaleAt(GetNode());
   GetNode().Stretch({.left = safe.left / scale,

@@ -6,7 +6,8 @@
 namespace zen::style {
 
 /// A game's page keeps the banner's room while a popup hides the banner, so that the board does not jump.
-enum class BannerRoom { WhileShown, Kept };
+/// What lies over the banner leaves it none.
+enum class BannerRoom { WhileShown, Kept, None };
 
 /// Stretches its node over the part of its parent, which fills the window, that no notch and no banner covers.
 class SafeArea : public Component {
