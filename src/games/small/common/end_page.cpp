@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "games/small/common/extensions.h"
+#include "ui/navigation/navigation_screen.h"
 #include "ui/sound/common_sounds.h"
 #include "ui/style/style.h"
 
@@ -50,6 +51,10 @@ EndParts EndPage(Node& root, const EndLayout& layout) {
   PlaySound(layout.ending == Ending::Loss ? Sounds::kLose : Sounds::kWin);
   if (layout.ending != Ending::Loss) style::Celebrate(root);
   return {figures, room};
+}
+
+void ReturnToBoard(INavigation& navigation) {
+  if (navigation.Stack().size() > 1) navigation.PopToRoot(Animated::No);
 }
 
 void SolvedScreen::Build(Node& root) {

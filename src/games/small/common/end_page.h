@@ -27,6 +27,9 @@ struct EndParts {
 /// The page that ends a game, with the button `play again`. It plays its sound when it is built.
 EndParts EndPage(Node& root, const EndLayout& layout);
 
+/// Closes whatever the player opened while the last tile still moved, which would come back over the next game.
+void ReturnToBoard(INavigation& navigation);
+
 /// The end of a puzzle: its moves and time beside the records. A subclass inherits the constructor, answers
 /// `ScreenTemplateOverride` with `HighScoreVariant<Itself>(intent)`, and fills `placeholder` when it loads.
 class SolvedScreen : public UIScreen<GameOverScreenIntent> {

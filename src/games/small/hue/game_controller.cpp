@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ads/manager/ad_manager.h"
+#include "games/small/common/end_page.h"
 #include "games/small/common/game_page.h"
 #include "games/small/common/progress.h"
 #include "games/small/common/records.h"
@@ -105,6 +106,7 @@ void GameController::CompleteGame() {
   // A tile can be picked while the last swap is still moving.
   picker_.Cancel();
   onGameComplete.Raise();
+  Small::ReturnToBoard(*navigation_);
   navigation_->Push<GameOverScreen>(Small::Records().Submit(fieldState_->currentMoves, fieldState_->currentTime));
 }
 

@@ -7,6 +7,7 @@
 #include "ads/manager/ad_manager.h"
 #include "engine/canvas/input.h"
 #include "engine/core/format.h"
+#include "games/small/common/end_page.h"
 #include "games/small/common/game_page.h"
 #include "games/small/common/progress.h"
 #include "games/small/common/saved_game.h"
@@ -208,6 +209,7 @@ void GameController::ForceGameOver() {
 void GameController::ShowGameOver() {
   onGameComplete.Raise();
   const auto result = RecordsOf(*fieldState_).Submit(fieldState_->currentMoves, fieldState_->currentTime);
+  Small::ReturnToBoard(*navigation_);
   if (Looks::UseColorSlide()) {
     navigation_->Push<ColorSlideGameOverScreen>(result);
   } else {

@@ -69,6 +69,18 @@ TEST_F(HuePlay, AWholeGameIsKilledResumedSolvedAndStartedAgain) {
   EXPECT_EQ(Slot<Preferences>().GetInt("hueGameCount"), 2);
 }
 
+TEST_F(HuePlay, TheWinClosesWhatWasOpenedDuringTheLastSwap) {
+  OpenWith(OneSwapLeft());
+  for (const auto* name : {"Index_1", "Index_2", "settings"}) Play().Tap(name);
+  ASSERT_EQ(TopScreen(), "SettingsScreen");
+  Settle();
+  EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen", "GameOverScreen"));
+  Press("play again");
+  Press("size/1");
+  EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen"));
+  EXPECT_TRUE(Play().Look().Named("home")->tappable);
+}
+
 TEST_F(HuePlay, PinnedTilesIgnoreTapsAndASecondTapPutsATileBack) {
   OpenWith(OneSwapLeft());
   TapTiles({0, 6, 4});

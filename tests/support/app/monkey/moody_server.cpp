@@ -16,7 +16,7 @@ Json GoodAnswer(std::string_view path, const Json& settings) {
             {"data_regulations", {{"gdpr", true}}}};
   }
   if (path != FakeGameServer::kUnconsumed) return Json::object();
-  return ParseJson(R"({"items": [{"user_reward_id": "1", "status": "unconsumed",
+  return ParseJson(R"({"items": [{"user_reward_id": 1, "status": 0,
                        "reward": {"id": "gift", "reward_type": "item", "quantity": 1, "content": []}}]})");
 }
 
