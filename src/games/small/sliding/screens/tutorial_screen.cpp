@@ -32,7 +32,7 @@ Small::Rule Goal() {
 
 void TutorialScreen::Build(Node& root) {
   const Small::RulesLayout layout{
-      .rules = {{"touch_app", "Tap a tile in line with the gap to slide it there."},
+      .rules = {{"touch_app", "Tap any tile in the row or the column of the gap to slide it."},
                 Goal(),
                 {"swap_horiz", "Stuck? Use a swap to let any two tiles trade places."}},
       .action = [this] { Close(); },
