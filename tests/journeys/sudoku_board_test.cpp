@@ -1,3 +1,5 @@
+#include "ads/manager/ad_manager.h"
+#include "ads/manager/ads_config.h"
 #include "engine/canvas/box.h"
 #include "engine/scene/stage.h"
 #include "engine/system/device.h"
@@ -5,6 +7,7 @@
 #include "games/sudoku/sudoku_controller.h"
 #include "games/sudoku/themes/theme_manager.h"
 #include "games/sudoku/views/sudoku_view.h"
+#include "platform/core/sdk.h"
 #include "support/app/sudoku_journey_test.h"
 
 namespace zen::Sudoku {
@@ -178,6 +181,28 @@ TEST_F(SudokuBoardTest, ANewGameForgetsTheCellThatALockedDigitFilledLast) {
   EXPECT_EQ(Session().SavedGame(), fresh);
 }
 
+TEST_F(SudokuBoardTest, ACellThatAutoCheckLockedIsFreeAgainOnceItIsErased) {
+  Begin(Easy);
+  Settings().SetNumberFirstInput(true);
+  Lock(Right(open_[0]));
+  TapCell(open_[0]);
+  ASSERT_FALSE(Cell(open_[0]).canEdit);
+  Session().SetAutocheckForMistakes(false);
+  Play().Tap("erase");
+  EXPECT_EQ(Shown(open_[0]), "");
+  EXPECT_TRUE(Cell(open_[0]).canEdit);
+}
+
+TEST_F(SudokuBoardTest, TheNextCellIsOneThatLogicDecidesOrElseAnyEmptyOne) {
+  Begin(Expert);
+  SudokuView& view = *SudokuController::Instance()->View();
+  while (!Logged("NO solution, open random")) {
+    DataBlock& next = view.Field().blocks.at(view.SolveNextBlock().value());
+    ASSERT_EQ(std::exchange(next.num, next.andNum), 0);
+  }
+  EXPECT_EQ(view.GetBlock(81), nullptr);
+}
+
 TEST_F(SudokuBoardTest, ASecondChanceNeedsNoSelectedCell) {
   Begin(Medium);
   Play().Wait(25s);
@@ -275,6 +300,9 @@ TEST_F(SudokuBoardTest, TheBannerShowsOnlyWithTheGameAndChangesEdgeAtATurn) {
   EXPECT_EQ(banner(), Insets{});
   Press("resume");
   EXPECT_GT(banner().bottom, 0);
+  PressBack();
+  PressBack();
+  EXPECT_EQ(SDK::Ads().Config().BannerPosition, BannerPosition::Top) << "as the other games expect it";
 }
 
 }  // namespace

@@ -84,6 +84,17 @@ TEST_F(SudokuDailyTest, AChallengeThatWasLostJustBeforeAKillStartsAfresh) {
   EXPECT_EQ(Today(), Status::InProgress);
 }
 
+TEST_F(SudokuDailyTest, AChallengeThatWasWonJustBeforeAKillCountsAsWon) {
+  StartDaily();
+  FillBoard();
+  auto& progress = SudokuApplication::DailyChallengesProgress();
+  progress.RemoveDayFromProgress(DateTime::Today());
+  progress.AddDayInProgress(DateTime::Today());
+  SudokuApplication::StartDailyChallenge(DateTime::Today(), ShowAd::No, {});
+  EXPECT_EQ(Today(), Status::ReplayInProgress);
+  EXPECT_EQ(Session().GameProgress(), 0);
+}
+
 TEST_F(SudokuDailyTest, AWinOutlastsALostReplayAndAMissingOne) {
   StartDaily();
   WinAndReplay();

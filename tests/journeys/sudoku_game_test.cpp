@@ -72,6 +72,20 @@ TEST_F(SudokuGameTest, AKilledGameContinuesWithItsBoardNotesTimeAndMistakes) {
   EXPECT_THAT(TakeEvents("ContinueGame"), ElementsAre("ContinueGame_All", "ContinueGame_Medium"));
 }
 
+TEST_F(SudokuGameTest, AGameThatWasKilledBetweenItsLastDigitAndItsEndIsWon) {
+  StartGame(Easy);
+  DataGame board = Session().SavedGame();
+  for (DataBlock& block : board.blocks) block = {.num = block.andNum, .canEdit = false, .andNum = block.andNum};
+  Session().SetSavedGame(board);
+
+  RestartAsIfKilled();
+  OpenSudoku();
+  Press("continue");
+  AwaitEnd();
+  EXPECT_EQ(TopScreen(), "WinScreen");
+  EXPECT_EQ(StatsOf(Easy).GamesCompleted, 1);
+}
+
 TEST_F(SudokuGameTest, AGameThatIsGivenUpOrRestartedCountsAsPlayed) {
   SetRemoteConfig(R"({"starting_hint_count": 4})");
   StartGame(Hard);
@@ -162,7 +176,22 @@ TEST_P(SudokuInterstitialTest, AStartShowsOneAndTheClockWaitsForItEvenThroughThe
 
 INSTANTIATE_TEST_SUITE_P(BeforeOrAfterTheAnimation, SudokuInterstitialTest, testing::Bool());
 
+TEST_F(SudokuGameTest, ALateInterstitialLeavesAScreensPauseAlone) {
+  SetRemoteConfig(R"({"show_interstitial_before_new_game_animation": false})");
+  StartGame(Easy);
+  for (const char* button : {"pause", "menu", "new game"}) {
+    SudokuApplication::RestartActiveGame();
+    Play().RunFrames(2);
+    Play().Tap(button);
+    Play().Wait(3s);
+    EXPECT_TRUE(Session().IsGamePaused()) << button;
+    PressBack();
+    EXPECT_FALSE(Session().IsGamePaused()) << button;
+  }
+}
+
 TEST_F(SudokuGameTest, TheGameSelectorLeadsStraightToTheChoiceOfDifficulty) {
+  SetRemoteConfig(R"({"ads_max_android_banner_id": "banner"})");
   Play().Wait(3s);
   Shell::Instance()->OpenSubGame("sudoku", SubgameTrigger::kGameSelectPopup);
   Settle();
@@ -171,6 +200,8 @@ TEST_F(SudokuGameTest, TheGameSelectorLeadsStraightToTheChoiceOfDifficulty) {
   Press("difficulty/Easy");
   EXPECT_THAT(Screens(), ElementsAre("SudokuMainScreen"));
   EXPECT_EQ(TakeEvents("Game_"), Names{"Game_Start new GameSelectPopup"});
+  Play().Wait(25s);
+  EXPECT_GT(Slot<Device>().display.banner.top, 0);
 }
 
 TEST_F(SudokuGameTest, ASecondFingerDoesNothing) {

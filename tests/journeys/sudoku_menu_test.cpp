@@ -1,8 +1,10 @@
+#include "ads/push/remote_push_notifications.h"
 #include "engine/canvas/toggle.h"
 #include "engine/scene/stage.h"
 #include "engine/system/device.h"
 #include "engine/system/resources.h"
 #include "games/sudoku/screens/debug_info_activator.h"
+#include "shell/debug/debug_info_screen.h"
 #include "support/app/sudoku_journey_test.h"
 
 namespace zen::Sudoku {
@@ -239,6 +241,16 @@ TEST_F(SudokuMenuTest, WithoutDebugModeOnlyTapsOnTheTitleOpenTheDebugInformation
     PressBack();
     Press("menu");
   }
+}
+
+TEST_F(SudokuMenuTest, TheDebugInformationMasksThePushTokenAndCopiesItWhole) {
+  OpenSudoku();
+  Slot<Preferences>().SetString(AndroidRemotePushNotifications::PushTokenPrefsKey, "secret-1234");
+  SudokuApplication::Navigation()->Push<DebugInfoScreen>();
+  Settle();
+  Play().TakeCalls();
+  Play().TapText("Push token:\n*******1234");
+  EXPECT_THAT(Play().TakeCalls(), testing::Contains(testing::Field(&OutsideCall::value, "secret-1234")));
 }
 
 TEST_F(SudokuMenuTest, TheCheatsReturnToTheGameAndTheLastWipesEverything) {

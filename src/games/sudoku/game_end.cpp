@@ -16,10 +16,6 @@
 namespace zen::Sudoku {
 namespace {
 
-const DailyChallengeGameSession* AsDaily(const GameSession& session) {
-  return dynamic_cast<const DailyChallengeGameSession*>(&session);
-}
-
 void LeaveLostGame(const GameSession& session) {
   SudokuAnalytics::LogEvent(SudokuAnalyticEvents::GameLost);
   SudokuAnalytics::LogGameEnded(session, GameEndReason::Abandon, SudokuAnalytics::MainScreen);
@@ -33,7 +29,7 @@ void LeaveLostGame(const GameSession& session) {
 void RecordGameEnd(GameSession& session, bool won) {
   session.SetIsGamePaused(true);
   session.SetIsGameEnded(true);
-  if (const auto* daily = AsDaily(session)) {
+  if (const auto* daily = session.AsDaily()) {
     if (won) SudokuApplication::DailyChallengesProgress().AddCompletedDay(daily->DailyChallengeDay());
     return;
   }
@@ -52,7 +48,7 @@ Task<> ReportWin(const GameSession& session) {
 
 void ShowWin(const GameSession& session) {
   auto& navigation = *SudokuApplication::Navigation();
-  if (const auto* daily = AsDaily(session)) {
+  if (const auto* daily = session.AsDaily()) {
     const auto day = daily->DailyChallengeDay();
     navigation.Push<WinScreenDailyChallenge>(
         {.GameTime = session.GameTime(),
@@ -66,17 +62,17 @@ void ShowWin(const GameSession& session) {
          .BestTime = SudokuApplication::GameStats().GetStatsForDifficulty(session.Difficulty()).BestTimeValue,
          .Difficulty = session.Difficulty()});
   }
-  PlaySound(Clips::kGameWinBig);
+  PlaySound(Clips::gameWinBigClip);
 }
 
 void ShowLoss(std::shared_ptr<GameSession> session) {
-  PlaySound(Clips::kGameLost);
+  PlaySound(Clips::gameLostClip);
   auto& navigation = *SudokuApplication::Navigation();
   if (SudokuAdManager::Instance()->HasCachedRewardedVideo()) {
     navigation.Push<GameOverPopup>();
     return;
   }
-  if (const auto* daily = AsDaily(*session)) SudokuApplication::MarkDailyChallengeAsLost(daily->DailyChallengeDay());
+  if (const auto* daily = session->AsDaily()) SudokuApplication::MarkDailyChallengeAsLost(daily->DailyChallengeDay());
   navigation.ShowPopup<SimplePopup>({.HasNoButton = false,
                                      .Title = Localization::Text::GameOverTitle(),
                                      .Message = Localization::Text::LostGameWithMistakes(),

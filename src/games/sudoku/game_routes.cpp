@@ -4,6 +4,7 @@
 #include "games/sudoku/screens/main_menu_screen.h"
 #include "games/sudoku/screens/new_game_screen.h"
 #include "games/sudoku/services/localization.h"
+#include "games/sudoku/services/sudoku_analytics.h"
 #include "games/sudoku/sudoku_application.h"
 #include "games/sudoku/sudoku_sounds.h"
 #include "ui/navigation/simple_popup.h"
@@ -11,14 +12,15 @@
 namespace zen::Sudoku {
 
 void OpenCalendar(const GameSession& session) {
-  const auto* daily = dynamic_cast<const DailyChallengeGameSession*>(&session);
+  const auto* daily = session.AsDaily();
   SudokuApplication::Navigation()->Push<DailyChallengesScreen>(
       {.SelectedDate = daily ? daily->DailyChallengeDay() : DateTime::Today()});
 }
 
 void OpenNewGame() {
-  SudokuApplication::Navigation()->Push<NewGameScreen>(
-      {.HasWarning = true, .PlaceOpenedFrom = NewGameScreenIntent::OpenedFrom::SudokuField, .ScreenName = "Main"});
+  SudokuApplication::Navigation()->Push<NewGameScreen>({.HasWarning = true,
+                                                        .PlaceOpenedFrom = NewGameScreenIntent::OpenedFrom::SudokuField,
+                                                        .ScreenName = SudokuAnalytics::MainScreen});
 }
 
 void OpenMenu() { SudokuApplication::Navigation()->Push<MainMenuScreen>(); }
@@ -28,7 +30,7 @@ void ShowNoConnection() {
                                                            .Title = Localization::Text::WarningTitle(),
                                                            .Message = Localization::Text::NoInternetConnection(),
                                                            .YesButtonText = Localization::Text::OkButton()});
-  PlaySound(Clips::kError);
+  PlaySound(Clips::errorClip);
 }
 
 }  // namespace zen::Sudoku

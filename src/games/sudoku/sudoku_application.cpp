@@ -8,6 +8,7 @@
 #include "engine/canvas/input.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
+#include "games/sudoku/game_pause.h"
 #include "games/sudoku/screens/new_game_screen.h"
 #include "games/sudoku/screens/sudoku_lobby_screen.h"
 #include "games/sudoku/screens/sudoku_main_screen.h"
@@ -16,7 +17,6 @@
 #include "games/sudoku/services/sudoku_ad_manager.h"
 #include "games/sudoku/services/sudoku_analytics.h"
 #include "games/sudoku/services/sudoku_remote_config.h"
-#include "games/sudoku/sudoku_controller.h"
 #include "games/sudoku/sudoku_sounds.h"
 #include "games/sudoku/themes/theme_manager.h"
 #include "platform/core/logs.h"
@@ -35,12 +35,6 @@ TScreen* FindOnStack(const INavigation& navigation) {
     if (auto* found = dynamic_cast<TScreen*>(screen.Get())) return found;
   }
   return nullptr;
-}
-
-void ResumeAfterAd() {
-  const auto session = SudokuApplication::ActiveGameSession();
-  if (session && !session->IsGameEnded()) session->SetIsGamePaused(false);
-  if (const auto controller = SudokuController::Instance()) controller->RequestUIUpdate();
 }
 
 }  // namespace
@@ -118,7 +112,7 @@ void SudokuApplication::GoToLobby() {
 }
 
 void SudokuApplication::StartTheGame(ShowAd showAd, StartSound sound) {
-  if (sound == StartSound::Played) PlaySound(Clips::kNewGame);
+  if (sound == StartSound::Played) PlaySound(Clips::newGameSoundEffect);
   auto* screen = FindOnStack<SudokuMainScreen>(*Navigation());
   if (screen) {
     Navigation()->PopTo<SudokuMainScreen>();
@@ -131,9 +125,13 @@ void SudokuApplication::StartTheGame(ShowAd showAd, StartSound sound) {
 }
 
 Routine SudokuApplication::ShowNewGameInterstitial() {
-  ActiveGameSession()->SetIsGamePaused(true);
-  if (!SudokuRemoteConfig::ShowInterstitialBeforeNewGameAnimation()) co_await Delay(kNewGameAnimation);
-  SudokuAdManager::Instance()->ShowInterstitial(ResumeAfterAd);
+  GamePause::Begin();
+  if (!SudokuRemoteConfig::ShowInterstitialBeforeNewGameAnimation()) {
+    co_await Delay(kNewGameAnimation);
+    // A screen that came and went meanwhile has ended the pause.
+    GamePause::Begin();
+  }
+  SudokuAdManager::Instance()->ShowInterstitial(GamePause::End);
 }
 
 }  // namespace zen::Sudoku

@@ -78,7 +78,7 @@ void SudokuApplication::SettleEndedDailyChallenge(DateTime date) {
   if (!IsUnderWay(DailyChallengesProgress().GetDayStatus(date))) return;
   const auto stored = GameSessionManager().GetDailyChallengeSession(date);
   if (!stored || !stored->IsGameEnded()) return;
-  if (stored->BlocksSolved() == TotalBlocksCount) {
+  if (stored->IsSolved()) {
     DailyChallengesProgress().AddCompletedDay(date);
   } else {
     MarkDailyChallengeAsLost(date);

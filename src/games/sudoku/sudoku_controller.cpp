@@ -2,6 +2,7 @@
 
 #include "engine/core/waits.h"
 #include "games/sudoku/game_end.h"
+#include "games/sudoku/game_pause.h"
 #include "games/sudoku/game_routes.h"
 #include "games/sudoku/screens/pause_screen.h"
 #include "games/sudoku/screens/theme_popup.h"
@@ -26,7 +27,7 @@ Ref<INavigation> Navigation() { return SudokuApplication::Navigation(); }
 Layout DueLayout() { return ScreenManager::Instance()->IsPortraitOrientation() ? Layout::Portrait : Layout::Landscape; }
 
 void SignalError(HapticFeedbackType haptic) {
-  PlaySound(Clips::kError);
+  PlaySound(Clips::errorClip);
   HapticFeedback::Instance()->Trigger(haptic);
 }
 
@@ -51,6 +52,8 @@ void SudokuController::Inititialize(std::shared_ptr<GameSession> session) {
   BuildView();
   view_->LoadGameField(session_->SavedGame(), SudokuView::Load::NewGame);
   view_->Animations().PlayNewGameAnimation();
+  // The app died between the last digit and the end. No move is left that would notice the win.
+  if (!session_->IsGameEnded() && AreAllBlocksSolved(view_->Field())) EndGame(true);
 }
 
 void SudokuController::BuildView() {
@@ -104,7 +107,7 @@ void SudokuController::SelectBlock(int index) {
     Choose(index);
     return view_->UpdateAllBlockUI();
   }
-  if (!editable) return PlaySound(Clips::kError);
+  if (!editable) return PlaySound(Clips::errorClip);
   lastFiledBlockInNFIM_ = index;
   view_->Select(index);
   SetNumber(lockedNumber);
@@ -120,7 +123,7 @@ void SudokuController::SetNumber(int digit) {
   const auto index = CurrentSelectedBlock();
   if (!IsInPlay() || !index || !view_->Field().blocks[*index].canEdit) return;
   if (pencilOn_) {
-    PlaySound(Clips::kEditNote);
+    PlaySound(Clips::editNoteClip);
     stateList_.push_back(Moves::ToggleNote(view_->Field(), *index, digit));
   } else if (digit != view_->Field().blocks[*index].num) {
     EnterDigit(*index, digit);
@@ -137,7 +140,7 @@ void SudokuController::EnterDigit(int index, int digit) {
   const bool right = board.blocks[index].IsSolved();
   const bool checked = session_->AutocheckForMistakes();
   if (right || !session_->MistakeLimitMode()) {
-    PlaySound(Clips::kEditValue);
+    PlaySound(Clips::editValueClip);
     if (right && checked) board.blocks[index].canEdit = false;
     if (!AreAllBlocksSolved(board)) view_->Animations().CheckAndAnimateLinesAndRegions(board, index);
   } else {
@@ -147,16 +150,16 @@ void SudokuController::EnterDigit(int index, int digit) {
   }
 
   if (right || !checked) {
-    view_->GetBlock(index).AnimateCorrectSetNumber();
+    view_->GetBlock(index)->AnimateCorrectSetNumber();
   } else {
-    view_->GetBlock(index).AnimateWrongSetNumber();
+    view_->GetBlock(index)->AnimateWrongSetNumber();
   }
 }
 
 void SudokuController::Undo() {
   if (!IsInPlay()) return;
   if (stateList_.empty()) return SignalError(HapticFeedbackType::ImpactHeavy);
-  PlaySound(Clips::kUndo);
+  PlaySound(Clips::undoClip);
   const int index = Moves::Undo(view_->Field(), stateList_.back());
   stateList_.pop_back();
 
@@ -184,14 +187,14 @@ void SudokuController::Erase() {
 void SudokuController::EraseBlock(int index) {
   SudokuAnalytics::LogEvent(SudokuAnalyticEvents::EraseUsed);
   session_->SetEraseUsed(session_->EraseUsed() + 1);
-  PlaySound(Clips::kErase);
+  PlaySound(Clips::eraseClip);
   stateList_.push_back(Moves::Erase(view_->Field(), index));
   Commit();
 }
 
 void SudokuController::TogglePencil() {
   pencilOn_ = !pencilOn_;
-  PlaySound(Clips::kPencilOnOff);
+  PlaySound(Clips::pencilOnOffClip);
   view_->UpdatePencilUI(pencilOn_);
   PencilModeChanged.Raise(pencilOn_);
 }
@@ -199,7 +202,7 @@ void SudokuController::TogglePencil() {
 void SudokuController::Hint() {
   if (!IsInPlay()) return;
   HintClicked.Raise();
-  PlaySound(Clips::kHint);
+  PlaySound(Clips::hintClip);
   if (SudokuApplication::Hints() != 0 || SudokuRemoteConfig::FreeHints()) return UseHint();
   if (SudokuAdManager::Instance()->HasCachedRewardedVideo()) return OfferHintForVideo();
   ShowNoConnection();
@@ -211,32 +214,33 @@ void SudokuController::UseHint() {
   if (!index || !blocks[*index].canEdit || blocks[*index].IsSolved()) index = view_->GetRandomEmptyBlock();
   if (!index) return;
 
-  const bool numberLocked = view_->Pad().IsNumberLocked();
-  view_->Select(index);
-  if (!numberLocked) lastSelectedBlock_ = index;
+  const auto previous = lastSelectedBlock_;
+  Choose(*index);
   if (!SudokuRemoteConfig::FreeHints()) SudokuApplication::SetHints(SudokuApplication::Hints() - 1);
   session_->SetHintsUsed(session_->HintsUsed() + 1);
   EnterDigit(*index, blocks[*index].andNum);
   Commit();
   CheckForGameEnd();
-  if (numberLocked) view_->DeselectAllBlocks();
+  if (view_->Pad().IsNumberLocked()) {
+    view_->DeselectAllBlocks();
+    lastSelectedBlock_ = previous;
+  }
   SudokuAnalytics::LogUseHint();
 }
 
 void SudokuController::OfferHintForVideo() {
   SudokuAnalytics::LogEvent(SudokuAnalyticEvents::AdCallExtraHint);
-  session_->SetIsGamePaused(true);
-  SudokuAdManager::Instance()->ShowRewardedVideo([self = Ref(*this), session = session_](bool earned) {
+  GamePause::Begin();
+  SudokuAdManager::Instance()->ShowRewardedVideo([](bool earned) {
     if (earned) SudokuApplication::SetHints(SudokuApplication::Hints() + 1);
-    session->SetIsGamePaused(false);
-    if (self) self->RequestUIUpdate();
+    GamePause::End();
   });
 }
 
 void SudokuController::Commit() {
   view_->ProcessNumberStates();
   RequestUIUpdate();
-  session_->SetSavedGame(view_->Field());
+  session_->SetSavedGame(view_->GetFieldData());
 }
 
 void SudokuController::RequestUIUpdate() {
@@ -247,7 +251,7 @@ void SudokuController::RequestUIUpdate() {
 
 void SudokuController::ApplyPause(Animated animated) {
   if (!IsInPlay()) return;
-  session_->SetIsGamePaused(true);
+  GamePause::Begin();
   Navigation()->Push<PauseScreen>({}, animated);
   view_->UpdateAllBlockUI();
 }
@@ -263,7 +267,7 @@ void SudokuController::ApplySecondChance() {
 
 void SudokuController::DebugPreSolvePuzzle() {
   if (!view_) return;
-  const auto empty = EmptyBlocks(view_->Field());
+  const auto empty = view_->GetAllEmptyBlocks();
   for (std::size_t place = 1; place < empty.size(); ++place) {
     DataBlock& block = view_->Field().blocks[empty[place]];
     block.num = block.andNum;
@@ -278,7 +282,7 @@ void SudokuController::CheckForGameEnd() {
 
 Routine SudokuController::EndGame(bool won) {
   RecordGameEnd(*session_, won);
-  if (won) PlaySound(Clips::kGameWinSmall);
+  if (won) PlaySound(Clips::gameWinSmallClip);
   {
     const InputLock lock(*Navigation());
     view_->Animations().PlayEndGameAnimation(view_->CurrentSelected());

@@ -59,7 +59,7 @@ class SudokuController : public ManagerSingleton<SudokuController> {
   void TogglePencil();
   void Hint();
   void UseHint();
-  void OfferHintForVideo();
+  static void OfferHintForVideo();
   void Commit();
 
   void CheckForGameEnd();

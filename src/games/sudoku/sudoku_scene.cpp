@@ -24,7 +24,8 @@ void BuildScene(Node& scene) {
   application.Add<SudokuPushNotifications>();
 
   Node& screens = BuildUiScene(application, kPalette, ScreenTemplates()).GetNode();
-  screens.Add<BannerController>();
+  // Opened from the game selector, sudoku reaches a game by none of the screens that enable it.
+  screens.Add<BannerController>(BannerController::Start::Enabled);
 
   Canvas& canvas = *screens.GetInParents<Canvas>();
   canvas.SetTurnsWithWindow(true);

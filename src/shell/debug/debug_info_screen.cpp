@@ -12,11 +12,12 @@ namespace zen {
 ZentileDebugInfoScreen::Models DebugInfoScreen::GetModels() {
   namespace Rows = Vantor::UI::DebugElements;
   const auto& push = SDK::PushNotifications();
+  const std::string token = push.PushToken().value_or("");
 
   return {
       std::make_shared<Rows::Label>("Advertising id:\n{0}", IDFAHelper::Get()),
       std::make_shared<Rows::Label>("Push user id:\n{0}", push.UserId().value_or("")),
-      std::make_shared<Rows::Label>("Push token:\n{0}", push.PushToken().value_or("")),
+      std::make_shared<Rows::Label>("Push token:\n{0}", token, DebugActions::MaskSecret(token)),
       std::make_shared<Rows::Label>("Device id:\n{0}", Slot<Device>().id),
       std::make_shared<Rows::Toggle>("Ads Logging", SDK::Ads().DebugLogsEnabled(),
                                      [](bool on) { SDK::Ads().SetDebugLogsEnabled(on); }),

@@ -62,10 +62,10 @@ TEST(SudokuMovesTest, CompletedGroupsGiveEachPeerOnce) {
 }
 
 TEST(SudokuMovesTest, RingsStopAtTheEdges) {
-  EXPECT_EQ(GetRingBlocksIndexes(40, 0), std::vector{40});
-  EXPECT_EQ(GetRingBlocksIndexes(8, 1), (std::vector{7, 16, 17}));
-  EXPECT_EQ(GetRingBlocksIndexes(0, 8).size(), 17u);
-  EXPECT_TRUE(GetRingBlocksIndexes(40, 5).empty());
+  EXPECT_EQ(SudokuFieldMask::GetRingBlocksIndexes(40, 0), std::vector{40});
+  EXPECT_EQ(SudokuFieldMask::GetRingBlocksIndexes(8, 1), (std::vector{7, 16, 17}));
+  EXPECT_EQ(SudokuFieldMask::GetRingBlocksIndexes(0, 8).size(), 17u);
+  EXPECT_TRUE(SudokuFieldMask::GetRingBlocksIndexes(40, 5).empty());
 }
 
 TEST(SudokuMovesTest, TheFirstRuleThatHoldsColoursACell) {

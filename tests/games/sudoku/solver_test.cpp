@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/core/enum_names.h"
+#include "engine/system/resources.h"
 #include "games/sudoku/model/levels.h"
 #include "games/sudoku/rules/sudoku_solver.h"
 #include "platform/core/logs.h"
@@ -48,6 +50,24 @@ TEST_F(SudokuSolverTest, ItSolvesAMediumLevelAndNotAnExpertOne) {
   ProvideLevelResources();
   EXPECT_TRUE(CanSolve(ReadLevel({GameDifficulty::Medium, 0}).value()));
   EXPECT_FALSE(CanSolve(ReadLevel({GameDifficulty::Expert, 0}).value()));
+}
+
+TEST_F(SudokuSolverTest, TheLevelCheckerSkipsWhatIsMissingAndReportsTheRest) {
+  Logs::SetLogLevel(LogLevel::Warning);
+  ProvideLevelResources();
+  auto& resources = Slot<Resources>();
+  const auto hard = resources.ReadJson("Expert/Level_0"), easy = resources.ReadJson("Easy/Level_0");
+  for (const GameDifficulty difficulty : kDifficulties) {
+    resources.Provide(EnumName(difficulty) + "/Level_", [=](std::string_view name) {
+      return name.starts_with("0") ? (difficulty == GameDifficulty::Easy ? easy : hard) : std::nullopt;
+    });
+  }
+  const Task<> check = SolveAllAsync();
+  RunFor(1s);
+  EXPECT_TRUE(check.IsDone());
+  EXPECT_EQ(CountLogged("Solved: "), 4);
+  EXPECT_FALSE(Logged("Failed to solve Easy"));
+  EXPECT_TRUE(Logged("Failed to solve Expert: 0"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/canvas/input.h"
+#include "engine/scene/stage.h"
 #include "games/sudoku/model/game_session.h"
 #include "games/sudoku/themes/theme_manager.h"
 #include "games/sudoku/views/number_drag_handler.h"
@@ -7,6 +8,9 @@
 #include "games/sudoku/widgets/hint_button_animation.h"
 #include "games/sudoku/widgets/horizontal_drag_handler.h"
 #include "games/sudoku/widgets/legacy_control_animation.h"
+#include "games/sudoku/widgets/text_widgets.h"
+#include "games/sudoku/widgets/vantor_logo_scaler.h"
+#include "platform/device/vnt_screen.h"
 #include "support/engine/gestures.h"
 #include "support/platform/ui_test.h"
 
@@ -123,6 +127,33 @@ TEST_F(SudokuTouchTest, SlidingAlongThePadEntersEachDigitThatItPasses) {
   for (const float digit : {2.0f, 2.2f, 3.0f, 2.0f, 10.0f}) MoveTo(at(digit));
   Release();
   EXPECT_EQ(heard_, (std::vector{1, 2, 3, 2}));
+}
+
+TEST_F(SudokuTouchTest, AHitboxTakesTheTouchesOfWhatLiesUnderIt) {
+  AddPad(false);
+  const Vec2 key = CenterOf(Visible("digit/5"));
+  navigation_->GetNode().AddChild("cover").Add<Hitbox>();
+  RunFrames();
+  Tap(key);
+  EXPECT_TRUE(heard_.empty());
+}
+
+TEST_F(SudokuTouchTest, AStyledTextGoesToItsOwnLabelOrNowhere) {
+  const auto& bare = node_->AddChild("bare").Add<StyledTextSetter>();
+  bare.SetText("lost");
+  EXPECT_TRUE(Logged("the text component is missing"));
+  const auto& label = node_->Add<Label>();
+  node_->Add<StyledTextSetter>().SetText("<b>9</b>");
+  EXPECT_EQ(label.Text(), "<b>9</b>");
+}
+
+TEST_F(SudokuTouchTest, ALogoKeepsItsSizeOnTheDisplayWhenTheWindowGrows) {
+  node_->Add<VantorLogoScaler>();
+  for (const Vec2 window : {Vec2{360, 720}, Vec2{768, 1024}}) {
+    Slot<Stage>().SetWindowSize(window);
+    RunFor(1s);
+    EXPECT_NEAR(node_->WorldRect().Width(), 92 * DeviceDisplay::scaleFactor(), 0.5f);
+  }
 }
 
 TEST_F(SudokuTouchTest, ASwipeTellsItsDirection) {

@@ -11,6 +11,8 @@
 
 namespace zen::Sudoku {
 
+class DailyChallengeGameSession;
+
 /// One game in play. It is shared by `std::shared_ptr`; the session manager saves the active one at each `Changed`.
 class GameSession {
  public:
@@ -22,7 +24,9 @@ class GameSession {
   const std::string& GUID() const { return guid_; }
   int LevelIndex() const { return record_.level.index; }
   GameDifficulty Difficulty() const { return record_.level.difficulty; }
-  virtual bool IsDailyChallenge() const { return false; }
+  bool IsDailyChallenge() const { return AsDaily() != nullptr; }
+  /// Null for a plain game.
+  virtual const DailyChallengeGameSession* AsDaily() const { return nullptr; }
 
   const DataGame& SavedGame() const { return record_.board; }
   void SetSavedGame(DataGame board) { Change(record_.board, std::move(board)); }
@@ -63,6 +67,8 @@ class GameSession {
   int ReadOnlyBlocksCount() const;
   /// 0 at the start, and 1 when every cell holds its solution.
   float GameProgress() const;
+  /// A stored game may be solved and yet not recorded as won: the app can die in between.
+  bool IsSolved() const { return GameProgress() > 0.99f; }
 
   /// The record, and beside it what follows from it.
   virtual Json StoredForm() const;
@@ -92,7 +98,7 @@ class DailyChallengeGameSession final : public GameSession {
 
   DateTime DailyChallengeDay() const { return day_; }
 
-  bool IsDailyChallenge() const override { return true; }
+  const DailyChallengeGameSession* AsDaily() const override { return this; }
   bool MistakeLimitMode() const override { return true; }
   bool AutocheckForMistakes() const override { return true; }
   Json StoredForm() const override;

@@ -16,7 +16,7 @@ std::string DayText(DateTime day) { return FormatDate(day, GameSessionManager::D
 std::string DailyKey(DateTime day) { return FormatMask(GameSessionManager::ActiveDailySessionKeyMask, DayText(day)); }
 
 std::string Describe(const GameSession& session) {
-  const auto* daily = dynamic_cast<const DailyChallengeGameSession*>(&session);
+  const auto* daily = session.AsDaily();
   return fmt::format("{} Level {}{}", EnumName(session.Difficulty()), session.LevelIndex(),
                      daily ? " Date " + DayText(daily->DailyChallengeDay()) : "");
 }

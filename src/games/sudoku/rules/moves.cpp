@@ -27,7 +27,11 @@ SudokuState Moves::ToggleNote(DataGame& board, int index, int digit) {
   return step;
 }
 
-SudokuState Moves::Erase(DataGame& board, int index) { return Enter(board, index, 0); }
+SudokuState Moves::Erase(DataGame& board, int index) {
+  SudokuState step = Enter(board, index, 0);
+  board.blocks[index].canEdit = true;
+  return step;
+}
 
 void Moves::AutoRemoveNotes(DataGame& board, SudokuState& step) {
   const int entered = step.blockStates.front().index;
@@ -76,9 +80,13 @@ bool IsWrongInput(const DataGame& board, int index) {
   return false;
 }
 
+bool IsRigthInput(const DataGame& board, int index) {
+  return board.blocks.at(index).num != 0 && !IsWrongInput(board, index);
+}
+
 bool AreAllBlocksSolved(const DataGame& board) {
   for (int index = 0; index < TotalBlocksCount; ++index) {
-    if (board.blocks[index].num == 0 || IsWrongInput(board, index)) return false;
+    if (!IsRigthInput(board, index)) return false;
   }
   return true;
 }
@@ -95,7 +103,7 @@ std::vector<int> CompletedPeers(const DataGame& board, int index) {
   return peers;
 }
 
-std::vector<int> GetRingBlocksIndexes(int center, int ringNumber) {
+std::vector<int> SudokuFieldMask::GetRingBlocksIndexes(int center, int ringNumber) {
   std::vector<int> ring;
   for (int index = 0; index < TotalBlocksCount; ++index) {
     const int rows = std::abs(RowOf(index) - RowOf(center)), columns = std::abs(ColumnOf(index) - ColumnOf(center));

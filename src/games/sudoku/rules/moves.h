@@ -30,6 +30,7 @@ namespace Moves {
 SudokuState Enter(DataGame& board, int index, int digit);
 /// Also clears the cell's digit.
 SudokuState ToggleNote(DataGame& board, int index, int digit);
+/// Also frees a cell that auto-check has locked.
 SudokuState Erase(DataGame& board, int index);
 
 /// Removes the notes of the digit that `step` entered from that cell's peers, or from every cell once there are nine
@@ -49,11 +50,17 @@ DigitCounts CountDigits(const DataGame& board);
 std::vector<int> EmptyBlocks(const DataGame& board);
 /// Whether a peer holds the cell's digit.
 bool IsWrongInput(const DataGame& board, int index);
+/// Whether the cell holds a digit that no peer does.
+bool IsRigthInput(const DataGame& board, int index);
 /// By the rules, whatever the solution digits are.
 bool AreAllBlocksSolved(const DataGame& board);
 /// The peers of a cell in those of its groups that hold nothing but solution digits.
 std::vector<int> CompletedPeers(const DataGame& board, int index);
+namespace SudokuFieldMask {
+
 /// The cells that lie just that many rows or columns from the centre, in board order. Ring 0 is the centre.
 std::vector<int> GetRingBlocksIndexes(int center, int ringNumber);
+
+}  // namespace SudokuFieldMask
 
 }  // namespace zen::Sudoku

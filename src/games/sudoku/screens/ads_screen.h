@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "games/sudoku/game_pause.h"
 #include "ui/navigation/ui_screen.h"
 
 namespace zen::Sudoku {
@@ -12,7 +13,7 @@ struct AdsScreenIntent {
 };
 
 /// Covers the other screens while a rewarded video plays, so that nothing can be tapped.
-class AdsScreen : public UIScreen<AdsScreenIntent> {
+class AdsScreen : public UIScreen<AdsScreenIntent>, public GamePause::Holder {
  public:
   static AdsScreen& BlockUI(std::function<void(bool)> onComplete);
   static AdsScreen& BlockUI(std::function<void()> onComplete);
@@ -22,6 +23,7 @@ class AdsScreen : public UIScreen<AdsScreenIntent> {
 
  private:
   void Build(Node& root) override;
+  bool HoldsPause() const override { return !isActionOnCompleteCalled_; }
 
   bool isActionOnCompleteCalled_ = false;
 };

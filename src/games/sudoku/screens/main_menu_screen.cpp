@@ -4,7 +4,6 @@
 #include "games/sudoku/screens/debug_info_activator.h"
 #include "games/sudoku/screens/how_to_play_screen.h"
 #include "games/sudoku/screens/language_screen.h"
-#include "games/sudoku/screens/parts/game_pause.h"
 #include "games/sudoku/screens/settings_screen.h"
 #include "games/sudoku/screens/statistics_screen.h"
 #include "platform/core/sdk.h"

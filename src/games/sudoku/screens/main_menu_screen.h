@@ -1,11 +1,12 @@
 #pragma once
 
+#include "games/sudoku/game_pause.h"
 #include "ui/navigation/ui_screen.h"
 
 namespace zen::Sudoku {
 
 /// Leads from the board to everything else. The game is paused while it is open.
-class MainMenuScreen : public UIScreen<> {
+class MainMenuScreen : public UIScreen<>, public GamePause::Holder {
  public:
   void SettingsButtonClicked();
   void StatsButtonClicked();

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/canvas/grid_layout.h"
-#include "games/sudoku/screens/parts/game_pause.h"
 #include "games/sudoku/screens/parts/pictures.h"
 #include "games/sudoku/screens/parts/pieces.h"
 #include "games/sudoku/screens/parts/turning.h"
@@ -78,14 +77,14 @@ void NewGameScreen::OnScreenLoading() {
   if (Navigation->Stack().size() == 1) style::Paint(GetNode().Require<Box>(), Tone::Paper);
 }
 
-bool NewGameScreen::CoversBoard() const { return Intent().PlaceOpenedFrom == OpenedFrom::SudokuField; }
+bool NewGameScreen::HoldsPause() const { return Intent().PlaceOpenedFrom == OpenedFrom::SudokuField; }
 
 void NewGameScreen::OnScreenLoaded() {
-  if (CoversBoard()) GamePause::Begin();
+  if (HoldsPause()) GamePause::Begin();
 }
 
 void NewGameScreen::OnClose() {
-  if (CoversBoard()) GamePause::End();
+  if (HoldsPause()) GamePause::End();
 }
 
 void NewGameScreen::Choose(GameDifficulty difficulty) {

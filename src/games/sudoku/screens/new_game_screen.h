@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "games/sudoku/game_pause.h"
 #include "games/sudoku/rules/game_difficulty.h"
 #include "ui/navigation/ui_screen.h"
 
@@ -22,7 +23,7 @@ struct NewGameScreenIntent {
 };
 
 /// The choice of difficulty. Opened from the board, it pauses the game.
-class NewGameScreen : public UIScreen<NewGameScreenIntent> {
+class NewGameScreen : public UIScreen<NewGameScreenIntent>, public GamePause::Holder {
  public:
   /// That of the active game; without one, medium.
   static void StartGameWithSameDifficulty(std::optional<std::string> screenName);
@@ -41,7 +42,7 @@ class NewGameScreen : public UIScreen<NewGameScreenIntent> {
   void OnScreenLoading() override;
   void OnScreenLoaded() override;
 
-  bool CoversBoard() const;
+  bool HoldsPause() const override;
   void Choose(GameDifficulty difficulty);
   void LogCommonStartGameEvents() const;
 

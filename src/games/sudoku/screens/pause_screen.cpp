@@ -4,7 +4,6 @@
 #include "games/sudoku/services/sudoku_analytic_events.h"
 #include "games/sudoku/services/sudoku_analytics.h"
 #include "games/sudoku/sudoku_application.h"
-#include "games/sudoku/sudoku_controller.h"
 #include "ui/style/style.h"
 
 namespace zen::Sudoku {
@@ -26,8 +25,6 @@ void PauseScreen::OnScreenLoaded() { SudokuAnalytics::LogEvent(SudokuAnalyticEve
 
 void PauseScreen::ResumeGame() {
   if (IsClosing()) return;
-  if (const auto session = SudokuApplication::ActiveGameSession()) session->SetIsGamePaused(false);
-  if (const auto controller = SudokuController::Instance()) controller->RequestUIUpdate();
   SudokuAnalytics::LogEvent(SudokuAnalyticEvents::GameResume);
   Close();
 }

@@ -4,6 +4,7 @@
 #include "engine/system/languages.h"
 #include "games/sudoku/screens/parts/pieces.h"
 #include "games/sudoku/services/localization.h"
+#include "games/sudoku/services/sudoku_analytic_events.h"
 #include "games/sudoku/services/sudoku_analytics.h"
 #include "games/sudoku/sudoku_application.h"
 #include "platform/device/build_number.h"
@@ -74,7 +75,7 @@ void SettingsScreen::OnScreenLoaded() {
   versionNumberText_->SetText(
       Localization::Mask::SettingsVersionMaskKey(Slot<Device>().appVersion, BuildNumber::GetBuildNumber()));
   ShowRulesOfActiveGame();
-  SudokuAnalytics::LogEvent("Settings_Open");
+  SudokuAnalytics::LogEvent(SudokuAnalyticEvents::SettingsOpened);
 }
 
 void SettingsScreen::ShowRulesOfActiveGame() {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "engine/canvas/layers.h"
-#include "games/sudoku/screens/calendar/day_review.h"
 #include "games/sudoku/screens/daily_challenges_screen.h"
 #include "games/sudoku/screens/new_game_screen.h"
 #include "games/sudoku/screens/parts/drawing.h"
@@ -145,7 +144,7 @@ void SudokuLobbyScreen::ShowDailyChallenge() {
   if (!session && status != Status::ReadyToStart) {
     SudokuApplication::ValidateDailyChallengesFiles();
     status = Status::ReadyToStart;
-  } else if (status == Status::InProgress && IsAsGoodAsWon(*session)) {
+  } else if (status == Status::InProgress && session->IsSolved()) {
     progress.AddCompletedDay(today);
     status = Status::Passed;
   }

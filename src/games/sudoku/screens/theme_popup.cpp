@@ -17,11 +17,12 @@ constexpr float kRowHeight = Dp(52);
 void Swatch(Node& row, const Theme& theme) {
   constexpr float kSize = Dp(36);
   Node& swatch = style::Sized(row.AddChild("swatch"), {.width = kSize, .height = kSize});
-  swatch.Add<Box>(theme.themeThumbnailColor, Box::kPill).SetBorder({Dp(1.5f), theme.gridColor});
-  swatch.AddChild("dot")
-      .Add<Box>(theme.themeThumbnailSecondaryColor, Box::kPill)
-      .GetNode()
-      .Stretch(Insets::All(Dp(10)));
+  auto& mainColorImage = swatch.Add<Surface>(kWhite, Box::kPill);
+  mainColorImage.SetFinish(theme.themeThumbnailColor, theme.themeThumbnailMaterial);
+  mainColorImage.SetBorder({Dp(1.5f), theme.gridColor});
+  auto& secondaryColorImage = swatch.AddChild("dot").Add<Surface>(kWhite, Box::kPill);
+  secondaryColorImage.SetFinish(theme.themeThumbnailSecondaryColor, theme.themeThumbnailSeconaryMaterial);
+  secondaryColorImage.GetNode().Stretch(Insets::All(Dp(10)));
 }
 
 UIAnimationContainer ChoiceClips(Ref<ColorStates> ground, Ref<Node> tick) {

@@ -53,6 +53,7 @@ inline constexpr char GameWonDailyChallenge[] = "GameWon_DailyChallenge";
 inline constexpr char TutorialPageOpened[] = "Tutorial_Page_Opened_{0}";
 inline constexpr char NotificationsReceived[] = "Notifications_Received";
 inline constexpr char NotificationsOpened[] = "Notifications_Opened";
+inline constexpr char SettingsOpened[] = "Settings_Open";
 inline constexpr char StatisticsOpened[] = "Statistics_Open";
 
 constexpr const char* SettingsBoolToString(bool value) { return value ? "On" : "Off"; }

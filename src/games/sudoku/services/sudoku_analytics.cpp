@@ -30,7 +30,7 @@ TextPayload NewSessionPayload(const GameSession& session, const GameSettings& se
                       {"MistakeLimit", ToText(session.MistakeLimitMode())},
                       {"AutoCheckMistakes", ToText(session.AutocheckForMistakes())},
                       {"DailyChallenge", ToText(session.IsDailyChallenge())}};
-  if (const auto* daily = dynamic_cast<const DailyChallengeGameSession*>(&session)) {
+  if (const auto* daily = session.AsDaily()) {
     payload["DailyChallengeDay"] = FormatDate(daily->DailyChallengeDay(), "dd-MMM-yyyy");
   }
   for (const auto& [key, value] : settings.GetAnalyticsPayload()) payload[key] = value;

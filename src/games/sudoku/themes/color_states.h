@@ -17,6 +17,9 @@ class ColorStates : public Component {
   explicit ColorStates(Graphic& graphic) : graphic_(graphic) {}
 
   void ChangeColors(const Colors& colors, Alpha alpha = Alpha::Replace);
+  void SetNormalColor(Color color) { ChangeColors({color, colors_.active, colors_.disabled}); }
+  void SetActiveColor(Color color) { ChangeColors({colors_.normal, color, colors_.disabled}); }
+  void SetDisabledColor(Color color) { ChangeColors({colors_.normal, colors_.active, color}); }
   /// Each counts as 0 to 1; the disabled colour is mixed in last.
   void SetWeights(float active, float disabled = 0);
   void ApplyColors() const;

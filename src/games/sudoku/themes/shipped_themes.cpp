@@ -35,6 +35,7 @@ constexpr Theme kWood{
     .gridColor = Hex(0x8A5A2F),
     .gridLightColor = Hex(0xE2CDA6),
     .themeThumbnailColor = Hex(0xE9C48C),
+    .themeThumbnailMaterial = "art/sudoku/materials/wood.svg",
     .themeThumbnailSecondaryColor = Hex(0x8A4B1F),
 };
 

@@ -8,6 +8,9 @@
 
 namespace zen::Sudoku {
 
+/// The path of a picture that a `Surface` tiles over its colour; empty for none.
+using Material = std::string_view;
+
 /// The colours of the board and of every screen. "Dark" and "light" name roles: a dark theme swaps their shades.
 struct Theme {
   enum class ColorName {
@@ -35,12 +38,13 @@ struct Theme {
   Color lightColor = kWhite;
   /// The pad's digits.
   Color mainColor = kWhite;
+  Material mainColorMaterial;
   Color disabledColor = kWhite;
   Color mainBackgroundColor = kWhite;
-  /// A picture that is tiled over the background of the game screen; empty for none.
-  std::string_view mainBackgroundMaterial;
+  Material mainBackgroundMaterial;
   /// Hairlines and insets.
   Color altBackgroundColor = kWhite;
+  Material altBackgroundMaterial;
   Color warningColor = kWhite;
   Color dailyChallengeCupColor = kWhite;
   Color pencilModeNumberColor = kWhite;
@@ -56,15 +60,24 @@ struct Theme {
   Color hintNumColor = kWhite;
 
   Color boxNormalColor = kWhite;
+  Material boxNormalColorMaterial;
   Color boxSelectedColor = kWhite;
+  Material boxSelectedMaterial;
   Color boxHighlight = kWhite;
+  Material boxHighlightMaterial;
   Color boxSameNumberHighlight = kWhite;
+  Material boxSameNumberHighlightMaterial;
   Color boxWithWorngNum = kWhite;
+  Material boxWithWrongNumMaterial;
   Color gridColor = kWhite;
+  Material gridMaterial;
   Color gridLightColor = kWhite;
+  Material gridLightMaterial;
 
   Color themeThumbnailColor = kWhite;
+  Material themeThumbnailMaterial;
   Color themeThumbnailSecondaryColor = kWhite;
+  Material themeThumbnailSeconaryMaterial;
 
   /// Magenta, and an error in the log, for a value that names none.
   Color GetColorByName(ColorName name) const;

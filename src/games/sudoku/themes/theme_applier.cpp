@@ -1,30 +1,32 @@
 #include "games/sudoku/themes/theme_applier.h"
 
-#include "engine/graphics/draw_list.h"
 #include "games/sudoku/themes/theme_manager.h"
-#include "ui/style/metrics.h"
 
 namespace zen::Sudoku {
 
 void ThemeApplier::Keep(Graphic& graphic, Color Theme::* color) {
-  if (auto* applier = graphic.GetNode().GetInParents<ThemeApplier>()) applier->elements_.push_back({graphic, color});
-  graphic.SetColor(CurrentTheme().*color);
+  Enrol(graphic, Tied(graphic, [&graphic, color](const Theme& theme) { graphic.SetColor(theme.*color); }));
+}
+
+void ThemeApplier::Keep(Surface& surface, Color Theme::* color, Material Theme::* material) {
+  const auto dress = [&surface, color, material](const Theme& theme) {
+    surface.SetFinish(theme.*color, theme.*material);
+  };
+  Enrol(surface, Tied(surface, dress));
 }
 
 SudokuColorStates& ThemeApplier::Keep(SudokuColorStates& states) {
-  if (auto* applier = states.GetNode().GetInParents<ThemeApplier>()) applier->colorStates_.emplace_back(states);
-  states.ChangeColors(CurrentTheme());
+  Enrol(states, Tied(states, [&states](const Theme& theme) { states.ChangeColors(theme); }));
   return states;
 }
 
+void ThemeApplier::Enrol(const Component& element, Dress dress) {
+  dress(CurrentTheme());
+  if (auto* applier = element.GetNode().GetInParents<ThemeApplier>()) applier->elements_.push_back(std::move(dress));
+}
+
 void ThemeApplier::ApplyTheme() const {
-  const Theme& theme = CurrentTheme();
-  for (const auto& [graphic, color] : elements_) {
-    if (graphic) graphic->SetColor(theme.*color);
-  }
-  for (const auto& states : colorStates_) {
-    if (states) states->ChangeColors(theme);
-  }
+  for (const Dress& dress : elements_) dress(CurrentTheme());
 }
 
 void ThemeApplier::OnEnable() {
@@ -44,16 +46,7 @@ void CameraBackgroundThemeApplier::OnCreate() {
 }
 
 void CameraBackgroundThemeApplier::ApplyBackgroundColor() {
-  const Theme& theme = CurrentTheme();
-  SetColor(theme.mainBackgroundColor);
-  SetLook(material_, theme.mainBackgroundMaterial.empty() ? Picture() : Picture::Load(theme.mainBackgroundMaterial));
-}
-
-void CameraBackgroundThemeApplier::Draw(DrawList& list) const {
-  const Rect rect = GetNode().LocalRect();
-  list.AddBox(rect, {.fill = GetColor()});
-  if (material_)
-    list.AddPicture(rect, material_, {.window = {{0, 0}, rect.Size() / (material_.Size() * style::Dp(1))}});
+  SetFinish(CurrentTheme().mainBackgroundColor, CurrentTheme().mainBackgroundMaterial);
 }
 
 }  // namespace zen::Sudoku

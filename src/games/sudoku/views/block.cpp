@@ -62,7 +62,7 @@ Node& PlaceInSquare(Node& node, int index, int side) {
 }
 
 void Block::Build(Node& node) {
-  bg_ = node.Add<Box>();
+  bg_ = node.Add<Surface>();
   animBg_ = node.Add<Box>(kTransparent);
   lbl_ = node.Add<DigitLabel>();
 }
@@ -75,12 +75,12 @@ void Block::OnResized() {
 }
 
 void Block::UpdateUI(const DataBlock& block, const BlockColors& colors) {
-  bg_->SetColor(colors.background);
+  bg_->SetFinish(colors.background, colors.material);
   bg_->SetBorder(colors.outline ? Border{kOutline, *colors.outline} : Border{});
   lbl_->SetColor(colors.digit);
   lbl_->SetFace(block.generated ? Typeface::Bold : Typeface::SemiBold);
   lbl_->SetText(block.num == 0 ? "" : std::to_string(block.num));
-  ShowNotes(block.num == 0 ? block.hintNum : Notes{}, colors.notes);
+  UpdateHint(block.num == 0 ? block.hintNum : Notes{}, colors.notes);
 }
 
 void Block::Cover(Color color) { UpdateUI({}, {.background = color}); }
@@ -95,7 +95,7 @@ void Block::AnimateWrongSetNumber() {
 
 void Block::AnimateWave() { GetNode().GetOrAdd<ClipPlayer>().Play(AnimationClip{"BlockNumberWave", 320ms, Hop}); }
 
-void Block::ShowNotes(const Notes& notes, Color color) {
+void Block::UpdateHint(const Notes& notes, Color color) {
   for (int place = 0; place < 9; ++place) {
     Ref<Label>& label = hintLbl_[place];
     if (!label && notes[place]) label = AddNote(place + 1);

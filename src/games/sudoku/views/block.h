@@ -5,6 +5,7 @@
 #include "engine/canvas/box.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/pointer_handlers.h"
+#include "games/sudoku/themes/surface.h"
 #include "games/sudoku/views/block_colors.h"
 
 namespace zen::Sudoku {
@@ -29,11 +30,12 @@ class Block : public Component, public PressHandler {
   void Build(Node& node) override;
   void OnResized() override;
   void OnPointerDown(const PointerEvent&) override { Pressed.Raise(); }
-  void ShowNotes(const Notes& notes, Color color);
+  void UpdateHint(const Notes& notes, Color color);
   Label& AddNote(int digit);
   float NoteSize() const;
 
-  Ref<Box> bg_, animBg_;
+  Ref<Surface> bg_;
+  Ref<Box> animBg_;
   Ref<Label> lbl_;
   /// Each is made when it is first needed.
   std::array<Ref<Label>, 9> hintLbl_;

@@ -5,14 +5,16 @@
 namespace zen::Sudoku {
 namespace {
 
-Color CalmBackground(const DataGame& board, int index, const Highlights& highlights, const Theme& theme) {
+BlockColors CalmBackground(const DataGame& board, int index, const Highlights& highlights, const Theme& theme) {
   const auto& selected = highlights.selected;
-  if (selected == index) return theme.boxSelectedColor;
-  if (selected && Sees(*selected, index)) return theme.boxHighlight;
+  if (selected == index) return {theme.boxSelectedColor, theme.boxSelectedMaterial};
+  if (selected && Sees(*selected, index)) return {theme.boxHighlight, theme.boxHighlightMaterial};
   const int digit = board.blocks[index].num;
   const bool asSelected = highlights.identicalNumbers && selected && board.blocks[*selected].num == digit;
-  return digit != 0 && (asSelected || digit == highlights.lockedNumber) ? theme.boxSameNumberHighlight
-                                                                        : theme.boxNormalColor;
+  if (digit != 0 && (asSelected || digit == highlights.lockedNumber)) {
+    return {theme.boxSameNumberHighlight, theme.boxSameNumberHighlightMaterial};
+  }
+  return {theme.boxNormalColor, theme.boxNormalColorMaterial};
 }
 
 }  // namespace
@@ -22,10 +24,12 @@ BlockColors ColorsOf(const DataGame& board, int index, const Highlights& highlig
   const bool wrong = (highlights.duplicates && IsWrongInput(board, index)) ||
                      (highlights.mistakes && block.num != 0 && !block.IsSolved());
   const Color entered = wrong ? theme.wroungNumColor : theme.rightNumColor;
-  return {.background = wrong ? theme.boxWithWorngNum : CalmBackground(board, index, highlights, theme),
-          .digit = block.generated ? theme.defaultNumColor : entered,
-          .notes = theme.hintNumColor,
-          .outline = wrong && highlights.selected == index ? std::optional(theme.wroungNumColor) : std::nullopt};
+  BlockColors colors = wrong ? BlockColors{theme.boxWithWorngNum, theme.boxWithWrongNumMaterial}
+                             : CalmBackground(board, index, highlights, theme);
+  colors.digit = block.generated ? theme.defaultNumColor : entered;
+  colors.notes = theme.hintNumColor;
+  if (wrong && highlights.selected == index) colors.outline = theme.wroungNumColor;
+  return colors;
 }
 
 }  // namespace zen::Sudoku

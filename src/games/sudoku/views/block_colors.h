@@ -18,7 +18,9 @@ struct Highlights {
 };
 
 struct BlockColors {
-  Color background, digit, notes;
+  Color background;
+  Material material;
+  Color digit, notes;
   /// Marks the selection where the background cannot: on a wrong digit.
   std::optional<Color> outline;
 };

@@ -1,7 +1,6 @@
 #include "games/sudoku/views/board_grid.h"
 
 #include "engine/canvas/layers.h"
-#include "engine/graphics/draw_list.h"
 #include "games/sudoku/themes/theme_applier.h"
 #include "ui/style/cards.h"
 
@@ -14,7 +13,7 @@ constexpr float kRadius = Dp(12);
 constexpr float kThinLine = Dp(1), kThickLine = Dp(2);
 
 /// The lines that part its node into `parts` by `parts` squares.
-class GridLines : public Graphic {
+class GridLines : public Surface {
  public:
   GridLines(int parts, float width) : parts_(parts), width_(width) {}
 
@@ -22,8 +21,8 @@ class GridLines : public Graphic {
     const Rect rect = GetNode().LocalRect();
     for (int line = 1; line < parts_; ++line) {
       const float at = static_cast<float>(line) / static_cast<float>(parts_);
-      list.AddBox(Rect::Around(rect.PointAt({at, 0.5f}), {width_, rect.Height()}), {.fill = GetColor()});
-      list.AddBox(Rect::Around(rect.PointAt({0.5f, at}), {rect.Width(), width_}), {.fill = GetColor()});
+      DrawPatch(list, Rect::Around(rect.PointAt({at, 0.5f}), {width_, rect.Height()}));
+      DrawPatch(list, Rect::Around(rect.PointAt({0.5f, at}), {rect.Width(), width_}));
     }
   }
 
@@ -35,9 +34,9 @@ class GridLines : public Graphic {
 }  // namespace
 
 void BoardGrid::Build(Node& node) {
-  auto& frame = node.Add<Box>(kWhite, kRadius);
+  auto& frame = node.Add<Surface>(kWhite, kRadius);
   frame.SetShadow({.color = kBlack.WithAlpha(0.14f), .offset = {0, -Dp(2)}, .blur = Dp(6)});
-  ThemeApplier::Keep(frame, &Theme::gridColor);
+  ThemeApplier::Keep(frame, &Theme::gridColor, &Theme::gridMaterial);
 
   cells_ = node.AddChild("cells");
   cells_->Stretch(Insets::All(kThickLine));
@@ -49,8 +48,8 @@ void BoardGrid::Build(Node& node) {
   }
 
   Node& lines = cells_->AddChild("lines");
-  ThemeApplier::Keep(lines.Add<GridLines>(9, kThinLine), &Theme::gridLightColor);
-  ThemeApplier::Keep(lines.Add<GridLines>(3, kThickLine), &Theme::gridColor);
+  ThemeApplier::Keep(lines.Add<GridLines>(9, kThinLine), &Theme::gridLightColor, &Theme::gridLightMaterial);
+  ThemeApplier::Keep(lines.Add<GridLines>(3, kThickLine), &Theme::gridColor, &Theme::gridMaterial);
   node.Add<SudokuDragDetector>();
 }
 

@@ -20,10 +20,12 @@ class NumberDragHandler : public Component, public PressHandler, public DragHand
  private:
   void OnPointerDown(const PointerEvent& event) override {
     currentNumber_ = 0;
-    OnDrag(event);
+    HandleDrag(event);
   }
 
-  void OnDrag(const PointerEvent& event) override {
+  void OnDrag(const PointerEvent& event) override { HandleDrag(event); }
+
+  void HandleDrag(const PointerEvent& event) {
     const Rect row = GetNode().WorldRect();
     if (!row.Contains(event.position)) return;
     const int digit = std::min(9, 1 + static_cast<int>((event.position.x - row.min.x) / row.Width() * 9));

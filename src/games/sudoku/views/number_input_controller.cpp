@@ -64,10 +64,14 @@ void NumberInputController::ProccessNumberStates(const DigitCounts& counts) {
   ShowButtons();
 }
 
-void NumberInputController::PencilModeChanged(bool pencilEnabled) {
-  numberDisablingIsActive_ = !pencilEnabled;
-  for (const auto& button : numberButtons_) button->ShowAsPencil(pencilEnabled);
+void NumberInputController::SetNumberDisablingActive(bool active) {
+  numberDisablingIsActive_ = active;
   ShowButtons();
+}
+
+void NumberInputController::PencilModeChanged(bool pencilEnabled) {
+  SetNumberDisablingActive(!pencilEnabled);
+  for (const auto& button : numberButtons_) button->ShowAsPencil(pencilEnabled);
   if (!IsNumberLocked()) ResetUI();
 }
 
@@ -77,7 +81,7 @@ void NumberInputController::SudokuManagerUndoUsed() {
 
 void NumberInputController::ShowButtons() const {
   for (int digit = 1; digit <= 9; ++digit) {
-    ButtonOf(digit).GetNode().SetActive(!numberDisablingIsActive_ || !IsComplete(numbersCount_[digit - 1]));
+    SetButtonActive(digit, !numberDisablingIsActive_ || !IsComplete(numbersCount_[digit - 1]));
   }
 }
 
@@ -97,13 +101,13 @@ void NumberInputController::ToggleValueChanged(int digit, bool on) {
 void NumberInputController::LockNumber(int digit) {
   lockedNumber_ = previousLockedNumber_ = digit;
   NumberLocked.Raise();
-  PlaySound(Clips::kLock);
+  PlaySound(Clips::toggleSoundEffect);
 }
 
 void NumberInputController::ResetLockedNumber(Sound sound) {
   ButtonOf(std::exchange(lockedNumber_, 0)).ResetState();
   Unlocked.Raise();
-  if (sound == Sound::Heard) PlaySound(Clips::kUnlock);
+  if (sound == Sound::Heard) PlaySound(Clips::resetSoundEffect);
 }
 
 }  // namespace zen::Sudoku

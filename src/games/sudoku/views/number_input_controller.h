@@ -24,6 +24,8 @@ class NumberInputController : public Component {
   void ResetUI();
 
   void ProccessNumberStates(const DigitCounts& counts);
+  /// Whether complete digits are hidden.
+  void SetNumberDisablingActive(bool active);
   /// In notes mode complete digits show too.
   void PencilModeChanged(bool pencilEnabled);
   /// Takes up again a lock that ended because its digit was complete.
@@ -40,6 +42,7 @@ class NumberInputController : public Component {
   void Build(Node& node) override;
   VantorToggleButton& ButtonOf(int digit) const { return *numberButtons_.at(digit - 1); }
   bool IsShown(int digit) const { return ButtonOf(digit).GetNode().IsActiveSelf(); }
+  void SetButtonActive(int digit, bool shown) const { ButtonOf(digit).GetNode().SetActive(shown); }
   void ShowButtons() const;
   void NumberClicked(int digit);
   void ToggleValueChanged(int digit, bool on);

@@ -17,7 +17,7 @@ Label& Reading(Node& row, std::string name) {
 }
 
 std::string ModeText(const GameSession& session) {
-  const auto* daily = dynamic_cast<const DailyChallengeGameSession*>(&session);
+  const auto* daily = session.AsDaily();
   return daily ? Localization::GetDateText(daily->DailyChallengeDay(),
                                            Localization::Format::DailyChallengesDisplayDateFormat)
                : Localization::GetDifficultyText(session.Difficulty());
@@ -43,12 +43,16 @@ StatusLine::StatusLine(Node& row, style::Action pause) {
   button.Add<LegacyButtonAnimation>();
 }
 
-void StatusLine::Show(const GameSession& session, const GameSettings& settings) const {
-  modeLabel_->SetText(ModeText(session));
+void StatusLine::UpdateUI(const GameSession& session, const GameSettings& settings) const {
   mistakesLabel_->GetNode().SetActive(session.MistakeLimitMode());
   mistakesLabel_->SetText(Localization::Mask::MistakeLimitModeMaskKey(session.Mistakes(), session.MaxMistakesLimit()));
   timeLabel_->GetNode().SetActive(settings.TimerEnabled());
+}
+
+void StatusLine::UpdateTimeUI(const GameSession& session) const {
   timeLabel_->SetText(Localization::GetTimeText(session.GameTime()));
 }
+
+void StatusLine::UpdateModeUI(const GameSession& session) const { modeLabel_->SetText(ModeText(session)); }
 
 }  // namespace zen::Sudoku

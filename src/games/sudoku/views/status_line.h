@@ -12,7 +12,10 @@ class StatusLine {
   StatusLine() = default;
   StatusLine(Node& row, style::Action pause);
 
-  void Show(const GameSession& session, const GameSettings& settings) const;
+  /// The mistakes, and which readings show.
+  void UpdateUI(const GameSession& session, const GameSettings& settings) const;
+  void UpdateTimeUI(const GameSession& session) const;
+  void UpdateModeUI(const GameSession& session) const;
 
  private:
   Ref<Label> modeLabel_, mistakesLabel_, timeLabel_;

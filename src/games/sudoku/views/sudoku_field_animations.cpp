@@ -27,7 +27,7 @@ void SudokuFieldAnimations::CheckAndAnimateLinesAndRegions(const DataGame& board
 
 Routine SudokuFieldAnimations::Ripple(int center, std::vector<int> cells) {
   for (int ring = 1; ring <= kOutermostRing; ++ring) {
-    for (const int index : GetRingBlocksIndexes(center, ring)) {
+    for (const int index : SudokuFieldMask::GetRingBlocksIndexes(center, ring)) {
       if (std::ranges::count(cells, index) == 0) continue;
       AnimateBlock(index, Flash::Translucent);
       grid_->GetBlock(index).AnimateWave();
@@ -39,7 +39,7 @@ Routine SudokuFieldAnimations::Ripple(int center, std::vector<int> cells) {
 Routine SudokuFieldAnimations::PlayEndGameAnimation(std::optional<int> center) {
   if (!center) co_return Log::Info("Can't Play End Game Animation because CurrentSelectedBlock == null.");
   for (int ring = 0; ring <= kOutermostRing; ++ring) {
-    for (const int index : GetRingBlocksIndexes(*center, ring)) {
+    for (const int index : SudokuFieldMask::GetRingBlocksIndexes(*center, ring)) {
       AnimateBlock(index, Flash::Opaque);
       if (ring > 0) grid_->GetBlock(index).AnimateWave();
     }

@@ -3,8 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/waits.h"
-#include "engine/system/languages.h"
 #include "games/sudoku/rules/sudoku_solver.h"
+#include "games/sudoku/services/localization.h"
 #include "games/sudoku/sudoku_application.h"
 #include "games/sudoku/themes/theme_applier.h"
 #include "games/sudoku/themes/theme_manager.h"
@@ -58,13 +58,19 @@ void SudokuView::OnCreate() {
     UpdateAllBlockUI();
   });
   pad_->Unlocked.Connect(*this, &SudokuView::UpdateAllBlockUI);
-  session_->SettingsUpdated.Connect(*this, &SudokuView::Refresh);
-  SudokuApplication::GameSettings().Changed.Connect(*this, &SudokuView::Refresh);
+  session_->SettingsUpdated.Connect(*this, &SudokuView::GameSettingsUpdated);
+  SudokuApplication::GameSettings().Changed.Connect(*this, &SudokuView::GameSettingsUpdated);
   SudokuApplication::GameSettings().AutoFillNotesSwitchedOff.Connect(*this, &SudokuView::ClearPossibleNumbers);
   ThemeManager::Instance()->ThemeChanged.Connect(*this, &SudokuView::Refresh);
-  Slot<Languages>().Changed.Connect(*this, &SudokuView::Refresh);
+  Localization::LanguageChanged().Connect(*this, &SudokuView::Refresh);
   UpdateTime();
   UpdateAdDependentUI();
+}
+
+Block* SudokuView::GetBlock(int index) const {
+  if (index >= 0 && index < TotalBlocksCount) return &grid_->GetBlock(index);
+  Log::Error("GetBlock Error: index is out of range.");
+  return nullptr;
 }
 
 void SudokuView::LoadGameField(const DataGame& game, Load load) {
@@ -87,7 +93,7 @@ void SudokuView::ClearPossibleNumbers() {
 }
 
 std::optional<int> SudokuView::GetRandomEmptyBlock() const {
-  const auto empty = EmptyBlocks(field_);
+  const auto empty = GetAllEmptyBlocks();
   if (empty.empty()) return std::nullopt;
   return Slot<Random>().Pick(empty);
 }
@@ -99,8 +105,10 @@ std::optional<int> SudokuView::SolveNextBlock() const {
 }
 
 void SudokuView::UpdateView() const {
-  status_.Show(*session_, SudokuApplication::GameSettings());
   hintMarks_.Refresh();
+  status_.UpdateUI(*session_, SudokuApplication::GameSettings());
+  status_.UpdateTimeUI(*session_);
+  status_.UpdateModeUI(*session_);
 }
 
 void SudokuView::UpdateAllBlockUI() {
@@ -114,8 +122,12 @@ void SudokuView::UpdatePencilUI(bool pencilOn) {
   pad_->PencilModeChanged(pencilOn);
 }
 
-void SudokuView::Refresh() {
+void SudokuView::GameSettingsUpdated() {
   pad_->SetNumberFirstInput(SudokuApplication::GameSettings().NumberFirstInput());
+  Refresh();
+}
+
+void SudokuView::Refresh() {
   UpdateView();
   UpdateAllBlockUI();
 }
@@ -131,9 +143,9 @@ void SudokuView::DrawBlocks() const {
   const bool covered = session_->IsGamePaused() && !session_->IsGameEnded();
   for (int index = 0; index < TotalBlocksCount; ++index) {
     if (covered) {
-      GetBlock(index).Cover(theme.boxNormalColor);
+      grid_->GetBlock(index).Cover(theme.boxNormalColor);
     } else {
-      GetBlock(index).UpdateUI(field_.blocks[index], ColorsOf(field_, index, highlights, theme));
+      grid_->GetBlock(index).UpdateUI(field_.blocks[index], ColorsOf(field_, index, highlights, theme));
     }
   }
 }
@@ -142,7 +154,7 @@ Routine SudokuView::UpdateTime() {
   for (;; co_await RealDelay(1s)) {
     if (session_->IsGamePaused()) continue;
     session_->SetGameTime(session_->GameTime() + 1);
-    UpdateView();
+    status_.UpdateTimeUI(*session_);
   }
 }
 

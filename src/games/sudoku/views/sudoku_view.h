@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "games/sudoku/views/number_input_controller.h"
 #include "games/sudoku/views/status_line.h"
@@ -22,16 +23,20 @@ class SudokuView : public Component {
   Layout GetLayout() const { return layout_; }
   NumberInputController& Pad() const { return *pad_; }
   SudokuFieldAnimations& Animations() const { return *animations_; }
-  Block& GetBlock(int index) const { return grid_->GetBlock(index); }
+  /// Null, with an error in the log, for an index off the board.
+  Block* GetBlock(int index) const;
 
   void LoadGameField(const DataGame& game, Load load);
   DataGame& Field() { return field_; }
+  DataGame GetFieldData() const { return field_; }
   std::optional<int> CurrentSelected() const { return selected_; }
+  int CurrentSelectedIndex() const { return selected_.value_or(0); }
   void Select(std::optional<int> index) { selected_ = index; }
   void DeselectAllBlocks();
   void ClearPossibleNumbers();
 
-  /// One of the editable empty cells.
+  /// The editable ones, in board order.
+  std::vector<int> GetAllEmptyBlocks() const { return EmptyBlocks(field_); }
   std::optional<int> GetRandomEmptyBlock() const;
   /// The next cell that logic decides, or else a random one.
   std::optional<int> SolveNextBlock() const;
@@ -51,6 +56,7 @@ class SudokuView : public Component {
   void Build(Node& root) override;
   void BuildButtons(const ViewPlaces& places);
   void OnCreate() override;
+  void GameSettingsUpdated();
   void Refresh();
   void DrawBlocks() const;
   Routine UpdateTime();

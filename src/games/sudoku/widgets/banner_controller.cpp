@@ -64,6 +64,8 @@ void BannerController::Disable() {
   navigation_->ScreenSuspended.Disconnect(*this);
   navigation_->ScreenResumed.Disconnect(*this);
   navigation_->ScreenPushed.Disconnect(*this);
+  // The configuration outlives the scene, and the other games keep room for the banner at the top.
+  SDK::Ads().Config().BannerPosition = BannerPosition::Top;
 }
 
 void BannerController::OnScreenChanged() const {

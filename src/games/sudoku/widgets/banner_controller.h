@@ -8,7 +8,9 @@ namespace zen::Sudoku {
 /// Shows the banner only while the game screen is on top. It shares its node with the navigation stack.
 class BannerController : public ManagerSingleton<BannerController> {
  public:
-  explicit BannerController(bool enabledOnStart = false) : enabledOnStart_(enabledOnStart) {}
+  enum class Start { Disabled, Enabled };
+
+  explicit BannerController(Start start) : enabledOnStart_(start == Start::Enabled) {}
 
   bool Enabled() const { return watching_; }
   void Enable();

@@ -6,7 +6,6 @@
 
 #include "engine/canvas/grid_layout.h"
 #include "games/sudoku/screens/calendar/calendar_fitter.h"
-#include "games/sudoku/screens/calendar/day_review.h"
 #include "games/sudoku/screens/parts/drawing.h"
 #include "games/sudoku/screens/parts/pictures.h"
 #include "games/sudoku/screens/parts/pieces.h"
@@ -25,6 +24,8 @@ using style::Type;
 using Status = DailyChallengeDayStatus;
 
 constexpr int kDaysInWeek = 7, kWeeks = 6;
+/// A share of the page's width. Seven days of full touch size need half of a narrow phone's margins too.
+constexpr float kOverhang = 0.025f;
 
 Node& Frame(Node& parent, std::string name, Rect portrait, Rect landscape, const LinearStyle& arrangement = {}) {
   Node& frame = parent.AddChild(std::move(name));
@@ -47,7 +48,7 @@ DayLook ReviewDay(DateTime date) {
   const auto session = SudokuApplication::GameSessionManager().GetDailyChallengeSession(date);
   if (!session) {
     SudokuApplication::ValidateDailyChallengesFiles();
-  } else if (IsAsGoodAsWon(*session)) {
+  } else if (session->IsSolved()) {
     progress.AddCompletedDay(date);
   }
   return {progress.GetDayStatus(date), session ? session->GameProgress() : 0};
@@ -56,11 +57,12 @@ DayLook ReviewDay(DateTime date) {
 }  // namespace
 
 void DailyChallengesCalendarView::Build(Node& node) {
-  BuildHead(Frame(node, "head", {{0, 0.71f}, {1, 1}}, {{0, 0.2f}, {0.44f, 1}}));
-  BuildMonth(Frame(node, "month", {{0, 0.112f}, {1, 0.7f}}, {{0.47f, 0}, {1, 1}},
-                   {.padding = Insets::Sides(Dp(6), style::kSmallGap)}));
+  BuildHead(Frame(node, "head", {{0, 0.725f}, {1, 1}}, {{0, 0.2f}, {0.44f, 1}}));
+  BuildMonth(Frame(node, "month", {{-kOverhang, 0.108f}, {1 + kOverhang, 0.72f}}, {{0.47f, 0}, {1, 1}},
+                   {.padding = Insets::All(Dp(4))}));
 
-  Node& foot = Frame(node, "foot", {{0, 0}, {1, 0.1f}}, {{0, 0}, {0.44f, 0.2f}}, {.justify = Justify::End});
+  Node& foot =
+      Frame(node, "foot", {{-kOverhang, 0}, {1 + kOverhang, 0.1f}}, {{0, 0}, {0.44f, 0.2f}}, {.justify = Justify::End});
   const auto play = DetailedPill(foot, "play", Localization::Text::Play(), [this] { PlayButtonClicked(); });
   playButtonLabel_ = play.label;
   selectedDateLabel_ = play.detail;
@@ -95,7 +97,7 @@ void DailyChallengesCalendarView::BuildMonth(Node& frame) {
 
 void DailyChallengesCalendarView::BuildDays(Node& card) {
   const DateTime sunday(1995, 1, 1);
-  Node& weekDays = style::Sized(style::EvenRow(card, 0), {.height = Dp(28)});
+  Node& weekDays = style::Sized(style::EvenRow(card, 0), {.height = Dp(24)});
   for (int day = 0; day < kDaysInWeek; ++day) {
     style::Text(weekDays, Localization::GetDateText(sunday.AddDays(day), "ddd"), Type::Caption, Tone::SoftInk);
   }

@@ -1,4 +1,6 @@
-#include "games/sudoku/screens/parts/game_pause.h"
+#include "games/sudoku/game_pause.h"
+
+#include <algorithm>
 
 #include "games/sudoku/sudoku_application.h"
 #include "games/sudoku/sudoku_controller.h"
@@ -11,6 +13,13 @@ std::shared_ptr<GameSession> RunningGame() {
   return session && !session->IsGameEnded() ? session : nullptr;
 }
 
+bool IsHeld() {
+  return std::ranges::any_of(SudokuApplication::Navigation()->Stack(), [](const auto& screen) {
+    const auto* holder = dynamic_cast<const Holder*>(screen.Get());
+    return holder && holder->HoldsPause();
+  });
+}
+
 }  // namespace
 
 void Begin() {
@@ -19,7 +28,7 @@ void Begin() {
 
 void End() {
   const auto game = RunningGame();
-  if (!game) return;
+  if (!game || IsHeld()) return;
   game->SetIsGamePaused(false);
   if (const auto controller = SudokuController::Instance()) controller->RequestUIUpdate();
 }
