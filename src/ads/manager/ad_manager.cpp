@@ -123,8 +123,8 @@ void AdManager::RestartAudio() { Slot<Audio>().RestartOutput(); }
 std::string AdManager::TimestampForCrashMetadata() { return FormatDate(DateTime::UtcNow(), "yyyy-MM-dd HH:mm:ss"); }
 
 void AdManager::RequestInterstitial() { parts_->interstitialLoader.RunCycle(); }
-void AdManager::RequestInterstitial(AdUnitPtr unit) { parts_->interstitialLoader.Request(std::move(unit)); }
-void AdManager::RequestRewardedVideo(AdUnitPtr unit) { parts_->rewardedLoader.Request(std::move(unit)); }
+void AdManager::RequestInterstitial(AdUnitPtr unit) { parts_->interstitialLoader.Request(unit); }
+void AdManager::RequestRewardedVideo(AdUnitPtr unit) { parts_->rewardedLoader.Request(unit); }
 
 void AdManager::RequestRewardedVideo() {
   if (const AdProvider* provider = parts_->inventory.Main()) RequestRewardedVideo(provider->RewardedVideo);

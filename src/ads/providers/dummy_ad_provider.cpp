@@ -33,6 +33,10 @@ Task<> DummyAdProvider::Init(AdManager& manager) {
   AdProvider::Init(manager);
   ReloadInterstitialAdUnits();
   CreateRewardedVideo("default", RemoteSettings("ads_dummy_rewarded_id", kRewardedId, "ads_rewarded_cpm_floor"));
+  return BecomeReady();
+}
+
+Task<> DummyAdProvider::BecomeReady() {
   co_await RealDelay(50ms);
   SetInitialized(true);
 }

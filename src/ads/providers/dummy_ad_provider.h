@@ -56,6 +56,8 @@ class DummyAdProvider : public AdProvider {
     bool clicked = false;
   };
 
+  Task<> BecomeReady();
+
   std::optional<std::string> requestedInterstitial_, requestedRewardedVideo_;
   NextShow nextInterstitial_, nextRewardedVideo_;
   std::set<std::string> expired_;

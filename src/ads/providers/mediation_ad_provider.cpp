@@ -51,7 +51,7 @@ Task<> MediationAdProvider::Init(AdManager& manager) {
   AdProvider::Init(manager);
   Client().Initialized.Connect(*this, [this] {
     SetInitialized(true);
-    initCompletion_.Complete(true);
+    initCompletion_.Complete();
   });
   ReloadInterstitialAdUnits();
   CreateRewardedVideo("default", RemoteSettings<AdUnitSettings>(*this, "ads_max_android_rewarded_video_id",
@@ -72,7 +72,7 @@ Task<> MediationAdProvider::Init(AdManager& manager) {
   bidder_.InitializeHeaderBidding(Name(),
                                   manager.DebugLogsEnabled() ? HeaderBidder::Mode::Test : HeaderBidder::Mode::Live);
   StartClient();
-  co_await initCompletion_.GetTask();
+  return initCompletion_.GetTask();
 }
 
 void MediationAdProvider::ReloadInterstitialAdUnits() {

@@ -61,7 +61,7 @@ class MediationAdProvider : public AdProvider {
   void Relay(MediationClient::Callbacks::AdSignal& callback, const Signal<const AdInfo&>& event);
   void Relay(MediationClient::Format format, const Events& events, PendingShow& show);
 
-  CompletionSource<bool> initCompletion_;
+  CompletionSource<> initCompletion_;
   PendingShow interstitial_, rewardedVideo_;
   HeaderBidder bidder_;
   MediationBanner banner_{bidder_};
