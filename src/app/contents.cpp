@@ -17,10 +17,11 @@ namespace {
 /// Which of them the lobby offers, and in what order, is up to the remote value "lobby_config".
 std::vector<SubgameDeclaration> Games() {
   return {
-      // One line to a game.
-      Sudoku::Declaration(),        Twenty48::Declaration(),
-      SlidingPuzzle::Declaration(), SlidingPuzzle::PictureDeclaration(),
-      HuePuzzle::Declaration(),
+      Sudoku::Declaration(),                // sudoku
+      Twenty48::Declaration(),              // 2048
+      SlidingPuzzle::Declaration(),         // sliding
+      SlidingPuzzle::PictureDeclaration(),  // sliding_picture
+      HuePuzzle::Declaration(),             // hue
   };
 }
 

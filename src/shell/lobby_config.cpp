@@ -26,6 +26,7 @@ std::optional<Entry> EntryOf(std::string_view table, const std::string& subgame)
 }  // namespace
 
 std::optional<AdsCapConfiguration> AdsCaps(const std::string& subgame) {
+  Slot<InstallCooldown>();
   return EntryOf<AdsCapConfiguration>("ads_config", subgame);
 }
 

@@ -10,6 +10,15 @@
 #include "ui/style/style.h"
 
 namespace zen::SettingsRows {
+namespace {
+
+void OnClickContactUsButton(const std::optional<std::string>& subject) {
+  SupportConfig::Instance().SendEmailToSupport(subject);
+}
+void OnClickTermsAndConditionsButton() { SupportConfig::Instance().OpenTermsAndConditionsUrl(); }
+void OnClickPrivacyPolicyButton() { SupportConfig::Instance().OpenPrivacyPolicyUrl(); }
+
+}  // namespace
 
 style::VantorToggle& Sound(Node& list) {
   auto& sounds = *Vantor::Sound::SoundManager::Instance();
@@ -20,12 +29,9 @@ style::VantorToggle& Sound(Node& list) {
 }
 
 void Support(Node& list, std::optional<std::string> subject) {
-  style::LinkRow(list, "support", "mail_outline", "Contact us",
-                 [subject] { SupportConfig::Instance().SendEmailToSupport(subject); });
-  style::LinkRow(list, "terms", "description", "Terms of Service",
-                 [] { SupportConfig::Instance().OpenTermsAndConditionsUrl(); });
-  style::LinkRow(list, "privacy", "verified_user", "Privacy Policy",
-                 [] { SupportConfig::Instance().OpenPrivacyPolicyUrl(); });
+  style::LinkRow(list, "support", "mail_outline", "Contact us", [subject] { OnClickContactUsButton(subject); });
+  style::LinkRow(list, "terms", "description", "Terms of Service", OnClickTermsAndConditionsButton);
+  style::LinkRow(list, "privacy", "verified_user", "Privacy Policy", OnClickPrivacyPolicyButton);
 }
 
 Label& Version(Node& page) {

@@ -1,6 +1,8 @@
 #include "engine/system/preferences.h"
 #include "platform/core/data_regulations_manager.h"
 #include "platform/core/sdk.h"
+#include "platform/device/support_config.h"
+#include "shell/lobby/lobby_links.h"
 #include "shell/popups/lobby_rate_us.h"
 #include "support/app/shell_test.h"
 #include "support/platform/fake_game_server.h"
@@ -96,6 +98,27 @@ TEST_F(LobbyTest, EachInvitationGoesItsWayAndIsLogged) {
   EXPECT_THAT(TakeCalls("share"), ElementsAre(EndsWith("!\nhttps://zentile.example.com/invite?from=app")));
   EXPECT_THAT(TakeEventNames("Invite_"), ElementsAre("Invite_Facebook_Messenger", "Invite_Message", "Invite_WhatsApp",
                                                      "Invite_Mail", "Invite_Pasteboard", "Invite_Other"));
+}
+
+TEST_F(LobbyTest, TheSettingsShowTheVersionAndLeadToSupportAndTheLegalPages) {
+  ReachLobby();
+  Visit("settings");
+  EXPECT_THAT(Play().Look().Named("version")->text, testing::MatchesRegex(R"([0-9.]+ \([0-9]+\))"));
+  for (const char* row : {"support", "terms", "privacy"}) Visit(row);
+  const auto& support = SupportConfig::Instance();
+  EXPECT_THAT(TakeCalls("url"), ElementsAre(StartsWith("mailto:"), StartsWith(support.TermsAndConditionsUrl),
+                                            StartsWith(support.PrivacyPolicyUrl)));
+}
+
+TEST_F(LobbyTest, EachOfTheOtherAppsOpensItsAddress) {
+  ReachLobby();
+  Visit("more_games");
+  const auto apps = LobbyLinks::Load().moreGames;
+  ASSERT_FALSE(apps.empty());
+  for (const auto& app : apps) {
+    Visit("app/" + app.name);
+    EXPECT_THAT(TakeCalls("url"), ElementsAre(app.url));
+  }
 }
 
 class ServedLobbyTest : public LobbyTest {

@@ -55,6 +55,16 @@ TEST_F(AdCapsTest, TheModeJoinsTheTimeCapAndTheGameCap) {
   }
 }
 
+TEST_F(AdCapsTest, AModeThatIsNoTextKeepsTheCaps) {
+  Start(R"("ads_config": {"a": {"frequency_cap": 120, "level_cap": 3, "mode": 7}})");
+  Open("a");
+  StartGames(2);
+  ShowOne();
+  EXPECT_FALSE(Passes());
+  StartGames(3);
+  EXPECT_TRUE(Passes());
+}
+
 TEST_F(AdCapsTest, NoneComesInAGamesFirstRoundOrSoonAfterTheInstallButTheLobbyHasNoGate) {
   Start(R"("ads_config": null, "ads_interstitial_cooldown_after_install": 100)");
   Open("a");

@@ -45,7 +45,9 @@ bool ZentileSimpleStorage::Attempt(std::string_view key, const std::function<voi
 bool ZentileSimpleStorage::IsStale(DateTime savedAt, Ticks cacheDuration) {
   const DateTime::Span age = DateTime::UtcNow() - savedAt;
   // A save from far in the future tells of a clock that was set back.
-  return age > cacheDuration || -age - std::chrono::days{1} > cacheDuration;
+  const DateTime::Span mostAhead = DateTime::Span(cacheDuration) + std::chrono::days{1};
+  const bool leavesCalendar = mostAhead > savedAt - DateTime::Min() || cacheDuration > DateTime::Max() - savedAt;
+  return leavesCalendar || age > cacheDuration || -age > mostAhead;
 }
 
 void ZentileSimpleStorage::ReportFailedFetch(const std::exception& error) {

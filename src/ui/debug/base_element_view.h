@@ -23,6 +23,13 @@ class BaseElementView : public Component {
     Init();
   }
 
+  /// Hides the view, and lets go of the model.
+  void ClearModel() {
+    GetNode().SetActive(false);
+    binding_.reset();
+    model_ = nullptr;
+  }
+
  protected:
   virtual void Init() = 0;
 

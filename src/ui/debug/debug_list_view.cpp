@@ -10,20 +10,23 @@ void ElementView::Build(Node& node) { node.Add<ColumnLayout>(); }
 
 // A view is made when it is first needed.
 template <class TView>
-bool ElementView::ShowIn() {
-  auto model = std::dynamic_pointer_cast<typename TView::ModelType>(Model());
-  if (!model) return false;
+void ElementView::UpdateView() {
   auto* view = GetNode().GetInChildren<TView>(Search::All);
+  if (view) view->ClearModel();
+  auto model = std::dynamic_pointer_cast<typename TView::ModelType>(Model());
+  if (!model) return;
   if (!view) view = &GetNode().AddChild("view").Add<TView>();
   ApplyLayoutElementPreffered(view->GetNode());
   view->SetModel(std::move(model));
-  return true;
 }
 
 void ElementView::ModelUpdated() {
-  for (const auto& view : GetNode().Children()) view->SetActive(false);
-  ShowIn<LabelElementView>() || ShowIn<ButtonElementView>() || ShowIn<ToggleElementView>() ||
-      ShowIn<InputFieldElementView>() || ShowIn<SliderElementView>() || ShowIn<DropdownElementView>();
+  UpdateView<LabelElementView>();
+  UpdateView<ButtonElementView>();
+  UpdateView<ToggleElementView>();
+  UpdateView<InputFieldElementView>();
+  UpdateView<SliderElementView>();
+  UpdateView<DropdownElementView>();
 }
 
 void ElementView::ApplyLayoutElementPreffered(const Node& view) {

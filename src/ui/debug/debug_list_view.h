@@ -19,7 +19,7 @@ class ElementView : public ListViewCell<std::shared_ptr<IElementModel>> {
   void ApplyLayoutElementPreffered(const Node& view);
 
   template <class TView>
-  bool ShowIn();
+  void UpdateView();
 };
 
 using DebugListView = SimpleListView<ElementView, std::shared_ptr<IElementModel>>;

@@ -94,7 +94,8 @@ void SliderElementView::Build(Node& node) {
     const auto model = Model();
     if (!model) return;
     if (model->OnValueChangedHandler) model->OnValueChangedHandler(value);
-    ShowValue(value);
+    // The handler may have given the row another model.
+    if (Model() == model) ShowValue(value);
   });
 }
 

@@ -20,7 +20,7 @@ class FlipUiScaler : public ScreenFollower {
   }
 
  private:
-  void OnScreenChanged() override { ApplyReferenceResolution(); }
+  void ScreenChangedHandler() override { ApplyReferenceResolution(); }
 
   ReferenceResolutions resolutions_;
 };

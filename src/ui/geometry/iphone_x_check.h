@@ -35,7 +35,7 @@ class IPhoneXCheck : public ScreenFollower {
   virtual void DoAdjustment(float offset);
 
  private:
-  void OnScreenChanged() override { UpdateAdjustment(NeedToApplyAdjustment()); }
+  void ScreenChangedHandler() override { UpdateAdjustment(NeedToApplyAdjustment()); }
 
   Mode mode_;
   SafeArea safeArea_;

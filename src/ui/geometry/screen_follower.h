@@ -9,7 +9,7 @@ namespace zen {
 /// `ScreenManager`.
 class ScreenFollower : public Component {
  protected:
-  virtual void OnScreenChanged() = 0;
+  virtual void ScreenChangedHandler() = 0;
 
   static Vantor::UI::ScreenManager& Screen() { return *Vantor::UI::ScreenManager::Instance(); }
 
@@ -22,8 +22,8 @@ class ScreenFollower : public Component {
   }
 
   void OnStart() override {
-    Screen().ScreenChanged.Connect(*this, &ScreenFollower::OnScreenChanged);
-    OnScreenChanged();
+    Screen().ScreenChanged.Connect(*this, &ScreenFollower::ScreenChangedHandler);
+    ScreenChangedHandler();
   }
 };
 

@@ -25,7 +25,7 @@ class UIPaddingInPixels : public ScreenFollower {
   float GetPadding() const;
 
  private:
-  void OnScreenChanged() override { UpdatePadding(); }
+  void ScreenChangedHandler() override { UpdatePadding(); }
 
   Vec2 ApplyPadding();
   void DoApplyPadding(Vec2 offset);

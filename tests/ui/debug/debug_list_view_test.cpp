@@ -89,6 +89,16 @@ TEST_F(DebugListTest, AReboundCellFollowsOnlyItsLatestModel) {
   EXPECT_FALSE(IsVisible("Renamed"));
 }
 
+TEST_F(DebugListTest, AModelThatMovesToAnotherRowLeavesItsOldViewBehind) {
+  int handled = 0;
+  const auto toggle = std::make_shared<Toggle>("Logging", false, [&](bool) { ++handled; });
+  const auto label = std::make_shared<Label>("Plain");
+  Show({toggle, label});
+  list_->RefreshCurrentTabItems({label, toggle});
+  toggle->SetIsOn(true);
+  EXPECT_EQ(handled, 1);
+}
+
 TEST_F(DebugListTest, ATabShowsItsRowsAndDisablesItsButton) {
   list_->BindModelsToTab({{"A", {std::make_shared<Label>("in a")}}, {"B", {std::make_shared<Label>("in b")}}});
   Tap("B");

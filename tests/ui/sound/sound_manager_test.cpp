@@ -1,8 +1,11 @@
 #include "ui/sound/sound_manager.h"
 
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
 #include "engine/system/outside.h"
 #include "engine/system/preferences.h"
 #include "engine/system/resources.h"
+#include "support/engine/gestures.h"
 #include "support/platform/platform_test.h"
 #include "ui/sound/haptic_feedback.h"
 #include "ui/sound/sound_effect_player.h"
@@ -146,6 +149,22 @@ TEST_F(SoundTest, APlayerFollowsItsNode) {
   EXPECT_THAT(Playing(), ElementsAre());
   node.SetActive(true);
   UnloadScene();
+}
+
+TEST_F(SoundTest, APlayerFollowsThePressesOfItsControlWhileThatIsInteractable) {
+  using enum SoundEffectPlayer::Occurrence;
+  Node& node = Scene().AddChild("canvas").Add<Canvas>().GetNode().AddChild("horn");
+  auto& button = node.Add<Button>();
+  node.Add<SoundEffectPlayer>(SoundEffectPlayer::Settings{
+      .soundEffects = {{"short"}}, .playOn = {Down}, .stopOn = {Release}, .data = {.Loop = true}});
+  RunFrames();
+  for (const bool interactable : {true, false}) {
+    button.SetInteractable(interactable);
+    gestures::Press(node.WorldPosition());
+    EXPECT_EQ(Playing().size(), interactable ? 1u : 0u);
+    gestures::Release();
+    EXPECT_THAT(Playing(), ElementsAre());
+  }
 }
 
 TEST_F(SoundTest, EveryShippedSoundIsShortSoftAndBeginsAndEndsInSilence) {
