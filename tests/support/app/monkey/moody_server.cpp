@@ -17,7 +17,7 @@ Json GoodAnswer(std::string_view path, const Json& settings) {
   }
   if (path != FakeGameServer::kUnconsumed) return Json::object();
   return ParseJson(R"({"items": [{"user_reward_id": 1, "status": 0,
-                       "reward": {"id": "gift", "reward_type": "item", "quantity": 1, "content": []}}]})");
+                       "reward": {"id": 1, "reward_type": "coins", "quantity": 1, "content": []}}]})");
 }
 
 /// Replaces one value, at any depth.

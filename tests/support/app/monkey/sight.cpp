@@ -29,18 +29,23 @@ std::string NameOf(const Component* foremost) {
 Sight Sight::Now() {
   const Component* foremost = Foremost();
   Sight sight{.top = NameOf(foremost)};
-  sight.place = PlaceOf(sight.top);
+  bool isCovered = true;
 
   const HitMap hits;
   for (const VisibleNode& visible : VisibleNodes()) {
-    if (foremost && !visible.text.empty() && visible.node->IsWithin(foremost->GetNode())) sight.isEmpty = false;
+    const bool isForemost = foremost && visible.node->IsWithin(foremost->GetNode());
+    if (isForemost && !visible.text.empty()) sight.isEmpty = false;
     const Vec2 center = visible.visibleRect.Center();
     if (!visible.takesPointers || !hits.TapReaches(*visible.node, center)) continue;
     const std::string& name = visible.node->Name();
     const Vec2 fromTop{center.x, Slot<Stage>().WindowSize().y - center.y};
     sight.controls[name.substr(0, name.find_first_of("/0123456789"))].push_back({name, fromTop});
     if (name != "banner") sight.takesInput = true;
+    if (isForemost) isCovered = false;
   }
+  // By a popup that is not on the stack, such as sudoku's question for consent.
+  if (isCovered && sight.takesInput) sight.top = "popup over " + sight.top;
+  sight.place = PlaceOf(sight.top);
   return sight;
 }
 
