@@ -141,18 +141,21 @@ void Driver::Drag(Vec2 from, Vec2 to) {
 
 void Driver::Down(Vec2 point, int id) {
   RequireRunning();
+  Pointed.Raise(fmt::format("down {} {} {}", point.x, point.y, id));
   Slot<Input>().PointerDown(id, display_.Flip(point));
   RunFrame();
 }
 
 void Driver::Move(Vec2 point, int id) {
   RequireRunning();
+  Pointed.Raise(fmt::format("move {} {} {}", point.x, point.y, id));
   Slot<Input>().PointerMove(id, display_.Flip(point));
   RunFrame();
 }
 
 void Driver::Up(int id) {
   RequireRunning();
+  Pointed.Raise(fmt::format("up {}", id));
   Slot<Input>().PointerUp(id);
   RunFrame();
 }

@@ -15,6 +15,7 @@
 #include "driver/screen_view.h"
 #include "engine/canvas/keyboard_focus.h"
 #include "engine/core/object.h"
+#include "engine/core/signal.h"
 #include "engine/host/display.h"
 #include "engine/host/offscreen.h"
 #include "engine/system/outside.h"
@@ -74,6 +75,9 @@ class Driver : public Object {
   bool HasQuitByItself() const { return quitByItself_; }
   /// The app's present moment, or its last.
   std::chrono::sys_time<Ticks> Utc() const;
+
+  /// Before the frame of each pointer step, with the command of zentile-drive that would repeat it.
+  Signal<std::string> Pointed;
 
  private:
   void Listen();

@@ -123,6 +123,7 @@ const Json* RemoteConfig::TryGetValue(std::string_view key) {
 
 const Json* RemoteConfig::TryGetScalar(std::string_view key) {
   Init();
+  Asked.Raise(key, Form::Scalar);
   try {
     const Json* const value = TryGetValue(key);
     return value && value->is_primitive() ? value : nullptr;
@@ -133,6 +134,7 @@ const Json* RemoteConfig::TryGetScalar(std::string_view key) {
 
 void RemoteConfig::ReadObject(std::string_view key, const std::function<void(const Json&)>& read) {
   Init();
+  Asked.Raise(key, Form::Structure);
   try {
     if (const Json* value = TryGetValue(key); value && !value->is_null()) read(*value);
   } catch (const std::exception& error) {

@@ -77,6 +77,10 @@ class RemoteConfig {
   /// After fetched values were applied.
   Signal<> Updated;
 
+  enum class Form { Scalar, Structure };
+  /// At every read, with the key: how a test learns which keys the app depends on.
+  Signal<std::string_view, Form> Asked;
+
  private:
   void Init();
   const Json* TryGetValue(std::string_view key);

@@ -76,7 +76,7 @@ void ReachLobby(Driver& driver) {
 }
 
 void EnterGame(Driver& driver, const PlayableGame& game) {
-  if (OpenGame() != &game) {
+  if (!OpenGame() || OpenGame()->name != game.name) {
     ReachLobby(driver);
     driver.Tap(fmt::format("tile/{}", game.name));
   }

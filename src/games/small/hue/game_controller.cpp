@@ -80,6 +80,7 @@ void GameController::StartGameInternal(GridSize fieldSize, GameStartType type, c
   PrefsEx::Increment(ZentilePrefs::GetFullKey(kGameCountKey));
   kPreset.DrawFrom(HuePuzzleApplication::Instance()->colors);
   fieldState_ = NewPuzzle(fieldSize, MakeGradient(fieldSize), Slot<Random>());
+  kSavedGame.Save(*fieldState_);
   CreatePuzzle();
   LogGameStart(*fieldState_, type, screenName);
   isPlaying_ = true;
@@ -99,6 +100,8 @@ void GameController::SwapTiles(TileController& tile) {
   PlaySound(other ? kSwapSound : kPickSound);
   if (!other) return;
   fieldState_->Swap(other->Index(), tile.Index());
+  // A solved board is not continued, so a save of it would cost the win if the app ended before the tiles settle.
+  if (!fieldState_->IsSolved()) kSavedGame.Save(*fieldState_);
 }
 
 void GameController::CompleteGame() {

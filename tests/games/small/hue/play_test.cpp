@@ -29,7 +29,7 @@ class HuePlay : public SmallGameTest<FieldState> {
     Play().Wait(0.3s);
   }
 
-  /// The places of the tiles, once the clock has saved them.
+  /// The places of the tiles in the save.
   std::vector<int> SavedPlaces() {
     Settle();
     std::vector<int> places;
@@ -79,6 +79,17 @@ TEST_F(HuePlay, TheWinClosesWhatWasOpenedDuringTheLastSwap) {
   Press("size/1");
   EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen"));
   EXPECT_TRUE(Play().Look().Named("home")->tappable);
+}
+
+TEST_F(HuePlay, ANewBoardAndEachSwapAreSavedAtOnce) {
+  Open();
+  Play().Tap("size/1");
+  const FieldState state = Saved().value();
+  Play().Wait(0.5s);
+  for (int taps = 0; const Cell& cell : state.field) {
+    if (!cell.isPinned && taps++ < 2) Play().Tap(fmt::format("Index_{}", cell.index));
+  }
+  EXPECT_EQ(Saved().value().currentMoves, 1);
 }
 
 TEST_F(HuePlay, PinnedTilesIgnoreTapsAndASecondTapPutsATileBack) {

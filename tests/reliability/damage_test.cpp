@@ -1,0 +1,216 @@
+// Each trial damages one thing in a played install, or in the server's settings, and then plays every game.
+
+#include <map>
+#include <set>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "ads/manager/ads_config.h"
+#include "engine/core/text.h"
+#include "engine/system/preferences.h"
+#include "platform/core/sdk.h"
+#include "platform/remoteconfig/remote_config.h"
+#include "reliability/install/damages.h"
+#include "reliability/install/played_install.h"
+#include "reliability/install/trial.h"
+#include "shell/storage/zentile_simple_storage.h"
+#include "support/engine/temporary_folder.h"
+
+namespace zen {
+namespace {
+
+using testing::HasSubstr;
+
+const FilePath kSettingsFile = fmt::format("SimpleStorage/{}.json", RemoteConfig::SimpleStorageKey);
+
+const PlayedInstall& Install() { return PlayedInstall::Get(); }
+
+/// One visit to the played install.
+struct Visit {
+  StoredFiles files = Install().files;
+  FilePath damagedFile;
+  SittingPlan plan{.number = 2};
+  bool tilesMayBeMissing = false;
+};
+
+/// Whether the app may give up the one file's contents with the other's: a day is under way only with its game.
+bool DependsOn(const FilePath& file, const FilePath& damaged) {
+  return file == damaged || (Contains(file.string(), "Daily") && Contains(damaged.string(), "Daily"));
+}
+
+void RequireUntouched(const FilePath& folder, const StoredFiles& expected, const FilePath& damaged) {
+  for (const auto& [file, bytes] : expected) {
+    if (DependsOn(file, damaged)) continue;
+    if (!Files().Exists(folder / file) || Files().Read(folder / file) != bytes) {
+      throw Fault(fmt::format("{} was not damaged, and has changed", file.string()));
+    }
+  }
+}
+
+/// The game in whose folder the file lies. Empty for a file of the whole app.
+std::string OwnerOf(const FilePath& file) {
+  return !file.empty() && *file.begin() == ZentileSimpleStorage::GetGameKey() ? std::next(file.begin())->string() : "";
+}
+
+StoredFiles FilesOfGames(const FilePath& folder) {
+  StoredFiles files = ReadFiles(folder / ZentileSimpleStorage::GetGameKey()), saves;
+  for (auto& [file, bytes] : files) {
+    if (file.extension() == ".json") saves[ZentileSimpleStorage::GetGameKey() / file] = std::move(bytes);
+  }
+  return saves;
+}
+
+void Pay(const Visit& visit, const FilePath& folder) {
+  WriteFiles(folder, visit.files);
+  StoredFiles kept = FilesOfGames(folder);
+  Sitting sitting(folder, visit.plan);
+  sitting.tilesMayBeMissing = visit.tilesMayBeMissing;
+  sitting.WatchRewardedVideo();
+  for (const auto& game : Install().games) {
+    const std::string board = sitting.Open(game.playable);
+    if (board != game.board && !DependsOn(game.save, visit.damagedFile)) {
+      throw Fault(fmt::format("{} was not damaged, and its game is lost", game.save.string()));
+    }
+    // A game that is open may write its own save.
+    kept.erase(game.save);
+    RequireUntouched(folder, kept, visit.damagedFile);
+    const std::string owner = OwnerOf(visit.damagedFile);
+    owner.empty() || owner == game.playable.name ? sitting.PlayRound(game.playable) : void(sitting.Move(game.playable));
+    kept = FilesOfGames(folder);
+  }
+  sitting.Play().Pause(1min);
+  sitting.Play().Quit();
+  sitting.RequireNoException();
+  // A server refuses a batch that it cannot read, and the events behind it would wait for ever.
+  for (const ServedRequest& batch : sitting.Server().Requests(FakeGameServer::kEvents)) {
+    if (!Json::accept(batch.body)) throw Fault("The server was sent a batch of events that is not JSON");
+  }
+}
+
+/// Reads the preferences, and with that folds their log into their store, as a quit would have.
+PreferenceMap ReadPreferences(const FilePath& folder) {
+  WriteFiles(folder, Install().files);
+  const Files files;
+  PreferenceMap values;
+  PreferenceDatabase(files, folder / Preferences::kFileName).ReadInto(values);
+  return values;
+}
+
+std::vector<Damaged<std::string>> DamagesTo(const FilePath& file, const std::string& bytes) {
+  // What is left of a save's making is never read.
+  if (file.extension() == ".temp") return {{"cut short", bytes.substr(0, bytes.size() / 2)}};
+  auto damages = DamagedBytes(bytes);
+  if (file.extension() != ".json") return damages;
+  Json json = ParseJson(bytes);
+  // Each setting has its own trials.
+  if (file == kSettingsFile) json["value"] = Json::object();
+  for (const auto& [how, damaged] : DamagedJson(json)) damages.push_back({how, PrintJson(damaged)});
+  return damages;
+}
+
+TEST(Damage, ToEachFile) {
+  std::vector<Trial> trials;
+  const auto addTrials = [&](const StoredFiles& files, const FilePath& file, std::string_view when) {
+    for (const auto& damaged : DamagesTo(file, files.at(file))) {
+      trials.push_back(
+          {fmt::format("{}{} {}", file.string(), when, damaged.how), [&files, file, damaged](auto& folder) {
+             Visit visit{.files = files, .damagedFile = file};
+             visit.files[file] = damaged.value;
+             Pay(visit, folder);
+           }});
+    }
+  };
+  for (const auto& [file, bytes] : Install().files) addTrials(Install().files, file, "");
+
+  const TemporaryFolder folder;
+  ReadPreferences(folder.Path());
+  const StoredFiles afterQuit = ReadFiles(folder.Path());
+  addTrials(afterQuit, Preferences::kFileName, ", without its log,");
+  RunTrials(trials, 2);
+}
+
+TEST(Damage, ToEachPreference) {
+  std::vector<Trial> trials;
+  for (const auto& [key, value] : ReadPreferences(TemporaryFolder().Path())) {
+    for (const auto& [how, damaged] : DamagedPreference(value)) {
+      const auto store = [key, damaged] { Slot<Preferences>().Set(key, damaged); };
+      trials.push_back(
+          {key + how, [=](const FilePath& folder) { Pay({.plan{.number = 2, .prepare = store}}, folder); }});
+    }
+  }
+  RunTrials(trials, 2);
+}
+
+std::map<std::string, RemoteConfig::Form> KeysThatAVisitReads() {
+  std::map<std::string, RemoteConfig::Form> keys;
+  Object listener;
+  const auto listen = [&] {
+    SDK::RemoteConfig().Asked.Connect(listener, [&](std::string_view key, auto form) { keys.emplace(key, form); });
+  };
+  Pay({.plan{.number = 2, .prepare = listen}}, TemporaryFolder().Path());
+  // A first start reads some of its own.
+  const TemporaryFolder folder;
+  Sitting first(folder.Path(), {.prepare = listen});
+  for (const PlayableGame& game : PlayableGames()) first.Open(game);
+  return keys;
+}
+
+Trial SettingTrial(const std::string& key, const Damaged<Json>& damaged) {
+  return {key + damaged.how, [=](const FilePath& folder) {
+            Visit visit{.tilesMayBeMissing = key == "lobby_config" || key == "new_game_popup_config"};
+            Json& settings = visit.plan.settings;
+            settings[Json::json_pointer("/" + key)] = damaged.value;
+            // As after a run in which the server sent them: they are in force from the start.
+            std::string& stored = visit.files.at(kSettingsFile);
+            stored = PrintJson({{"value", settings}, {"savedAt", ParseJson(stored).at("savedAt")}});
+            Pay(visit, folder);
+          }};
+}
+
+TEST(Damage, ToEachRemoteSetting) {
+  const Json settings = FullSettings();
+  auto keys = KeysThatAVisitReads();
+  for (const auto& [key, value] : settings.items()) {
+    keys.emplace(key, value.is_structured() ? RemoteConfig::Form::Structure : RemoteConfig::Form::Scalar);
+  }
+  std::vector<Trial> trials;
+  for (const auto& [key, form] : keys) {
+    const bool isScalar = form == RemoteConfig::Form::Scalar;
+    ASSERT_TRUE(isScalar || settings.contains(key)) << "Give \"" << key << "\" a value in install/settings.json";
+    for (const auto& damaged : isScalar ? DamagedScalar() : DamagedJson(settings.at(key))) {
+      trials.push_back(SettingTrial(key, damaged));
+    }
+  }
+  RunTrials(trials, 2);
+}
+
+/// The names of all members at any depth.
+void AddNames(const Json& json, std::set<std::string>& names) {
+  if (!json.is_structured()) return;
+  for (const auto& [name, member] : json.items()) {
+    if (json.is_object()) names.insert(name);
+    AddNames(member, names);
+  }
+}
+
+TEST(Damage, ReachesEveryMemberOfTheAdSettings) {
+  const Json given = FullSettings().at("ad_remote_config");
+  std::set<std::string> givenNames, knownNames;
+  AddNames(given, givenNames);
+  AddNames(ToJson(FromJson<AdsConfig>(given)), knownNames);
+  EXPECT_EQ(givenNames, knownNames);
+}
+
+TEST(Damage, ALostSaveIsNoticed) {
+  const FilePath save = Install().games.at(1).save;
+  const TemporaryFolder folder;
+  const auto lose = [&] { Files().Remove(folder.Path() / save); };
+  EXPECT_THAT(FindingOf([&] { Pay({.plan{.number = 2, .prepare = lose}}, folder.Path()); }),
+              HasSubstr(save.string() + " was not damaged"));
+  EXPECT_EQ(FindingOf([] { std::abort(); }), "The app crashed");
+}
+
+}  // namespace
+}  // namespace zen
