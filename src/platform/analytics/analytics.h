@@ -21,6 +21,9 @@ namespace zen {
 /// it to the trackers in order. What is logged before Init reaches no tracker.
 ///
 ///     SDK::Analytics().LogEvent("Hint_Click", {{"level", 12}, {"difficulty", "Easy"}});
+///
+/// Deprecated, though they still work: a timestamp of the caller's and SetUserProperty ("Please dont use. Will be
+/// removed in future releases"), and a TextPayload ("Please use version with <string, object> payload").
 class Analytics : public Object {
  public:
   using Text = std::optional<std::string>;
