@@ -88,6 +88,7 @@ void ZentileAdManager::FetchAdsConfig() {
 void ZentileAdManager::OnSubgameClosed() {
   commonConditions_.clear();
   caps_.clear();
+  logicMode_ = LogicMode::Or;
 }
 
 }  // namespace zen

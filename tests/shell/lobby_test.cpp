@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/core/text.h"
 #include "engine/system/preferences.h"
 #include "platform/core/data_regulations_manager.h"
 #include "platform/core/sdk.h"
@@ -68,6 +71,41 @@ TEST_F(LobbyTest, SmallTilesGoSixToAPageAndBadEntriesAreLeftOut) {
   Play().Drag(Play().Look().Named("tile/d")->Center(), Play().Look().Named("tile/b")->Center());
   Settle();
   EXPECT_EQ(ReachableTiles(), "ah");
+}
+
+// The five games of today and the twelve of tomorrow, with two large tiles and the rest coming soon.
+TEST_F(LobbyTest, FiveTilesAndTwelveFitTheScreenWithoutTouching) {
+  for (const PixelSize size : {PixelSize{360, 640}, PixelSize{412, 915}, PixelSize{768, 1024}}) {
+    for (const std::string_view games : {"abcde", "abcdefghijkl"}) {
+      std::string cells;
+      for (const char game : games) {
+        const bool large = game == 'a' || (games.size() > 5 && game == 'f');
+        cells += fmt::format(R"({}{{"game": "{}", "size": "{}", "tags": [{}]}})", cells.empty() ? "" : ",", game,
+                             large ? "large" : "small", game > 'e' && game != 'f' ? R"("coming_soon")" : "");
+      }
+      options_.size = size;
+      OfferTiles(cells);
+      ReachLobby();
+      SCOPED_TRACE(fmt::format("{} tiles at {}x{}", games.size(), size.x, size.y));
+      std::vector<std::array<float, 4>> tiles;
+      for (const auto& node : Play().Look().nodes) {
+        if (!node.name.starts_with("tile/")) continue;
+        const auto [left, top, width, height] = node.rect;
+        EXPECT_GE(left, 0) << node.name;
+        EXPECT_GE(top, 0) << node.name;
+        EXPECT_LE(left + width, size.x) << node.name;
+        EXPECT_LE(top + height, size.y) << node.name;
+        for (const auto& [otherLeft, otherTop, otherWidth, otherHeight] : tiles) {
+          const bool apart = left >= otherLeft + otherWidth || otherLeft >= left + width ||
+                             top >= otherTop + otherHeight || otherTop >= top + height;
+          EXPECT_TRUE(apart) << node.name;
+        }
+        tiles.push_back(node.rect);
+      }
+      EXPECT_EQ(tiles.size(), games.size() > 5 ? 8u : 5u);
+      Quit();
+    }
+  }
 }
 
 TEST_F(LobbyTest, AGameThatIsYetToComeShowsANoteWhileItIsHeldAndDoesNotOpen) {
@@ -178,6 +216,19 @@ TEST_F(ServedLobbyTest, TheConsentNoticeHoldsBackTheNextPopupAndOnlyAcceptingSto
   StartSecondRun(kConsentThenRating);
   EXPECT_EQ(TopScreen(), "LobbyGDPRPopup");
   EXPECT_THAT(TakeCalls("url"), ElementsAre());
+  // Its text holds two links, and a tap anywhere on it opens no more than those.
+  const auto nodes = Play().Look().nodes;
+  const auto text = std::ranges::find_if(nodes, [](auto& node) { return Contains(node.text, "Privacy Policy"); });
+  ASSERT_NE(text, nodes.end());
+  const auto [left, top, width, height] = text->rect;
+  for (float y = top + 5; y < top + height; y += 10) {
+    for (float x = left + 5; x < left + width; x += 20) Play().TapAt({x, y});
+  }
+  const auto opened = TakeCalls("url");
+  const auto& support = SupportConfig::Instance();
+  EXPECT_THAT(std::set(opened.begin(), opened.end()),
+              ElementsAre(support.PrivacyPolicyUrl, support.TermsAndConditionsUrl));
+  EXPECT_EQ(TopScreen(), "LobbyGDPRPopup");
   PressBack();
   EXPECT_FALSE(SDK::DataRegulations().HasGDPRConsentStatus());
   EXPECT_THAT(TakeCalls("url"), ElementsAre("market://details?id=com.vantor.zentile"));

@@ -1,6 +1,7 @@
 #include "shell/zentile_ad_manager.h"
 
 #include "support/app/shell_test.h"
+#include "support/platform/fake_game_server.h"
 
 namespace zen {
 namespace {
@@ -100,6 +101,25 @@ TEST_F(AdCapsTest, GamesOpenedWhileTheAdsStillStartNeitherLoseTheManagerNorEscap
   ASSERT_FALSE(SDK::Ads().Initialized());
   Play().Wait(20s);
   EXPECT_TRUE(manager && manager->Initialized());
+  EXPECT_FALSE(Passes());
+}
+
+TEST_F(AdCapsTest, TheCapsAndTheTilesFollowTheServersAnswerAndABadTileTakesNoOtherWithIt) {
+  FakeGameServer server;
+  options_.server = server.Address();
+  server.AnswerInitWith(R"({"settings": {"ads_config": {"b": {"frequency_cap": 9999, "level_cap": 0, "mode": "And"}},
+      "lobby_config": {"cells": [{"game": "c", "size": "small", "tags": "new"}, 7, {"game": "a", "size": 5},
+                                 {"game": "b", "size": "small", "tags": ["new"]}, {"game": "d"}]}}})");
+  Start(R"("ads_config": {})");
+  Restart();
+  ReachLobby();
+  Play().Wait(20s);
+  for (const char* game : {"a", "c", "d"}) EXPECT_FALSE(Shows("tile/" + std::string(game))) << game;
+  Open("b");
+  StartGames(2);
+  EXPECT_TRUE(Passes());
+  ShowOne();
+  StartGames(3);
   EXPECT_FALSE(Passes());
 }
 

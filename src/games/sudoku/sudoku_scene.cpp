@@ -42,6 +42,7 @@ SubgameDeclaration Declaration() {
   return {.Title = "Sudoku",
           .Name = "sudoku",
           .SceneName = "SudokuScene",
+          .IsPremium = true,
           .PreviewSpriteSmall = "art/tiles/sudoku.svg",
           .PreviewSpriteLarge = "art/tiles/sudoku_large.svg",
           .RibbonBaseColor = kPalette.accent,

@@ -1,0 +1,75 @@
+#include <filesystem>
+#include <set>
+
+#include "engine/system/preferences.h"
+#include "shell/lobby_shell.h"
+#include "shell/storage/zentile_simple_storage.h"
+#include "support/app/game_table.h"
+#include "support/app/journey_test.h"
+#include "ui/sound/sound_manager.h"
+
+namespace zen {
+namespace {
+
+using LobbyJourney = JourneyTest;
+
+std::set<std::string> GameNames() {
+  std::set<std::string> names;
+  for (const PlayableGame& game : PlayableGames()) names.emplace(game.name);
+  return names;
+}
+
+TEST_F(LobbyJourney, EachGameSavesIntoItsOwnFolderAndIsLoggedAsItOpensAndCloses) {
+  for (const PlayableGame& game : PlayableGames()) {
+    SCOPED_TRACE(game.name);
+    EnterGame(Play(), game);
+    game.move(Play());
+    Play().Wait(kMoveTime);
+    ReachLobby(Play());
+  }
+
+  std::vector<std::pair<std::string, std::string>> opened;
+  for (const auto& event : Play().TakeEvents()) {
+    if (event.name.starts_with("SubGame_")) opened.emplace_back(event.name, event.subgame.value_or(""));
+  }
+  std::vector<std::pair<std::string, std::string>> expected;
+  for (const auto& game : PlayableGames()) {
+    expected.emplace_back("SubGame_Open", game.name);
+    expected.emplace_back("SubGame_Close", game.name);
+  }
+  EXPECT_EQ(opened, expected);
+
+  // Beside the games' folders the store holds nothing, and every game has written into its own.
+  std::set<std::string> folders;
+  for (const auto& entry : std::filesystem::directory_iterator(ZentileSimpleStorage::Instance().SavePath())) {
+    EXPECT_TRUE(entry.is_directory()) << entry.path();
+    folders.insert(entry.path().filename().string());
+  }
+  EXPECT_EQ(folders, GameNames());
+
+  // Of them, only sudoku is premium.
+  EXPECT_GT(LobbyShell::GetGamesStarted("sudoku"), 0);
+  EXPECT_EQ(LobbyShell::GetGamesStartedPremium(), LobbyShell::GetGamesStarted("sudoku"));
+  EXPECT_GT(LobbyShell::GetGamesStartedAll(), LobbyShell::GetGamesStartedPremium());
+}
+
+TEST_F(LobbyJourney, TheSoundSwitchHoldsInEveryGameAndAfterARestart) {
+  ReachLobby(Play());
+  Play().Tap("settings");
+  Settle();
+  Play().Tap("sound");
+  Play().Tap("back");
+  for (int run = 0; run < 2; ++run) {
+    for (const PlayableGame& game : PlayableGames()) {
+      SCOPED_TRACE(game.name);
+      EnterGame(Play(), game);
+      EXPECT_FALSE(Vantor::Sound::SoundManager::Instance()->SoundEnabled());
+      EXPECT_FALSE(Shell::Instance()->SoundEnabled());
+    }
+    Restart();
+  }
+  EXPECT_EQ(Slot<Preferences>().GetInt(Vantor::Sound::SoundManager::SoundEnabledPrefsKey, 1), 0);
+}
+
+}  // namespace
+}  // namespace zen
