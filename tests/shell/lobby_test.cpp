@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/canvas/input.h"
 #include "engine/core/text.h"
 #include "engine/system/preferences.h"
 #include "platform/core/data_regulations_manager.h"
@@ -71,6 +72,11 @@ TEST_F(LobbyTest, SmallTilesGoSixToAPageAndBadEntriesAreLeftOut) {
   Play().Drag(Play().Look().Named("tile/d")->Center(), Play().Look().Named("tile/b")->Center());
   Settle();
   EXPECT_EQ(ReachableTiles(), "ah");
+  // A turn of the wheel over the pages turns them back.
+  Slot<Input>().PointerMove(0, Play().Look().Named("tile/h")->Center());
+  Slot<Input>().Wheel({0, 1});
+  Settle();
+  EXPECT_EQ(ReachableTiles(), "abcdefg");
 }
 
 // The five games of today and the twelve of tomorrow, with two large tiles and the rest coming soon.
