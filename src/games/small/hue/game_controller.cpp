@@ -47,13 +47,12 @@ void GameController::OnStart() {
   if (Small::OpenedFromSelector()) return AskForFirstSize(ScreenName::kGameSelectPopup);
 
   fieldState_ = kSavedGame.Load();
-  if (fieldState_) CreatePuzzle();
-  isPlaying_ = fieldState_ && !fieldState_->IsSolved();
-  if (isPlaying_) {
-    LogGameStart(*fieldState_, GameStartType::Continue, ScreenName::kLobby);
-  } else {
-    AskForFirstSize(ScreenName::kLobby);
+  if (fieldState_) {
+    CreatePuzzle();
+    isPlaying_ = true;
+    if (!GameOver()) return LogGameStart(*fieldState_, GameStartType::Continue, ScreenName::kLobby);
   }
+  AskForFirstSize(ScreenName::kLobby);
 }
 
 void GameController::AskForFirstSize(const std::string& screenName) const {
@@ -64,10 +63,16 @@ void GameController::OnUpdate() {
   if (!isPlaying_) return;
   if (Small::AdvancePlayTime(fieldState_->currentTime, Slot<Clock>().FrameTime())) kSavedGame.Save(*fieldState_);
   chips_.Show(fieldState_->currentMoves, fieldState_->currentTime);
-  if (fieldState_->IsSolved() && !board_->IsAnyHovering()) {
+  if (!board_->IsAnyHovering() && GameOver()) {
     LogGameEnded(GameEndReason::Win);
     CompleteGame();
   }
+}
+
+bool GameController::GameOver() {
+  const bool solved = fieldState_->IsSolved();
+  if (solved) isPlaying_ = false;
+  return solved;
 }
 
 void GameController::StartGame(GridSize fieldSize, GameStartType type, const std::string& screenName) {

@@ -39,6 +39,8 @@ class GameController : public ManagerSingleton<GameController> {
   void StartGameInternal(GridSize fieldSize, GameStartType type, const std::string& screenName);
   void CreatePuzzle();
   void SwapTiles(TileController& tile);
+  /// The win test, which also ends play.
+  bool GameOver();
   void CompleteGame();
 
   Ref<BoardView> board_;

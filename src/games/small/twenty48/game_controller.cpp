@@ -31,10 +31,10 @@ void SetGameScoreBest(int score) {
 }
 
 void StartGameLogEvent(GameStartType type, const std::string& screenName) {
-  const int gameCountOverall = PrefsEx::Increment(kGameCountKey);
+  PrefsEx::Increment(kGameCountKey);
   Slot<Preferences>().Flush();
   if (type != GameStartType::Continue) Shell::Instance()->ReportGameStart();
-  SDK::Analytics().LogGameStart(type, screenName, {{"count_overall", ToText(gameCountOverall)}});
+  SDK::Analytics().LogGameStart(type, screenName, {{"count_overall", ToText(GameController::GameCountOverall())}});
 }
 
 void LogGameEndedEvent(const FieldState& field, GameEndReason reason, const std::string& screenName) {
@@ -50,6 +50,8 @@ void LogGameEndedEvent(const FieldState& field, GameEndReason reason, const std:
 }  // namespace
 
 int GameController::GameScoreBest() { return Slot<Preferences>().GetInt(kBestScoreKey); }
+
+int GameController::GameCountOverall() { return Slot<Preferences>().GetInt(kGameCountKey); }
 
 void GameController::OnStart() {
   navigation_ = GetNode().GetInParents<INavigation>();

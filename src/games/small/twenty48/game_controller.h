@@ -28,6 +28,8 @@ class GameController : public ManagerSingleton<GameController> {
 
   /// It changes only when a game is over.
   static int GameScoreBest();
+  /// Every start counts, a continued game's too.
+  static int GameCountOverall();
   const FieldState& GameField() const { return gameField_; }
 
   /// The present board stays until the ad is over.
