@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "engine/core/waits.h"
+#include "engine/system/preferences.h"
+#include "shell/storage/zentile_prefs.h"
 #include "support/platform/platform_test.h"
 
 namespace zen {
@@ -53,6 +55,24 @@ TEST_F(ZentileStorageTest, AFetchRefreshesOnlyAStaleValueAndIntoTheGameThatAsked
   EXPECT_EQ(load().value, 5);
   answer.Fail(std::make_exception_ptr(std::runtime_error("offline")));
   EXPECT_TRUE(Logged("Exception when fetching offline"));
+}
+
+TEST_F(ZentileStorageTest, AGamesPreferencesCarryItsNameInFrontAndItsDatesComeBackInUtc) {
+  Slot<Clock>().SetUtcOffset(2h);
+  ZentilePrefs::SetPrefix("game");
+  ZentilePrefs::SetInt("k", 3);
+  const DateTime local = DateTime::Now();
+  ZentilePrefs::SetDateTime("when", local);
+  EXPECT_EQ(Slot<Preferences>().GetInt("gamek"), 3);
+  EXPECT_EQ(ZentilePrefs::GetDateTime("when", DateTime::Min()), local.ToUtc());
+  EXPECT_EQ(ZentilePrefs::GetDateTime("when", DateTime::Min()).Kind(), DateKind::Utc);
+  ZentilePrefs::SetString("when", "yesterday");
+  EXPECT_EQ(ZentilePrefs::GetDateTime("when", DateTime::Min()), DateTime::Min());
+
+  ZentilePrefs::SetPrefix("");
+  ZentilePrefs::SetInt("k", 4);
+  EXPECT_EQ(Slot<Preferences>().GetInt("k"), 4);
+  EXPECT_EQ(Slot<Preferences>().GetInt("gamek"), 3);
 }
 
 }  // namespace
