@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "platform/storage/storage.h"
@@ -222,10 +223,10 @@ TEST_F(AdShowTest, ADelayedShowPassesTheGateWhenItIsMadeAndKeepsItsUnit) {
 
 class CrossPromoTest : public AdsTest {
  protected:
-  void StartCampaign(const std::string& id) {
+  void StartCampaign(const std::string& id, const std::string& adUnit = "promo") {
     Start(R"({"cross_promos": [{"impression_order_number": [1], "daily_limit": 1, "lifetime_limit": 2,
-                                "ad_unit": "promo", "campaign_id": ")" +
-          id + R"("}]})");
+                                "ad_unit": ")" +
+          adUnit + R"(", "campaign_id": ")" + id + R"("}]})");
   }
   /// The unit of the first interstitial of a run that begins after that long.
   std::string FirstAdAfter(Seconds closedFor, const std::string& id) {
@@ -248,6 +249,27 @@ TEST_F(CrossPromoTest, ACampaignRunsWithinItsDailyAndLifetimeLimits) {
 TEST_F(CrossPromoTest, ACampaignWhoseIdIsAPathNeverRuns) {
   for (const char* id : {"../save", "a/b", R"(a\\b)", ".."})
     EXPECT_EQ(FirstAdAfter(0s, id), "dummy_interstitial") << id;
+}
+
+TEST_F(CrossPromoTest, OnlyACampaignWhoseIdIsNoPathIsCountedForTheAdsOfItsUnit) {
+  for (const char* id : {"spring", "../save", "a/b", R"(a\\b)", ".."}) {
+    Restart();
+    StartCampaign(id, "dummy_interstitial");
+    Main().Load();
+    ShowInterstitial();
+    Main().Close();
+  }
+  const auto counted = [](const auto& store) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(store.SavePath() / "cross_promo_limits")) {
+      if (entry.path().extension() != ".temp") names.push_back(entry.path().filename().string());
+    }
+    return names;
+  };
+  EXPECT_THAT(counted(Storage::Daily()), ElementsAre("spring.json"));
+  EXPECT_THAT(counted(Storage::Lifetime()), ElementsAre("spring.json"));
+  EXPECT_EQ(Storage::Lifetime().Load<int>("cross_promo_limits/spring"), 1);
+  EXPECT_FALSE(Logged("Refused the storage key"));
 }
 
 TEST_F(CrossPromoTest, ACountThatCannotBeSavedStillEndsTheShow) {
