@@ -28,11 +28,15 @@ std::optional<ScreenTemplate> UIScreenFactory::GetTemplateFor(const ScreenClass&
 }
 
 UIScreenWithoutIntent* UIScreenFactory::Create(const ScreenTemplate& screenTemplate, Node& parent) {
-  if (!screenTemplate.specimen) {
+  const auto refuse = [&screenTemplate] {
     Log::Error("Can't get a UIScreenWithoutIntent component from template '{}'.", screenTemplate.name);
     return nullptr;
-  }
-  return parent.Instantiate(screenTemplate.name, screenTemplate.build).Get<UIScreenWithoutIntent>();
+  };
+  if (!screenTemplate.specimen || !screenTemplate.build) return refuse();
+  Node& copy = parent.Instantiate(screenTemplate.name, screenTemplate.build);
+  if (auto* screen = copy.Get<UIScreenWithoutIntent>()) return screen;
+  copy.Destroy();
+  return refuse();
 }
 
 const std::vector<ScreenTemplate>& UIScreenFactory::GetScreenTemplates() const {

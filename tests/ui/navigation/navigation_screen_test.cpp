@@ -17,6 +17,7 @@ struct ProbeIntent {
   std::string name;
   std::function<void()> onClose;
   Task<> loading;
+  bool failClosing = false;
 };
 
 class Probe : public UIScreen<ProbeIntent> {
@@ -26,6 +27,10 @@ class Probe : public UIScreen<ProbeIntent> {
   void OnClose() override {
     Note("close");
     if (Intent().onClose) Intent().onClose();
+  }
+  Task<> StartCloseAnimation() override {
+    co_await UIScreenWithoutIntent::StartCloseAnimation();
+    if (Intent().failClosing) throw std::runtime_error("broken animation");
   }
 
  protected:
@@ -49,6 +54,7 @@ class Choosy : public Probe {
 class FancyChoosy : public Choosy {};
 
 std::optional<ScreenTemplate> Choosy::ScreenTemplateOverride(const ProbeIntent& intent) const {
+  if (intent.name == "hollow") return ScreenTemplate{"Hollow", [](Node&) {}, std::make_shared<Choosy>()};
   return intent.name == "fancy" ? std::optional(ScreenTemplate::Of<FancyChoosy>()) : std::nullopt;
 }
 
@@ -104,6 +110,8 @@ TEST_F(NavigationTest, EachOperationRunsItsHooksInOrder) {
       {[](auto& stack) { stack.PopEverything(Animated::No); },
        {"c close", "b close", "a resume", "resumed", "a close"},
        {"c destroy", "b destroy", "a destroy"}},
+      {[](auto&) { gestures::Tap("done"); }, {"c close"}, {"b resume", "resumed", "c destroy"}},
+      {[](auto&) { gestures::PressKey(Key::Back); }, {"c close"}, {"b resume", "resumed", "c destroy"}},
   };
   navigation_->ScreenPushed.Connect(*this, [] { Slot<Trace>().push_back("pushed"); });
   navigation_->ScreenSuspended.Connect(*this, [] { Slot<Trace>().push_back("suspended"); });
@@ -139,15 +147,37 @@ TEST_F(NavigationTest, TapsAndTheBackKeyAreIgnoredWhileAKeyIsHeld) {
   EXPECT_THAT(Names(), ElementsAre("a"));
 }
 
-TEST_F(NavigationTest, AFailingCloseHookStillEndsThePop) {
-  const Ref screen = Open("a", [] { throw std::runtime_error("broken hook"); });
-  const auto closed = screen->CloseTask();
-  screen->Close();
+TEST_F(NavigationTest, AFailingStepOfAPopStillEndsIt) {
+  const auto broken = [] { throw std::runtime_error("broken hook"); };
+  for (const bool failClosing : {false, true}) {
+    const Ref screen = navigation_->Push<Probe>(
+        {.name = "a", .onClose = failClosing ? nullptr : std::function<void()>(broken), .failClosing = failClosing});
+    Settle();
+    const auto closed = screen->CloseTask();
+    gestures::Tap("done");
+    Settle();
+    EXPECT_TRUE(Logged(failClosing ? "broken animation" : "broken hook"));
+    EXPECT_EQ(closed.Status(), TaskStatus::Completed);
+    EXPECT_FALSE(screen);
+    EXPECT_TRUE(navigation_->InputEnabled());
+  }
+
+  const auto answer = navigation_->ShowPopup<SimplePopup>({.YesButtonAction = broken});
   Settle();
-  EXPECT_TRUE(Logged("broken hook"));
-  EXPECT_EQ(closed.Status(), TaskStatus::Completed);
-  EXPECT_FALSE(screen);
+  gestures::Tap("yes");
+  Settle();
+  EXPECT_TRUE(answer.Result());
+  EXPECT_TRUE(navigation_->Stack().empty() && navigation_->Content->Children().empty());
   EXPECT_TRUE(navigation_->InputEnabled());
+}
+
+TEST_F(NavigationTest, APopupTakesEveryTouchOffTheScreensUnderIt) {
+  const Vec2 done = Open("a").GetNode().Find("done")->WorldRect().Center();
+  navigation_->ShowPopup<SimplePopup>({});
+  Settle();
+  const Rect window = navigation_->Content->WorldRect();
+  for (const Vec2 point : {done, window.min + 2.0f, window.max - 2.0f}) gestures::Tap(point);
+  EXPECT_EQ(navigation_->Stack().size(), 2u);
 }
 
 TEST_F(NavigationTest, CloseOnACoveredScreenPopsTheTopButOnAClosingOneNothing) {
@@ -221,6 +251,12 @@ TEST_F(NavigationTest, TemplatesAreFoundByClassAndAMissLeavesTheStackAlone) {
   EXPECT_THROW(navigation_->Push<Unlisted>(), MissingObjectError);
   EXPECT_EQ(CountLogged("Can't find screen with name 'Unlisted' in navigation pool."), 1);
   EXPECT_THAT(TakeTrace(), ElementsAre());
+
+  EXPECT_THROW(navigation_->Push<Choosy>({"hollow"}), MissingObjectError);
+  EXPECT_EQ(CountLogged("Can't get a UIScreenWithoutIntent component from template 'Hollow'."), 1);
+  EXPECT_THAT(TakeTrace(), ElementsAre("a suspend"));
+  RunFrames();
+  EXPECT_EQ(navigation_->Content->Children().size(), navigation_->Stack().size());
 
   EXPECT_FALSE(dynamic_cast<FancyChoosy*>(&navigation_->Push<Choosy>({"plain"})));
   EXPECT_TRUE(dynamic_cast<FancyChoosy*>(&navigation_->Push<Choosy>({"fancy"})));

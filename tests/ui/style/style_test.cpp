@@ -1,5 +1,6 @@
 #include "ui/style/style.h"
 
+#include "engine/animation/state_machine.h"
 #include "engine/system/device.h"
 #include "support/platform/ui_test.h"
 
@@ -48,6 +49,32 @@ TEST_F(StyleTest, APageAtRestDrawsNothing) {
   Slot<Stage>().TakePictureChange();
   Settle();
   EXPECT_FALSE(Slot<Stage>().TakePictureChange());
+}
+
+TEST_F(StyleTest, TheStandardAnimationEndsOpenOrClosedFromAnyStateAlsoWhenHidden) {
+  using Screen = UIScreenWithoutIntent;
+  for (const auto frame : {+[](Node& root) { Page(root); }, +[](Node& root) { PopupFrame(root); }}) {
+    for (const bool active : {true, false}) {
+      for (const char* state : {"Unopened", "Open", "Idle", "Close", "Off"}) {
+        Node& root = AddRoot();
+        frame(root);
+        auto& machine = root.Require<StateMachine>();
+        machine.Play(state);
+        root.SetActive(active);
+        machine.SetTrigger(Screen::AnimatorTriggerClose);
+        RunFor(300ms);
+        EXPECT_TRUE(machine.IsIn(Screen::AnimatorStateOff)) << state << active;
+        root.Destroy();
+      }
+      Node& root = AddRoot();
+      frame(root);
+      root.SetActive(active);
+      root.Require<StateMachine>().SetTrigger(Screen::AnimatorTriggerOpen);
+      RunFor(300ms);
+      EXPECT_TRUE(root.Require<StateMachine>().IsIn(Screen::AnimatorStateIdle)) << active;
+      root.Destroy();
+    }
+  }
 }
 
 }  // namespace
