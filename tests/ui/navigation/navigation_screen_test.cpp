@@ -262,6 +262,18 @@ TEST_F(NavigationTest, TemplatesAreFoundByClassAndAMissLeavesTheStackAlone) {
   EXPECT_TRUE(dynamic_cast<FancyChoosy*>(&navigation_->Push<Choosy>({"fancy"})));
 }
 
+TEST_F(NavigationTest, AStackOffTheCanvasAndWithoutAFactoryRefusesPushesAndStillLocks) {
+  UnloadScene();
+  auto& bare = Scene().AddChild("bare").Add<NavigationScreen>();
+  EXPECT_TRUE(Logged("The navigation stack 'bare' lies on no canvas"));
+  EXPECT_THROW(bare.Push<Probe>({"a"}), MissingObjectError);
+  EXPECT_TRUE(bare.Stack().empty());
+  bare.DisableInput();
+  EXPECT_FALSE(bare.InputEnabled());
+  bare.EnableInput();
+  EXPECT_TRUE(bare.InputEnabled());
+}
+
 TEST_F(NavigationTest, TheEndOfLoadingPicksItsHook) {
   CompletionSource<> failing, cancelled;
   navigation_->Push<Probe>({.name = "a", .loading = failing.GetTask()});
