@@ -39,7 +39,9 @@ void DebugListViewWithTabs::BindModelsToTab(Tabs tabs) {
   tabToModelsList_ = std::move(tabs);
   for (const auto& [name, models] : tabToModelsList_) {
     tabModels_.push_back(std::make_shared<Button>(name, Tied(*this, [this, name] { ChangeTab(name); })));
-    tabContent_->AddChild("tab/" + name).Add<ButtonElementView>().SetModel(tabModels_.back());
+    tabContent_->AddChild("tab/" + name)
+        .Add<ButtonElementView>(ButtonElementView::Shape::Tab)
+        .SetModel(tabModels_.back());
   }
   if (!tabToModelsList_.empty()) ChangeTab(tabToModelsList_.begin()->first);
 }

@@ -24,7 +24,7 @@ class ElementView : public ListViewCell<std::shared_ptr<IElementModel>> {
 
 using DebugListView = SimpleListView<ElementView, std::shared_ptr<IElementModel>>;
 
-/// A row of tab buttons, and a list that shows the rows of the chosen tab.
+/// A row of tab buttons, and a list that shows the rows of the chosen tab. The tabs go best in a `style::TabRow`.
 class DebugListViewWithTabs : public Object {
  public:
   using Tabs = OrderedMap<std::string, ElementModels>;

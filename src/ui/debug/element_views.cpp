@@ -36,7 +36,9 @@ void ButtonElementView::Build(Node& node) {
   const auto click = [this] {
     if (const auto model = Model(); model && model->OnClick) model->OnClick();
   };
-  const auto pill = style::PillButton(AsColumn(node), "button", "", click, style::Emphasis::Secondary);
+  const auto pill = shape_ == Shape::Tab
+                        ? style::TabButton(node, "button", "", click)
+                        : style::PillButton(AsColumn(node), "button", "", click, style::Emphasis::Secondary);
   button_ = pill.button;
   label = pill.label;
 }

@@ -18,9 +18,17 @@ class LabelElementView : public BaseElementView<Label> {
 };
 
 class ButtonElementView : public BaseElementViewWithLabelText<Button> {
+ public:
+  /// A tab shows that it cannot be used as being the chosen one.
+  enum class Shape { Pill, Tab };
+
+  explicit ButtonElementView(Shape shape = Shape::Pill) : shape_(shape) {}
+
+ private:
   void Build(Node& node) override;
   void Init() override;
 
+  Shape shape_;
   Ref<zen::Button> button_;
 };
 

@@ -78,6 +78,34 @@ Disc ToolButton(Node& parent, std::string name, std::string icon, const Words& c
   return {node, Pressable(node, std::move(action)), face, symbol};
 }
 
+Node& TabRow(Node& parent) {
+  Node& tabs = Sized(EvenRow(parent, 0), {.height = kTouchSize});
+  Raise(tabs, Tone::Card, Box::kPill);
+  return tabs;
+}
+
+Pill TabButton(Node& tabs, std::string name, const Words& words, Action action) {
+  Node& tab = tabs.AddChild(std::move(name));
+  tab.Stretch();
+  Node& lit = tab.AddChild("lit");
+  lit.Stretch(Insets::All(Dp(4)));
+  Fill(lit, Tone::Accent, Box::kPill);
+  auto& label = Text(tab, words, Type::Strong);
+  label.GetNode().Stretch(Insets::Sides(kSmallGap, 0));
+
+  const auto choose = [lit = Ref(lit), label = Ref(label)](bool chosen) {
+    lit->SetActive(chosen);
+    Paint(*label, chosen ? Tone::OnAccent : Tone::Ink);
+  };
+  auto clips = PressClips();
+  clips.disabledAnimation = {"Chosen", 0ms, [choose](Node&, float) { choose(true); }};
+  clips.enabledAnimation = {"Unchosen", 0ms, [choose](Node&, float) { choose(false); }};
+  auto& button = tab.Add<VantorButton>(PlayClickSound);
+  if (action) button.Clicked.Connect(button, std::move(action));
+  tab.Add<Vantor::UI::ButtonAnimation>(std::move(clips));
+  return {tab, button, label};
+}
+
 Label& CornerBadge(const Disc& disc, const Words& words) {
   auto& label = Badge(disc.face.GetNode(), words, Tone::Accent, Tone::OnAccent);
   Node& badge = *label.GetNode().Parent();

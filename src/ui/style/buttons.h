@@ -43,6 +43,12 @@ Disc IconButton(Node& parent, std::string name, std::string icon, Action action,
                 Emphasis emphasis = Emphasis::Secondary);
 /// A round button with a caption under it, for the tools beside a board.
 Disc ToolButton(Node& parent, std::string name, std::string icon, const Words& caption, Action action);
+/// A pill-shaped track for `TabButton`s, which share it evenly.
+Node& TabRow(Node& parent);
+/// One tab of a `TabRow`. While it cannot be used it is the chosen one, and is lit in the accent; it fills its parent,
+/// unless a layout places it.
+Pill TabButton(Node& tabs, std::string name, const Words& words, Action action);
+
 /// A badge on the shoulder of a round button. Returns its label, whose node's parent is the badge.
 Label& CornerBadge(const Disc& disc, const Words& words);
 

@@ -16,7 +16,7 @@ class DebugListTest : public UiTest {
   DebugListTest() {
     BuildScene({});
     Node& page = style::Page(navigation_->GetNode().AddChild("screen"));
-    Node& tabs = style::EvenRow(page);
+    Node& tabs = style::TabRow(page);
     list_.emplace(tabs, style::Column(page));
   }
 
