@@ -106,6 +106,8 @@ TEST_F(DebugListTest, ATabShowsItsRowsAndDisablesItsButton) {
   EXPECT_FALSE(IsVisible("in a"));
   EXPECT_TRUE(Scene().Find("tab/A")->GetInChildren<zen::Button>()->Interactable());
   EXPECT_FALSE(Scene().Find("tab/B")->GetInChildren<zen::Button>()->Interactable());
+  RunFor(100ms);
+  EXPECT_TRUE(!Scene().Find("tab/A")->Find("lit")->IsActive() && Scene().Find("tab/B")->Find("lit")->IsActive());
   EXPECT_THROW(list_->ChangeTab("C"), std::out_of_range);
   EXPECT_EQ(list_->CurrentTab(), "B");
 }
