@@ -207,6 +207,13 @@ TEST_F(NavigationTest, AnOpaqueScreenHidesDownToTheNextOpaqueOneOnceItHasOpened)
   EXPECT_THAT((std::vector{bottom.IsActive(), middle.IsActive(), popup.IsActive()}), ElementsAre(true, false, false));
   navigation_->Pop();
   EXPECT_TRUE(middle.IsActive() && popup.IsActive());
+
+  navigation_->Push<Probe>({"at once"}, Animated::No);
+  EXPECT_FALSE(middle.IsActive() || popup.IsActive());
+  const auto closed = navigation_->Top()->CloseTask();
+  navigation_->Pop();
+  EXPECT_TRUE(navigation_->InputEnabled() && closed.Status() == TaskStatus::Completed);
+  EXPECT_TRUE(middle.IsActive() && popup.IsActive());
 }
 
 TEST_F(NavigationTest, ASceneCanEndWhileScreensOpenCloseAndAsk) {
