@@ -1,4 +1,7 @@
 #include <climits>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/system/resources.h"
 #include "games/sudoku/model/levels.h"
@@ -120,15 +123,23 @@ TEST_F(SudokuSessionTest, TheActiveSessionIsStillSavedAfterAnotherFailedToLoadOr
 
 TEST_F(SudokuSessionTest, ASaveThatCannotBePlayedIsNoSession) {
   const Json good = Sessions().CreateSimpleGameSession(Medium)->StoredForm();
-  const std::pair<const char*, Json> damages[] = {{"/Difficulty", 4},
+  const Json& blocks = good["SavedGame"]["blocks"];
+  std::size_t given = 0;
+  while (given < blocks.size() && blocks[given].value("e", true)) ++given;
+  const std::string givenNum = fmt::format("/SavedGame/blocks/{}/num", given);
+  const int otherSolution = blocks[5]["n"].get<int>() % FieldWidth + 1;
+  const std::pair<std::string, Json> damages[] = {{"/Difficulty", 4},
                                                   {"/LevelIndex", 844},
                                                   {"/SavedGame/blocks", Json::array()},
                                                   {"/SavedGame/blocks/5/num", 10},
                                                   {"/SavedGame/blocks/5/n", 0},
+                                                  {"/SavedGame/blocks/5/n", otherSolution},
+                                                  {givenNum, 0},
                                                   {"/SavedGame/blocks/5/hintNum", Json::array({true})},
                                                   {"/GameTime", "NaN"},
                                                   {"/Mistakes", INT_MAX},
                                                   {"/ReadOnlyBlocksCount", 81}};
+  ASSERT_LT(given, blocks.size());
   for (const auto& [place, value] : damages) {
     Json damaged = good;
     damaged[Json::json_pointer(place)] = value;

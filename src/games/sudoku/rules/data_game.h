@@ -38,7 +38,8 @@ struct DataBlock {
 struct DataGame {
   std::vector<DataBlock> blocks;
 
-  /// 81 cells whose digits are all in range. Every board of a session is.
+  /// 81 cells whose digits are all in range, whose solutions fill the grid by the rules, and whose locked cells
+  /// hold their solutions. Every board of a session is.
   bool IsWellFormed() const;
   /// Givens included.
   int SolvedCount() const;
