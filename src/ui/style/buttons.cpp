@@ -26,6 +26,27 @@ Box& Face(Node& node, Emphasis emphasis) {
 
 Node& Round(Node& node) { return Sized(node, {.width = kTouchSize, .height = kTouchSize, .maxWidth = kTouchSize}); }
 
+struct TabParts {
+  Node& node;
+  Label& label;
+  /// Lights the tab, or puts it out.
+  std::function<void(bool)> choose;
+};
+
+TabParts TabFace(Node& tabs, std::string name, const Words& words) {
+  Node& tab = tabs.AddChild(std::move(name));
+  tab.Stretch();
+  Node& lit = tab.AddChild("lit");
+  lit.Stretch(Insets::All(Dp(4)));
+  Fill(lit, Tone::Accent, Box::kPill);
+  auto& label = Text(tab, words, Type::Strong);
+  label.GetNode().Stretch(Insets::Sides(kSmallGap, 0));
+  return {tab, label, [lit = Ref(lit), label = Ref(label)](bool chosen) {
+            lit->SetActive(chosen);
+            Paint(*label, chosen ? Tone::OnAccent : Tone::Ink);
+          }};
+}
+
 }  // namespace
 
 Vantor::UI::ControlClips PressClips() {
@@ -85,18 +106,7 @@ Node& TabRow(Node& parent) {
 }
 
 Pill TabButton(Node& tabs, std::string name, const Words& words, Action action) {
-  Node& tab = tabs.AddChild(std::move(name));
-  tab.Stretch();
-  Node& lit = tab.AddChild("lit");
-  lit.Stretch(Insets::All(Dp(4)));
-  Fill(lit, Tone::Accent, Box::kPill);
-  auto& label = Text(tab, words, Type::Strong);
-  label.GetNode().Stretch(Insets::Sides(kSmallGap, 0));
-
-  const auto choose = [lit = Ref(lit), label = Ref(label)](bool chosen) {
-    lit->SetActive(chosen);
-    Paint(*label, chosen ? Tone::OnAccent : Tone::Ink);
-  };
+  const auto [tab, label, choose] = TabFace(tabs, std::move(name), words);
   auto clips = PressClips();
   clips.disabledAnimation = {"Chosen", 0ms, [choose](Node&, float) { choose(true); }};
   clips.enabledAnimation = {"Unchosen", 0ms, [choose](Node&, float) { choose(false); }};
@@ -104,6 +114,16 @@ Pill TabButton(Node& tabs, std::string name, const Words& words, Action action) 
   if (action) button.Clicked.Connect(button, std::move(action));
   tab.Add<Vantor::UI::ButtonAnimation>(std::move(clips));
   return {tab, button, label};
+}
+
+Tab TabToggle(Node& tabs, std::string name, const Words& words) {
+  const auto [tab, label, choose] = TabFace(tabs, std::move(name), words);
+  choose(false);
+  auto& toggle = tab.Add<Vantor::UI::VantorToggle>();
+  toggle.SetGroup(&tabs.GetOrAdd<ToggleGroup>());
+  toggle.onClick.Connect(toggle, PlayClickSound);
+  toggle.Switched.Connect(toggle, [choose](bool on, Pace) { choose(on); });
+  return {tab, toggle, label};
 }
 
 Label& CornerBadge(const Disc& disc, const Words& words) {

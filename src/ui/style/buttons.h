@@ -6,6 +6,7 @@
 #include "engine/canvas/box.h"
 #include "ui/style/text.h"
 #include "ui/widgets/control_animation.h"
+#include "ui/widgets/vantor_toggle.h"
 
 namespace zen::style {
 
@@ -48,6 +49,15 @@ Node& TabRow(Node& parent);
 /// One tab of a `TabRow`. While it cannot be used it is the chosen one, and is lit in the accent; it fills its parent,
 /// unless a layout places it.
 Pill TabButton(Node& tabs, std::string name, const Words& words, Action action);
+
+struct Tab {
+  Node& node;
+  Vantor::UI::VantorToggle& toggle;
+  Label& label;
+};
+
+/// The same tab as a toggle of the row's one group, for tabs that stand for a choice rather than an action.
+Tab TabToggle(Node& tabs, std::string name, const Words& words);
 
 /// A badge on the shoulder of a round button. Returns its label, whose node's parent is the badge.
 Label& CornerBadge(const Disc& disc, const Words& words);

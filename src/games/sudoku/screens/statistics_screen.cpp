@@ -23,23 +23,11 @@ GameDifficulty OpeningDifficulty() {
 }
 
 style::VantorToggle& Tab(Node& tabs, GameDifficulty difficulty) {
-  Node& tab = tabs.AddChild("tab/" + EnumName(difficulty));
-  Node& lit = tab.AddChild("lit");
-  lit.Stretch(Insets::All(Dp(4)));
-  style::Fill(lit, Tone::Accent, Box::kPill);
-  lit.SetActive(false);
-  auto& label = style::Text(tab, Localization::GetDifficultyText(difficulty), style::Type::Strong);
-  label.SetFontSize(Dp(14));
-  label.GetNode().Stretch(Insets::Sides(style::kSmallGap, 0));
-
-  auto& toggle = tab.Add<style::VantorToggle>();
-  toggle.SetGroup(&tabs.GetOrAdd<ToggleGroup>());
-  toggle.onClick.Connect(toggle, style::PlayClickSound);
-  toggle.Switched.Connect(toggle, [&lit, &label](bool on, Pace) {
-    lit.SetActive(on);
-    style::Paint(label, on ? Tone::OnAccent : Tone::Ink);
-  });
-  return toggle;
+  const style::Tab tab =
+      style::TabToggle(tabs, "tab/" + EnumName(difficulty), Localization::GetDifficultyText(difficulty));
+  // Four tabs share the width of a phone.
+  tab.label.SetFontSize(Dp(14));
+  return tab.toggle;
 }
 
 Label& Row(Node& list, std::string name, std::string icon, const char* term) {
@@ -64,8 +52,7 @@ void StatisticsScreen::Build(Node& root) {
 }
 
 void StatisticsScreen::BuildTabs(Node& parent) {
-  Node& tabs = style::Sized(style::EvenRow(parent, 0), {.height = style::kTouchSize});
-  style::Raise(tabs, Tone::Card, Box::kPill);
+  Node& tabs = style::TabRow(parent);
   for (const GameDifficulty difficulty : kDifficulties) {
     auto& toggle = Tab(tabs, difficulty);
     toggle.ValueChanged.Connect(*this, [this, difficulty](bool on) {
