@@ -34,13 +34,14 @@ void EventQueue::Load() {
     OpenFile();
     Slot<Preferences>().SetInt("VNTAnalytics_BinaryQueueVersion", BinaryQueueVersion);
     file_->ForEach(Stat::Deserialize);
-    records_.resize(file_->Count());
+    AddUnread(static_cast<std::size_t>(file_->Count()));
     Warn("BinaryQueueLoaded", {{"time", ToText(MillisecondsSince(start))},
-                               {"count", ToText(records_.size())},
+                               {"count", ToText(size_)},
                                {"debug_data", file_->InitialDebugData()}});
-    Logs::Verbose("[VNTSDK][Analytics] Loaded {} events to queue", records_.size());
+    Logs::Verbose("[VNTSDK][Analytics] Loaded {} events to queue", size_);
   } catch (const std::exception& error) {
     records_.clear();
+    size_ = 0;
     WarnOfFailure("Analytics_LoadQueue_Exception", error);
     DropFile();
     try {
@@ -54,24 +55,26 @@ void EventQueue::Load() {
 
 void EventQueue::Add(Stat stat) {
   records_.push_back({stat.WarningEvent ? Kind::Warning : Kind::Event, stat.Json()});
+  ++size_;
   if (stat.WarningEvent) return;
   GuardedWrite([&](BinaryQueue& file) {
     file.Add(stat.Serialize());
-    if (records_.size() <= kMostHeldInMemory) return;
+    if (size_ <= kMostHeldInMemory) return;
     // Assigning an empty text would keep the old one's memory.
     records_.pop_back();
-    records_.push_back({Kind::Unread});
+    --size_;
+    AddUnread(1);
   });
 }
 
 EventQueue::Batch EventQueue::Peek(std::size_t most) {
   try {
-    ReadBack(std::min(most, records_.size()));
+    ReadBack(std::min(most, size_));
   } catch (const std::exception& error) {
     WarnOfFailure("Analytics_LoadQueue_Exception", error);
     DropFile();
   }
-  Batch batch{.count = std::min(most, records_.size())};
+  Batch batch{.count = std::min(most, size_)};
   for (std::size_t i = 0; i < batch.count; ++i) {
     if (records_[i].kind != Kind::Damaged) batch.texts.emplace_back(records_[i].json);
   }
@@ -79,9 +82,16 @@ EventQueue::Batch EventQueue::Peek(std::size_t most) {
 }
 
 void EventQueue::Remove(std::size_t count) {
-  const auto end = records_.begin() + static_cast<std::ptrdiff_t>(count);
-  const auto stored = std::count_if(records_.begin(), end, IsStored);
-  records_.erase(records_.begin(), end);
+  std::int64_t stored = 0;
+  while (count > 0) {
+    Record& oldest = records_.front();
+    const std::size_t taken = std::min(count, oldest.count);
+    if (IsStored(oldest)) stored += static_cast<std::int64_t>(taken);
+    count -= taken;
+    size_ -= taken;
+    oldest.count -= taken;
+    if (oldest.count == 0) records_.pop_front();
+  }
   GuardedWrite([stored](BinaryQueue& file) { file.Dequeue(stored); });
 }
 
@@ -95,12 +105,46 @@ void EventQueue::Sync() {
 
 void EventQueue::OpenFile() { file_.emplace(Slot<DataFolder>().Path() / kFileName).Initialize(); }
 
+std::int64_t EventQueue::CountStored(std::deque<Record>::const_iterator begin, std::deque<Record>::const_iterator end) {
+  std::int64_t stored = 0;
+  for (; begin != end; ++begin) {
+    if (IsStored(*begin)) stored += static_cast<std::int64_t>(begin->count);
+  }
+  return stored;
+}
+
+void EventQueue::AddUnread(std::size_t count) {
+  if (count == 0) return;
+  size_ += count;
+  if (!records_.empty() && records_.back().kind == Kind::Unread) {
+    records_.back().count += count;
+  } else {
+    records_.push_back({.kind = Kind::Unread, .count = count});
+  }
+}
+
+void EventQueue::Separate(std::size_t most) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < records_.size() && seen < most; ++i) {
+    const std::size_t count = records_[i].count;
+    seen += count;
+    if (count == 1) continue;
+    const std::size_t rest = seen > most ? seen - most : 0;
+    records_[i].count = 1;
+    auto next = records_.begin() + static_cast<std::ptrdiff_t>(i + 1);
+    if (rest > 0) next = records_.insert(next, {.kind = Kind::Unread, .count = rest});
+    records_.insert(next, count - rest - 1, {.kind = Kind::Unread});
+    i += count - rest - 1;
+  }
+}
+
 void EventQueue::ReadBack(std::size_t most) {
+  Separate(most);
   const auto end = records_.begin() + static_cast<std::ptrdiff_t>(most);
   if (std::ranges::count(records_.begin(), end, Kind::Unread, &Record::kind) == 0) return;
   // A removal that failed has left confirmed elements at the front of the file.
-  auto confirmed = std::max<std::int64_t>(0, file_->Count() - std::ranges::count_if(records_, IsStored));
-  const std::int64_t wanted = confirmed + std::count_if(records_.begin(), end, IsStored);
+  auto confirmed = std::max<std::int64_t>(0, file_->Count() - CountStored(records_.begin(), records_.end()));
+  const std::int64_t wanted = confirmed + CountStored(records_.begin(), end);
   auto next = records_.begin();
   const auto fill = [&](std::string_view element) {
     if (confirmed-- > 0) return;
@@ -117,9 +161,14 @@ void EventQueue::ReadBack(std::size_t most) {
 
 void EventQueue::DropFile() {
   try {
-    ReadBack(records_.size());
+    ReadBack(size_);
   } catch (const std::exception& error) {
-    const auto lost = std::erase_if(records_, [](const Record& record) { return record.kind == Kind::Unread; });
+    std::size_t lost = 0;
+    std::erase_if(records_, [&lost](const Record& record) {
+      if (record.kind == Kind::Unread) lost += record.count;
+      return record.kind == Kind::Unread;
+    });
+    size_ -= lost;
     Logs::Failure(error, "[VNTSDK][Analytics] {} events are lost with the file", lost);
   }
   try {
@@ -139,9 +188,9 @@ void EventQueue::GuardedWrite(const std::function<void(BinaryQueue&)>& write) {
     DropFile();
   }
   const double took = MillisecondsSince(start);
-  Logs::Verbose("[VNTSDK][Analytics] Saving {} event queue took {} ms", records_.size(), took);
+  Logs::Verbose("[VNTSDK][Analytics] Saving {} event queue took {} ms", size_, took);
   if (took > kSlowWriteMilliseconds) {
-    Warn("Analytics_SaveQueue_TooMuchTime", {{"ms", ToText(took)}, {"event_count", ToText(records_.size())}});
+    Warn("Analytics_SaveQueue_TooMuchTime", {{"ms", ToText(took)}, {"event_count", ToText(size_)}});
   }
 }
 
@@ -158,7 +207,7 @@ void EventQueue::WarnOfFailure(const std::string& name, const std::exception& er
   Logs::Error("[VNTSDK][Analytics] The event queue's file is dropped: {}", error.what());
   Warn(name, {{"exception", TypeName(typeid(error))},
               {"exception_message", error.what()},
-              {"event_count", ToText(records_.size())},
+              {"event_count", ToText(size_)},
               {"stack_trace", ""},
               {"debug_data", file_ ? file_->GetDebugData() : ""},
               {"debug_data_dequeue", file_ ? file_->DequeueDebugData() : ""},

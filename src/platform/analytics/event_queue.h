@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -39,7 +40,7 @@ class EventQueue {
   void Sync();
 
   /// A lone warning does not count: it waits for the next event.
-  bool IsEmpty() const { return records_.empty() || (records_.size() == 1 && records_.front().kind == Kind::Warning); }
+  bool IsEmpty() const { return size_ == 0 || (size_ == 1 && records_.front().kind == Kind::Warning); }
 
  private:
   /// An Unread record is only in the file so far; a Damaged one has been read from it, and is of no use.
@@ -47,11 +48,18 @@ class EventQueue {
   struct Record {
     Kind kind = Kind::Unread;
     std::string json;
+    /// More than one only for unread records in a row, which cost no more than one: the backlog may be long.
+    std::size_t count = 1;
   };
 
   static bool IsStored(const Record& record) { return record.kind != Kind::Warning; }
+  /// The records in the file among those.
+  static std::int64_t CountStored(std::deque<Record>::const_iterator begin, std::deque<Record>::const_iterator end);
 
   void OpenFile();
+  void AddUnread(std::size_t count);
+  /// Gives each of the oldest records an entry of its own.
+  void Separate(std::size_t most);
   /// Fetches those of the oldest records that are unread.
   void ReadBack(std::size_t most);
   void DropFile();
@@ -60,6 +68,8 @@ class EventQueue {
   void WarnOfFailure(const std::string& name, const std::exception& error);
 
   std::deque<Record> records_;
+  /// The records that records_ stands for.
+  std::size_t size_ = 0;
   /// None for the rest of the run once a write has failed.
   std::optional<BinaryQueue> file_;
   std::set<std::string> warningsReported_;
