@@ -15,7 +15,9 @@ namespace {
 
 constexpr PixelSize kWindow{540, 1080};
 constexpr int kMoves = 300;
-constexpr int kWarmUpTrips = 20, kTrips = 200;
+/// The warm-up fills the lists that keep only the latest of something, such as the stand-ins' records of what reached
+/// the outside, so that what the trips measure is growth.
+constexpr int kWarmUpTrips = 80, kTrips = 200;
 
 /// The processor time from the tap until the first screen has opened.
 double Open(Driver& app, const PlayableGame& game) {
