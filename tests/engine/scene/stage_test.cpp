@@ -92,6 +92,23 @@ TEST_F(StageTest, DeactivationStopsRoutinesAndUpdatesButNotTasks) {
   EXPECT_EQ(probe.taskFrames, 6);
 }
 
+TEST_F(StageTest, ADisabledComponentIsNotStartedOrUpdatedUntilItIsEnabled) {
+  auto& probe = AddProbe(Scene(), "probe");
+  probe.SetEnabled(false);
+  RunFrames(2);
+  EXPECT_THAT(TakeTrace(), ElementsAre("probe create", "probe enable", "probe disable"));
+  EXPECT_EQ(probe.updates, 0);
+
+  probe.SetEnabled(true);
+  RunFrames(2);
+  probe.SetEnabled(false);
+  probe.SetEnabled(false);
+  RunFrames(2);
+  probe.SetEnabled(true);
+  EXPECT_THAT(TakeTrace(), ElementsAre("probe enable", "probe start", "probe disable", "probe enable"));
+  EXPECT_EQ(probe.updates, 2);
+}
+
 TEST_F(StageTest, ANodeOrItsSceneCanGoInTheMiddleOfATaskARoutineAndASignal) {
   for (const bool wholeScene : {false, true}) {
     const auto nodes = Slot<Stage>().NodeCount();
