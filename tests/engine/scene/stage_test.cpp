@@ -92,6 +92,23 @@ TEST_F(StageTest, DeactivationStopsRoutinesAndUpdatesButNotTasks) {
   EXPECT_EQ(probe.taskFrames, 6);
 }
 
+TEST_F(StageTest, RoutinesStopOnRequestAndNeverBeginOnAnInactiveNode) {
+  auto& probe = AddProbe(Scene(), "probe");
+  const Routine routine = probe.CountAsRoutine();
+  const Task<> task = probe.CountAsTask();
+  RunFrames(2);
+  probe.StopAllRoutines();
+  EXPECT_EQ(routine.Status(), TaskStatus::Cancelled);
+  EXPECT_FALSE(task.IsDone());
+
+  probe.GetNode().SetActive(false);
+  EXPECT_EQ(probe.CountAsRoutine().Status(), TaskStatus::Cancelled);
+  probe.GetNode().SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(probe.routineFrames, 2);
+  EXPECT_EQ(probe.taskFrames, 4);
+}
+
 TEST_F(StageTest, ADisabledComponentIsNotStartedOrUpdatedUntilItIsEnabled) {
   auto& probe = AddProbe(Scene(), "probe");
   probe.SetEnabled(false);
