@@ -70,8 +70,7 @@ TEST_F(ShellTest, GameStartsAreCountedAndTheirMilestonesLoggedOnce) {
 
 TEST_F(ShellTest, TheSoundSwitchHoldsInAGameAndAfterAKill) {
   ReachLobby();
-  Play().Tap("settings");
-  Settle();
+  Press("settings");
   Play().Tap("sound");
   RestartAsIfKilled();
   ReachLobby();

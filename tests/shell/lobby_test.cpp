@@ -29,16 +29,6 @@ class LobbyTest : public ShellTest {
     }
     return games;
   }
-
-  void Visit(std::string_view control) {
-    Play().Tap(control);
-    Settle();
-  }
-
-  void PressBack() {
-    Play().PressKey(Key::Back);
-    Settle();
-  }
 };
 
 TEST_F(LobbyTest, AFreshStartShowsTheSplashThenTheLobbyAndTheBackKeyAsksBeforeQuitting) {
@@ -130,15 +120,15 @@ TEST_F(LobbyTest, AGameThatIsYetToComeShowsANoteWhileItIsHeldAndDoesNotOpen) {
 
 TEST_F(LobbyTest, EachInvitationGoesItsWayAndIsLogged) {
   ReachLobby();
-  Visit("settings");
-  Visit("invite");
-  for (const char* way : {"messenger", "message", "whatsapp", "email"}) Visit(way);
+  Press("settings");
+  Press("invite");
+  for (const char* way : {"messenger", "message", "whatsapp", "email"}) Press(way);
   EXPECT_THAT(TakeCalls("url"),
               ElementsAre(EndsWith("from%3Dapp%26af_force_deeplink%3Dtrue&app_id=0"), StartsWith("sms:?body=I%20have"),
                           StartsWith("whatsapp://send?text=I%20"), StartsWith("mailto:?subject=Play%20Zentile")));
-  Visit("copy");
+  Press("copy");
   EXPECT_THAT(TakeCalls("clipboard"), ElementsAre("https://zentile.example.com/invite?from=app"));
-  Visit("more");
+  Press("more");
   EXPECT_THAT(TakeCalls("share"), ElementsAre(EndsWith("!\nhttps://zentile.example.com/invite?from=app")));
   EXPECT_THAT(TakeEventNames("Invite_"), ElementsAre("Invite_Facebook_Messenger", "Invite_Message", "Invite_WhatsApp",
                                                      "Invite_Mail", "Invite_Pasteboard", "Invite_Other"));
@@ -146,9 +136,9 @@ TEST_F(LobbyTest, EachInvitationGoesItsWayAndIsLogged) {
 
 TEST_F(LobbyTest, TheSettingsShowTheVersionAndLeadToSupportAndTheLegalPages) {
   ReachLobby();
-  Visit("settings");
+  Press("settings");
   EXPECT_THAT(Play().Look().Named("version")->text, testing::MatchesRegex(R"([0-9.]+ \([0-9]+\))"));
-  for (const char* row : {"support", "terms", "privacy"}) Visit(row);
+  for (const char* row : {"support", "terms", "privacy"}) Press(row);
   const auto& support = SupportConfig::Instance();
   EXPECT_THAT(TakeCalls("url"), ElementsAre(StartsWith("mailto:"), StartsWith(support.TermsAndConditionsUrl),
                                             StartsWith(support.PrivacyPolicyUrl)));
@@ -156,11 +146,11 @@ TEST_F(LobbyTest, TheSettingsShowTheVersionAndLeadToSupportAndTheLegalPages) {
 
 TEST_F(LobbyTest, EachOfTheOtherAppsOpensItsAddress) {
   ReachLobby();
-  Visit("more_games");
+  Press("more_games");
   const auto apps = LobbyLinks::Load().moreGames;
   ASSERT_FALSE(apps.empty());
   for (const auto& app : apps) {
-    Visit("app/" + app.name);
+    Press("app/" + app.name);
     EXPECT_THAT(TakeCalls("url"), ElementsAre(app.url));
   }
 }
@@ -184,10 +174,10 @@ TEST_F(ServedLobbyTest, TheHiddenDebugScreenMasksTheTokenAndClearsTheStores) {
   ReachLobby();
   Open("a");
   Leave();
-  Visit("settings");
+  Press("settings");
   for (int tap = 0; tap < 6; ++tap) Play().Tap("version");
   EXPECT_EQ(TopScreen(), "LobbySettingsScreen");
-  Visit("version");
+  Press("version");
 
   Play().TapText("Token:\n************rver");
   EXPECT_THAT(TakeCalls("clipboard"), ElementsAre(FakeGameServer::kToken));
@@ -195,7 +185,7 @@ TEST_F(ServedLobbyTest, TheHiddenDebugScreenMasksTheTokenAndClearsTheStores) {
   EXPECT_THAT(Play().TakeExceptions(), ElementsAre("Test Exception"));
   Play().TapText("Clear stored data");
   Settle();
-  Visit("yes");
+  Press("yes");
   EXPECT_FALSE(std::filesystem::exists(ZentileSimpleStorage::Instance().SavePath()));
   EXPECT_FALSE(Slot<Preferences>().HasKey("avisits"));
 }
@@ -241,7 +231,7 @@ TEST_F(ServedLobbyTest, TheConsentNoticeHoldsBackTheNextPopupAndOnlyAcceptingSto
 
   Restart();
   ReachLobby();
-  Visit("accept");
+  Press("accept");
   EXPECT_TRUE(SDK::DataRegulations().GDPRConsentStatus());
   EXPECT_THAT(TakeEventNames("GDPR_"), ElementsAre("GDPR_Consent"));
   EXPECT_THAT(TakeCalls("url"), ElementsAre());

@@ -36,6 +36,15 @@ class JourneyTest : public testing::Test, public Object {
 
   /// Lets the animations of a screen that opens or closes finish.
   void Settle() { Play().Wait(1s); }
+  /// Taps the control, or presses the back key, and lets what that opens or closes settle.
+  void Press(std::string_view name) {
+    Play().Tap(name);
+    Settle();
+  }
+  void PressBack() {
+    Play().PressKey(Key::Back);
+    Settle();
+  }
   bool Shows(std::string_view name) { return Play().Look().Named(name) != nullptr; }
   bool ShowsText(std::string_view text) { return Play().Look().WithText(text) != nullptr; }
   /// Of the topmost visible node of that name. Throws when there is none.

@@ -40,6 +40,7 @@ class SmallGameTest : public JourneyTest {
     Play().Wait(0.5s);
   }
 
+  /// These wait half as long as `JourneyTest`'s, and the small games' tests are timed by them.
   void Press(std::string_view name) {
     Play().Tap(name);
     Play().Wait(0.5s);

@@ -42,16 +42,6 @@ class SudokuJourneyTest : public JourneyTest {
     Press("difficulty/" + EnumName(difficulty));
   }
 
-  void Press(std::string_view name) {
-    Play().Tap(name);
-    Settle();
-  }
-
-  void PressBack() {
-    Play().PressKey(Key::Back);
-    Settle();
-  }
-
   static GameSession& Session() { return *SudokuApplication::ActiveGameSession(); }
   static DataBlock Cell(int index) { return Session().SavedGame().blocks.at(index); }
   static int FirstEmptyCell() { return EmptyBlocks(Session().SavedGame()).at(0); }
