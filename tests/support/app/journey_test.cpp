@@ -64,6 +64,10 @@ std::string JourneyTest::TopScreen() {
   return view.screens.empty() ? "" : view.screens.back();
 }
 
+void JourneyTest::AwaitLobby() {
+  for (int tries = 0; tries < 20 && TopScreen() != "LobbyScreen"; ++tries) Play().Wait(0.5s);
+}
+
 bool JourneyTest::Logged(std::string_view text) const {
   return std::ranges::any_of(log_, [text](const LogLine& line) { return Contains(line.text, text); });
 }

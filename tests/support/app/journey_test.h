@@ -51,6 +51,8 @@ class JourneyTest : public testing::Test, public Object {
   std::string TextOf(std::string_view name);
   /// Empty when no screen is open.
   std::string TopScreen();
+  /// Waits, for ten seconds at the most, until the lobby is the top screen.
+  void AwaitLobby();
   bool Logged(std::string_view text) const;
 
   AppOptions options_;

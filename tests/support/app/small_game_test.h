@@ -36,7 +36,7 @@ class SmallGameTest : public JourneyTest {
   }
 
   void ReachLobby() {
-    for (int tries = 0; tries < 20 && TopScreen() != "LobbyScreen"; ++tries) Play().Wait(0.5s);
+    AwaitLobby();
     Play().Wait(0.5s);
   }
 

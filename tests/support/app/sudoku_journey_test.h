@@ -30,7 +30,7 @@ class SudokuJourneyTest : public JourneyTest {
 
   void OpenSudoku() {
     Play().PaintEvery(60);
-    for (int tries = 0; tries < 20 && TopScreen() != "LobbyScreen"; ++tries) Play().Wait(0.5s);
+    AwaitLobby();
     Settle();
     Press("tile/sudoku");
   }
