@@ -45,14 +45,6 @@ void EmptySessionStorage() {
 
 }  // namespace
 
-Seconds SDKStats::SessionLength(BackgroundTime background) const {
-  return SDK::Analytics().SessionHelper().GetSessionLength(background);
-}
-
-Seconds SDKStats::LifetimeSessionLength(BackgroundTime background) const {
-  return SDK::Analytics().SessionHelper().GetLifetimeSessionLength(background);
-}
-
 void AnalyticsSessionHelper::Init() {
   AppLifecycleHelper& lifecycle = SDK::LifecycleHelper();
   lifecycle.PauseStateChanged.Connect(*this, [this](bool paused, Seconds) { OnPauseStateChanged(paused); });

@@ -3,7 +3,9 @@
 #include "engine/core/runtime.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
+#include "platform/analytics/analytics.h"
 #include "platform/core/prefs_ex.h"
+#include "platform/core/sdk.h"
 
 namespace zen {
 
@@ -25,5 +27,13 @@ int SDKStats::AppStartCount() const { return Slot<Preferences>().GetInt(AppStart
 void SDKStats::SetAppStartCount(int count) { Slot<Preferences>().SetInt(AppStartCountPrefsKey, count); }
 std::string SDKStats::AppVersion() const { return Slot<Device>().appVersion; }
 int SDKStats::SessionCount() const { return Slot<Preferences>().GetInt("VNT_SessionNumber"); }
+
+Seconds SDKStats::SessionLength(BackgroundTime background) const {
+  return SDK::Analytics().SessionHelper().GetSessionLength(background);
+}
+
+Seconds SDKStats::LifetimeSessionLength(BackgroundTime background) const {
+  return SDK::Analytics().SessionHelper().GetLifetimeSessionLength(background);
+}
 
 }  // namespace zen
