@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kSessionStartTimeKey[] = "VNT_SessionStartTime";
 constexpr char kSessionEndTimeKey[] = "VNT_SessionEndTime";
-constexpr char kSessionNumberKey[] = "VNT_SessionNumber";
 constexpr char kSessionTotalBreakLengthKey[] = "VNT_Session_TotalBreakLength";
 constexpr char kLifetimeSessionLengthKey[] = "VNT_Session_LifetimeSessionLength";
 constexpr char kLifetimeBreakLengthKey[] = "VNT_Session_LifetimeBreakLength";
@@ -63,7 +62,7 @@ void AnalyticsSessionHelper::CheckForSessionRestart(Arrival arrival) {
 
 void AnalyticsSessionHelper::UpdateSessionTime() { PrefsEx::SetDateTime(kSessionEndTimeKey, DateTime::UtcNow()); }
 
-int AnalyticsSessionHelper::SessionNumber() const { return Slot<Preferences>().GetInt(kSessionNumberKey); }
+int AnalyticsSessionHelper::SessionNumber() const { return Slot<Preferences>().GetInt(SessionNumberPrefsKey); }
 
 Seconds AnalyticsSessionHelper::GetSessionLength(BackgroundTime background) const {
   const Seconds length = SessionLengthAt(DateTime::UtcNow());
@@ -87,7 +86,7 @@ void AnalyticsSessionHelper::OnFrame(Seconds delta) {
 }
 
 void AnalyticsSessionHelper::StartSession(Arrival arrival) {
-  const int number = PrefsEx::Increment(kSessionNumberKey);
+  const int number = PrefsEx::Increment(SessionNumberPrefsKey);
   PrefsEx::SetDateTime(kSessionStartTimeKey, DateTime::UtcNow());
   StoreSpan(kSessionTotalBreakLengthKey, 0s);
 

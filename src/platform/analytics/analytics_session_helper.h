@@ -21,6 +21,7 @@ class AnalyticsSessionHelper : public Object {
   enum class Arrival { FreshStart, Background };
 
   static constexpr Seconds SessionTimeout = 300s;
+  static constexpr char SessionNumberPrefsKey[] = "VNT_SessionNumber";
 
   explicit AnalyticsSessionHelper(Analytics& analytics) : analytics_(analytics) {}
 

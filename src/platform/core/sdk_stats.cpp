@@ -26,7 +26,7 @@ void SDKStats::Init() {
 int SDKStats::AppStartCount() const { return Slot<Preferences>().GetInt(AppStartCountPrefsKey); }
 void SDKStats::SetAppStartCount(int count) { Slot<Preferences>().SetInt(AppStartCountPrefsKey, count); }
 std::string SDKStats::AppVersion() const { return Slot<Device>().appVersion; }
-int SDKStats::SessionCount() const { return Slot<Preferences>().GetInt("VNT_SessionNumber"); }
+int SDKStats::SessionCount() const { return Slot<Preferences>().GetInt(AnalyticsSessionHelper::SessionNumberPrefsKey); }
 
 Seconds SDKStats::SessionLength(BackgroundTime background) const {
   return SDK::Analytics().SessionHelper().GetSessionLength(background);
