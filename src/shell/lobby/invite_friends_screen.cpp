@@ -39,31 +39,33 @@ void InviteFriendsScreen::Build(Node& root) {
 void InviteFriendsScreen::OnClickFBMessenger() {
   Invite(fmt::format("fb-messenger://share/?link={}&app_id={}",
                      PercentEncode(links_.baseLink + "&af_force_deeplink=true"), PercentEncode(links_.FBAppId)),
-         "Invite_Facebook_Messenger");
+         AnalyticEvents::InviteFacebookMessenger);
 }
 
-void InviteFriendsScreen::OnClickTextMessage() { Invite("sms:?body=" + PercentEncode(Body()), "Invite_Message"); }
+void InviteFriendsScreen::OnClickTextMessage() {
+  Invite("sms:?body=" + PercentEncode(Body()), AnalyticEvents::InviteMessage);
+}
 
 void InviteFriendsScreen::OnClickWhatsApp() {
-  Invite("whatsapp://send?text=" + PercentEncode(Body()), "Invite_WhatsApp");
+  Invite("whatsapp://send?text=" + PercentEncode(Body()), AnalyticEvents::InviteWhatsApp);
 }
 
 void InviteFriendsScreen::OnClickEmail() {
   Invite(fmt::format("mailto:?subject={}&body={}", PercentEncode(links_.subject), PercentEncode(Body())),
-         "Invite_Mail");
+         AnalyticEvents::InviteMail);
 }
 
 void InviteFriendsScreen::OnClickCopyInvitation() {
   Slot<Outside>().SetClipboardText(links_.baseLink);
   copyLabel_->SetText("Link copied");
-  SDK::Analytics().LogEvent("Invite_Pasteboard");
+  SDK::Analytics().LogEvent(AnalyticEvents::InvitePasteboard);
 }
 
 void InviteFriendsScreen::OnClickMore() {
   if (const auto& sheet = Slot<std::unique_ptr<ShareSheet>>()) {
     sheet->Share({.subject = links_.subject, .text = Body(), .title = links_.subject});
   }
-  SDK::Analytics().LogEvent("Invite_Other");
+  SDK::Analytics().LogEvent(AnalyticEvents::InviteOther);
 }
 
 }  // namespace zen

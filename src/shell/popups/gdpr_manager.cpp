@@ -21,11 +21,11 @@ bool CheckToShow() {
          !SDK::DataRegulations().HasGDPRConsentStatus();
 }
 
-void Showed() { SDK::Analytics().LogEvent("GDPR_View"); }
+void Showed() { SDK::Analytics().LogEvent(AnalyticEvents::GDPRView); }
 
 void Accepted() {
   SDK::DataRegulations().SetGDPRConsentStatus(true);
-  SDK::Analytics().LogEvent("GDPR_Consent");
+  SDK::Analytics().LogEvent(AnalyticEvents::GDPRConsent);
 }
 
 }  // namespace zen::GDPRManager

@@ -34,7 +34,7 @@ ProcessIndicator* RateUsRequest::Show() {
   return nullptr;
 }
 
-void RateUsRequest::OnEventShow() { SDK::Analytics().LogEvent("RateUs_Show"); }
+void RateUsRequest::OnEventShow() { SDK::Analytics().LogEvent(AnalyticEvents::RateUsShow); }
 
 bool RateUsRequest::IsRated() const { return Slot<Preferences>().HasKey(SuccessPrefsKey()); }
 
