@@ -36,7 +36,6 @@ class LobbyShell : public Shell {
 
   /// "last_played" stands for the open game. Null when there is none of that name.
   const SubgameDeclaration* GetSubgameDeclaration(std::string_view game) const;
-  const SubgameDeclaration* FindSubgame(std::string_view name) const;
 
   /// Shows the popups that are due at the app's start, the first time that it is called.
   void TryShowLobbyPopups();
@@ -49,6 +48,7 @@ class LobbyShell : public Shell {
 
  private:
   void OnSceneUnloaded();
+  const SubgameDeclaration* FindSubgame(std::string_view name) const;
 
   std::vector<SubgameDeclaration> subgames_;
   const SubgameDeclaration* currentSubgameDeclaration_ = nullptr;

@@ -34,7 +34,7 @@ void LobbyScreen::OnScreenLoading() {
 void LobbyScreen::PopulateLobby() {
   std::vector<LobbyCellModel> models;
   for (const auto& entry : LobbyConfiguration::Read("lobby_config").Cells) {
-    if (const auto* game = LobbyShell::Instance()->FindSubgame(entry.Game)) models.push_back({*game, entry});
+    if (const auto* game = LobbyShell::Instance()->GetSubgameDeclaration(entry.Game)) models.push_back({*game, entry});
   }
   for (const auto& tile : AddTileShelf(*shelf_, models, CellsPerPage)) tile->Trigger = SubgameTrigger::kLobby;
   if (models.empty())
