@@ -114,8 +114,10 @@ void GameController::CompleteGame() {
   // A tile can be picked while the last swap is still moving.
   picker_.Cancel();
   onGameComplete.Raise();
+  const auto result = Small::Records().Submit(fieldState_->currentMoves, fieldState_->currentTime);
+  chips_.ShowBest(Small::Records().Moves());
   Small::ReturnToBoard(*navigation_);
-  navigation_->Push<GameOverScreen>(Small::Records().Submit(fieldState_->currentMoves, fieldState_->currentTime));
+  navigation_->Push<GameOverScreen>(result);
 }
 
 void GameController::ForceGameOver() {

@@ -209,6 +209,7 @@ void GameController::ForceGameOver() {
 void GameController::ShowGameOver() {
   onGameComplete.Raise();
   const auto result = RecordsOf(*fieldState_).Submit(fieldState_->currentMoves, fieldState_->currentTime);
+  views_.chips.ShowBest(RecordsOf(*fieldState_).Moves());
   Small::ReturnToBoard(*navigation_);
   if (Looks::UseColorSlide()) {
     navigation_->Push<ColorSlideGameOverScreen>(result);

@@ -59,6 +59,7 @@ TEST_F(HuePlay, AWholeGameIsKilledResumedSolvedAndStartedAgain) {
   EXPECT_TRUE(ShowsText("New record!"));
   EXPECT_EQ(TextOf("result moves"), std::to_string(moves));
   EXPECT_FALSE(Saved());
+  EXPECT_EQ(TextOf("best"), std::to_string(moves)) << "The board behind the end shows the new record";
 
   Press("play again");
   EXPECT_TRUE(Shows("close"));

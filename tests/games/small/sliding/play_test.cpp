@@ -58,6 +58,7 @@ TEST_P(BothGames, AWholeGameIsKilledResumedSolvedAndStartedAgain) {
   Settle();
   EXPECT_TRUE(ShowsText("New record!"));
   EXPECT_EQ(TextOf("result moves"), std::to_string(taps.size()));
+  EXPECT_EQ(TextOf("best"), std::to_string(taps.size())) << "The board behind the end shows the new record";
   EXPECT_THAT(TakeStartsAndEnds(), ElementsAre("start continue Lobby", "end win Win"));
   EXPECT_EQ(payload_.at("move_count"), std::to_string(taps.size()));
 
