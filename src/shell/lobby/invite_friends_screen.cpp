@@ -22,7 +22,7 @@ void InviteFriendsScreen::Build(Node& root) {
   links_ = LobbyLinks::Load();
   Node& page = style::Page(root, "Invite friends", [this] { Close(); });
   style::Emblem(page, "favorite");
-  style::Paragraph(page, "Know someone who likes a quiet puzzle? Send them Zentile.");
+  style::Paragraph(page, "Know someone who likes a quiet puzzle?\nSend them Zentile.");
   style::Gap(page, 0);
   Node& ways = style::ListCard(page);
   style::LinkRow(ways, "message", "textsms", "Text message", [this] { OnClickTextMessage(); });
