@@ -1,10 +1,13 @@
 #include "ads/manager/ad_event_log.h"
 
 #include <chrono>
+#include <concepts>
 #include <exception>
 #include <utility>
+#include <variant>
 
 #include "ads/manager/ad_manager.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "platform/analytics/ad_revenue.h"
 #include "platform/analytics/analytics.h"
@@ -25,6 +28,19 @@ PayloadValue AsDecimal(double revenue) {
   }
 }
 
+// As the other log lines write them: "True", and 2 for a whole float.
+std::string AsLogText(const PayloadValue& value) {
+  return std::visit(
+      [&]<class Held>(const Held& held) {
+        if constexpr (std::same_as<Held, bool> || std::floating_point<Held>) {
+          return ToText(held);
+        } else {
+          return value.ToString();
+        }
+      },
+      value.Get());
+}
+
 }  // namespace
 
 void AdEventLog::Log(const std::string& name, Payload payload) const {
@@ -36,7 +52,7 @@ void AdEventLog::Log(const std::string& name, Payload payload) const {
 
   if (manager_.DebugLogsEnabled()) {
     std::string entries;
-    for (const auto& [key, value] : payload) entries += fmt::format("{}={}, ", key, value.ToString());
+    for (const auto& [key, value] : payload) entries += fmt::format("{}={}, ", key, AsLogText(value));
     zen::Log::Info("{} LogEvent \"{}\" {{ {} }}", provider ? provider->LogPrefix() : "", name, entries);
   }
   SDK::Analytics().LogEvent(name, payload);

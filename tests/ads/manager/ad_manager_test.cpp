@@ -78,6 +78,14 @@ TEST_F(AdManagerTest, BeforeThereIsAProviderShowsFailAndEverythingElseDoesNothin
   EXPECT_TRUE(Logged(R"( LogEvent "Ad_Call_Rewarded" { count=1, placement=hint, funnel_id=, mediation=, )"));
 }
 
+TEST_F(AdManagerTest, TheDebugLogWritesFlagsAndNumbersAsTheOtherLinesDo) {
+  Ads().SetDebugLogsEnabled(true);
+  Start(R"({"max_interstitials": [{"android_adunit_id": "high", "cpm_floor": 2}]})");
+  EXPECT_TRUE(Logged(R"(LogEvent "Ad_Request_Interstitial" { count=1, adunit=high, )"));
+  EXPECT_TRUE(Logged(", cpm_floor=2, mediation=dummy, "));
+  EXPECT_TRUE(Logged("memory_is_low=False,  }"));
+}
+
 TEST_F(AdManagerTest, EveryConsentDecisionReachesTheProvider) {
   SDK::DataRegulations().SetGDPRConsentStatus(true);
   Start();
