@@ -1,7 +1,10 @@
 #include "ads/manager/ad_controllers.h"
 
+#include <exception>
+
 #include "ads/manager/ad_blocker.h"
 #include "ads/manager/ads_config_manager.h"
+#include "platform/core/logs.h"
 
 namespace zen {
 
@@ -17,12 +20,22 @@ bool DefaultInterstitialController::ShouldShowForPlacement(const std::string& pl
 bool DefaultBannerController::BannerEnabled() const { return configManager_.Config().EnableBanners; }
 BannerPosition DefaultBannerController::BannerPosition() const { return configManager_.Config().BannerPosition; }
 
-void DefaultAdBlocker::Enable() {
-  if (const auto blocker = AdBlocker::Instance()) blocker->EnableAdBlocker();
+namespace {
+
+// Without a blocker on screen, or with one that fails, the ad runs unblocked.
+void UseBlocker(const char* what, void (AdBlocker::*step)()) {
+  const auto blocker = AdBlocker::Instance();
+  if (!blocker) return;
+  try {
+    ((*blocker).*step)();
+  } catch (const std::exception& error) {
+    Logs::Failure(error, "[VNTSDK][Ads] Failed to {} the ad blocker", what);
+  }
 }
 
-void DefaultAdBlocker::Disable() {
-  if (const auto blocker = AdBlocker::Instance()) blocker->DisableAdBlocker();
-}
+}  // namespace
+
+void DefaultAdBlocker::Enable() { UseBlocker("raise", &AdBlocker::EnableAdBlocker); }
+void DefaultAdBlocker::Disable() { UseBlocker("lower", &AdBlocker::DisableAdBlocker); }
 
 }  // namespace zen

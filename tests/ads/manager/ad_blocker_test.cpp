@@ -1,3 +1,5 @@
+#include "ads/manager/ad_blocker.h"
+
 #include "ads/manager/ad_controllers.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/layers.h"
@@ -32,6 +34,16 @@ TEST_F(AdBlockerTest, ItTakesTheTapsEvenWhileTheScreensAreLockedAndMayDieWithIts
   blocker.Enable();
   UnloadScene();
   EXPECT_NO_THROW(blocker.Disable());
+}
+
+TEST_F(AdBlockerTest, ABlockerThatFailsLetsTheAdRunUnblocked) {
+  BuildScene({});
+  AdBlocker::Instance()->GetNode().Find("ad_blocker_button")->Destroy();
+  RunFrames();
+  DefaultAdBlocker blocker;
+  EXPECT_NO_THROW(blocker.Enable());
+  EXPECT_NO_THROW(blocker.Disable());
+  EXPECT_TRUE(Logged("Failed to raise the ad blocker") && Logged("Failed to lower the ad blocker"));
 }
 
 }  // namespace
