@@ -154,6 +154,8 @@ class AdManager : public Object {
 
   Task<> StartProviders();
   void CreateProviders();
+  /// Passes the stored consent decision, and every later one, to the provider.
+  void FollowConsent();
   void ListenToProviders();
 
   std::unique_ptr<Parts> parts_;

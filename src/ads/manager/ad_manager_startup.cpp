@@ -37,8 +37,9 @@ void AdManager::Init() {
 Task<> AdManager::StartProviders() {
   if (SDK::Stats().FirstStartup()) co_await WhenAny(SDK::RemoteConfig().FetchingTask(), Delay(MediationInitMaxDelay));
   CreateProviders();
-
   const DateTime startedAt = DateTime::UtcNow();
+  FollowConsent();
+
   Logs::Info("[VNTSDK][Ads] Waiting for ad provider to be initialized");
   co_await parts_->inventory.Main()->Init(*this);
   co_await parts_->inventory.PostBid()->Init(*this);
@@ -58,7 +59,9 @@ void AdManager::CreateProviders() {
   auto main = AdProviderFactory->Create();
   main->InterstitialAdUnitOverride = [this] { return parts_->config.CrossPromos().InterstitialAdUnitOverride(); };
   parts_->inventory.SetProviders(std::move(main), AdProviderFactory->CreatePostBid());
+}
 
+void AdManager::FollowConsent() {
   DataRegulationsManager& regulations = SDK::DataRegulations();
   if (regulations.HasGDPRConsentStatus()) UpdateGDPRConsentStatus(regulations.GDPRConsentStatus());
   regulations.GDPRConsentStatusChanged.Connect(*this, &AdManager::UpdateGDPRConsentStatus);

@@ -86,11 +86,13 @@ TEST_F(AdManagerTest, TheDebugLogWritesFlagsAndNumbersAsTheOtherLinesDo) {
   EXPECT_TRUE(Logged("memory_is_low=False,  }"));
 }
 
-TEST_F(AdManagerTest, EveryConsentDecisionReachesTheProvider) {
+TEST_F(AdManagerTest, EveryConsentDecisionReachesTheProviderAndTheFirstCountsToTheStart) {
   SDK::DataRegulations().SetGDPRConsentStatus(true);
+  factory_->consentTakes = 2s;
   Start();
   SDK::DataRegulations().SetGDPRConsentStatus(false);
   EXPECT_THAT(Main().consents, ElementsAre(true, false));
+  EXPECT_GE(std::get<double>(LastEntry("Ad_Manager_Initialized", "time").Get()), 2000);
 }
 
 TEST_F(AdManagerTest, ABannerAskedForDuringTheStartIsShownWhereTheConfigurationSays) {

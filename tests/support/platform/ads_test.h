@@ -60,7 +60,10 @@ class ScriptedMainProvider final : public ScriptedInterstitials<DummyAdProvider>
   }
   void ShowBanner(BannerPosition position, float) override { banner = position; }
   void HideBanner() override { banner.reset(); }
-  void SetGDPRConsentStatus(bool consent) override { consents.push_back(consent); }
+  void SetGDPRConsentStatus(bool consent) override {
+    consents.push_back(consent);
+    Slot<Clock>().Skip(consentTakes);
+  }
 
   void CloseVideo(bool rewarded) {
     RewardedAdShown.Raise(RewardedVideoAdInfo);
@@ -70,6 +73,7 @@ class ScriptedMainProvider final : public ScriptedInterstitials<DummyAdProvider>
 
   std::optional<BannerPosition> banner;
   std::vector<bool> consents;
+  Seconds consentTakes{0};
 
  private:
   std::function<void(bool)> videoCompleted_;
@@ -83,7 +87,11 @@ class ScriptedPostBidProvider final : public ScriptedInterstitials<PostBidProvid
 class AdsTest : public PlatformTest {
  protected:
   struct Factory final : IAdProviderFactory {
-    std::unique_ptr<AdProvider> Create() override { return Make(main); }
+    std::unique_ptr<AdProvider> Create() override {
+      auto made = Make(main);
+      made->consentTakes = consentTakes;
+      return made;
+    }
     std::unique_ptr<PostBidProvider> CreatePostBid() override { return Make(postBid); }
 
     template <class Provider>
@@ -95,6 +103,8 @@ class AdsTest : public PlatformTest {
 
     Ref<ScriptedMainProvider> main;
     Ref<ScriptedPostBidProvider> postBid;
+    /// How long the main provider takes to hear a consent decision.
+    Seconds consentTakes{0};
   };
 
   struct RecordingBlocker final : IAdBlocker {
