@@ -93,7 +93,9 @@ bool PlacementGate::CheckFrequencyRestrictions(const Vantor::Ads::Placement& rul
 }
 
 bool PlacementGate::CheckProbabilityRestrictions(const Vantor::Ads::Placement& rules) {
-  const float draw = random_.Value();
+  // From 0 up to but not including 1.
+  constexpr int kSteps = 1 << 24;
+  const float draw = static_cast<float>(random_.Range(0, kSteps)) / kSteps;
   const bool allowed = draw <= rules.InterstitialProbability;
   Logs::Info("[VNTSDK][Ads] Checking probability: random = {}, probability = {} -> {}", draw,
              rules.InterstitialProbability, ToText(allowed));
