@@ -24,7 +24,6 @@ void DefaultAdProviderFactory::RegisterAdProviders() {
 
 void DefaultAdProviderFactory::Register(const std::string& name, Builder builder) {
   builders_.insert_or_assign(name, std::move(builder));
-  defaultAdProviderName_ = name;
 }
 
 std::unique_ptr<AdProvider> DefaultAdProviderFactory::Create() {

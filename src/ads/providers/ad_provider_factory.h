@@ -31,15 +31,17 @@ class DefaultAdProviderFactory : public IAdProviderFactory {
  protected:
   using Builder = std::function<std::unique_ptr<AdProvider>()>;
 
+  /// Registers "dummy" and "max". An override that registers more keeps "max" as the default, unless it sets another.
   virtual void RegisterAdProviders();
-  /// The last one to be registered is the default.
   void Register(const std::string& name, Builder builder);
+
+  /// Used when the chosen name is unknown.
+  std::string defaultAdProviderName_ = "max";
 
  private:
   std::string ChosenName() const;
 
   OrderedMap<std::string, Builder> builders_;
-  std::string defaultAdProviderName_;
 };
 
 }  // namespace zen

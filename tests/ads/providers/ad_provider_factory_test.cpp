@@ -20,6 +20,17 @@ TEST_F(AdProviderFactoryTest, ThePreferenceWinsOverTheRemoteNameAndAnUnknownOneF
   EXPECT_EQ(CountLogged("Unknown AdProvider"), 1);
 }
 
+TEST_F(AdProviderFactoryTest, AFactoryThatRegistersMoreStillFallsBackToMax) {
+  struct WithMore final : DefaultAdProviderFactory {
+    void RegisterAdProviders() override {
+      DefaultAdProviderFactory::RegisterAdProviders();
+      Register("more", [] { return std::make_unique<DummyAdProvider>(); });
+    }
+  };
+  SetRemote(R"({"ads_mediation": "other"})");
+  EXPECT_EQ(WithMore().Create()->Name(), "max");
+}
+
 TEST_F(AdProviderFactoryTest, TheDummyEndsAShowInsideTheCallAndFailsOnlyOnce) {
   SetRemote(R"({"ads_mediation": "dummy", "ads_interstitial_enabled": true})");
   AdManager::InstallHooks();
