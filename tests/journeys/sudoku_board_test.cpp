@@ -165,6 +165,23 @@ TEST_F(SudokuBoardTest, ALockedDigitFillsTappedCellsUntilItIsCompleteAndUndoLock
   EXPECT_EQ(Selected(), std::nullopt);
 }
 
+TEST_F(SudokuBoardTest, AWinningHintUnderALockedDigitLeavesNoCellSelectedForTheEnd) {
+  Begin(Easy);
+  Settings().SetNumberFirstInput(true);
+  Play().RunFrames(1);
+  SudokuController::Instance()->DebugPreSolvePuzzle();
+  // In notes mode the pad shows every digit, so one that is already complete can be locked and stays locked.
+  Play().Tap("notes");
+  const int other = Right(open_[0]) % 9 + 1;
+  Lock(other);
+  ASSERT_EQ(Locked(), other);
+
+  Play().Tap("hint");
+  EXPECT_TRUE(Cell(open_[0]).IsSolved());
+  EXPECT_EQ(Selected(), std::nullopt);
+  EXPECT_TRUE(Logged("Can't Play End Game Animation because CurrentSelectedBlock == null."));
+}
+
 TEST_F(SudokuBoardTest, ANewGameForgetsTheCellThatALockedDigitFilledLast) {
   Begin(Easy);
   Settings().SetNumberFirstInput(true);

@@ -219,12 +219,15 @@ void SudokuController::UseHint() {
   if (!SudokuRemoteConfig::FreeHints()) SudokuApplication::SetHints(SudokuApplication::Hints() - 1);
   session_->SetHintsUsed(session_->HintsUsed() + 1);
   EnterDigit(*index, blocks[*index].andNum);
-  Commit();
-  CheckForGameEnd();
+  // The count may have completed the locked digit, and so released it. A lock that holds keeps the board without a
+  // selection, also for the end of the game that the hint may bring.
+  view_->ProcessNumberStates();
   if (view_->Pad().IsNumberLocked()) {
     view_->DeselectAllBlocks();
     lastSelectedBlock_ = previous;
   }
+  Commit();
+  CheckForGameEnd();
   SudokuAnalytics::LogUseHint();
 }
 
