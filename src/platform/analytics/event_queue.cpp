@@ -1,11 +1,15 @@
 #include "platform/analytics/event_queue.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 #include <utility>
+
+#include <cxxabi.h>
 
 #include "engine/core/format.h"
 #include "engine/core/json.h"
-#include "engine/core/type_name.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/preferences.h"
 #include "platform/core/logs.h"
@@ -24,6 +28,13 @@ double MillisecondsSince(Seconds realTime) { return (Slot<Clock>().RealTime() - 
 // The parser takes a NUL for the end of the text.
 bool IsJsonObject(const std::string& text) {
   return text.starts_with('{') && text.ends_with('}') && Json::accept(text);
+}
+
+/// The name with its namespaces, as in "zen::DamagedData".
+std::string FullTypeName(const std::exception& error) {
+  const std::unique_ptr<char, decltype(&std::free)> demangled(
+      abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, nullptr), &std::free);
+  return demangled ? demangled.get() : typeid(error).name();
 }
 
 }  // namespace
@@ -205,7 +216,7 @@ void EventQueue::Warn(const std::string& name, Payload payload) {
 
 void EventQueue::WarnOfFailure(const std::string& name, const std::exception& error) {
   Logs::Error("[VNTSDK][Analytics] The event queue's file is dropped: {}", error.what());
-  Warn(name, {{"exception", TypeName(typeid(error))},
+  Warn(name, {{"exception", FullTypeName(error)},
               {"exception_message", error.what()},
               {"event_count", ToText(size_)},
               {"stack_trace", ""},

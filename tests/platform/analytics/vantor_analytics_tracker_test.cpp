@@ -234,14 +234,21 @@ TEST_F(EventDeliveryTest, ADamagedFileIsReplacedAndReported) {
   SDK::Init();
   Restart();
   const std::string sound = Slot<Files>().Read(QueuePath());
-  for (const std::string& damaged : {std::string(), sound.substr(0, 500), std::string(sound.size(), '\xff'),
-                                     std::string(sound).replace(45, 4, "\xff\xff\xff\x7f")}) {
+  const std::pair<std::string, const char*> cases[] = {
+      {std::string(), "zen::FileError"},
+      {sound.substr(0, 500), "zen::DamagedData"},
+      {std::string(sound.size(), '\xff'), "zen::DamagedData"},
+      {std::string(sound).replace(45, 4, "\xff\xff\xff\x7f"), "zen::DamagedData"},
+  };
+  for (const auto& [damaged, error] : cases) {
     Slot<Files>().Write(QueuePath(), damaged);
     LaunchOnline();
     RunFor(2.2s);
-    const std::vector<std::string> names = TakeDeliveredNames();
+    const std::vector<Json> batches = TakeBatches();
+    const std::vector<std::string> names = Column<std::string>(batches, "name");
     ASSERT_EQ(names.size(), events_.All().size() + 1);
     EXPECT_EQ(names[0], "Analytics_LoadQueue_Exception");
+    EXPECT_EQ(batches[0][0]["payload"]["exception"], error);
     EXPECT_EQ(std::filesystem::file_size(QueuePath()), sound.size());
     Restart();
   }
