@@ -126,9 +126,8 @@ Task<std::optional<DownloadedSprite>> FileDownloader::DownloadSprite(std::string
 
 std::optional<std::string> FileDownloader::ShippedCopyOf(const std::string& url) const {
   const auto mapped = settings_->Predownloaded.find(url);
-  const std::string& source = mapped == settings_->Predownloaded.end() ? url : mapped->second;
-  if (!source.starts_with(kResourceScheme)) return std::nullopt;
-  return Slot<Resources>().Read(source.substr(kResourceScheme.size()));
+  if (mapped == settings_->Predownloaded.end() || !mapped->second.starts_with(kResourceScheme)) return std::nullopt;
+  return Slot<Resources>().Read(mapped->second.substr(kResourceScheme.size()));
 }
 
 Task<std::optional<FilePath>> FileDownloader::Transfer(std::string url, Progress progress) {

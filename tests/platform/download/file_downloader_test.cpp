@@ -107,6 +107,8 @@ TEST_F(FileDownloaderTest, OlderNamesAndShippedCopiesNeedNoTransfer) {
   EXPECT_EQ(Download("/c.txt"), "shipped");
   EXPECT_EQ(Slot<Files>().List(folder).size(), 3u);
   EXPECT_TRUE(server.Requests().empty());
+  // Only the URLs that the settings map are served from the shipped resources.
+  EXPECT_EQ(Finish(Downloader().DownloadFile("resources://shipped.txt")), std::nullopt);
 }
 
 TEST_F(FileDownloaderTest, PicturesAreSharedAndWhatIsNoPictureIsForgotten) {
