@@ -13,7 +13,9 @@ namespace {
 std::vector<std::string> ReadAllowList() {
   RemoteConfig& config = SDK::RemoteConfig();
   if (auto list = config.GetObjectsArray<std::string>("appsflyer_event_allowlist")) return *list;
-  return Split(config.GetString("appsflyer_event_whitelist").value_or(""), ',', EmptyPieces::Drop);
+  const std::string names = config.GetString("appsflyer_event_whitelist").value_or("");
+  if (names.empty()) return {};
+  return Split(names, ',');
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(AttributionTest, StartsTheServiceOnlyWithAKey) {
 
 TEST_F(AttributionTest, ForwardsTheEventsOfTheAllowList) {
   const std::pair<const char*, Texts> cases[] = {
-      {R"({"appsflyer_event_whitelist": "level_up, win"})", {"Level_Up"}},
+      {R"({"appsflyer_event_whitelist": "level_up, win,"})", {"Level_Up", ""}},
       {R"({"appsflyer_event_allowlist": []})", {}},
       {R"({"appsflyer_event_allowlist": ["Level_Up", "win"]})", {"Win"}},
   };
@@ -72,6 +72,7 @@ TEST_F(AttributionTest, ForwardsTheEventsOfTheAllowList) {
     SDK::Init();
     SDK::Analytics().LogEvent(" _Level' Up_ ");
     SDK::Analytics().LogEvent("Win");
+    SDK::Analytics().LogEvent("_");
     EXPECT_EQ(TakeSent(), expected) << remote;
     Restart();
   }
