@@ -112,12 +112,14 @@ void AttributionManager::SendCcrtCumulativeEvent(const AdRevenue& impression) {
 }
 
 void AttributionManager::SendCctrEvent(const AdRevenue& impression) {
-  const double cumulative = CumulativeRevenue().ToDouble();
+  const Decimal cumulative = CumulativeRevenue();
   const float threshold =
       SDK::RemoteConfig().GetFloatWithExplicitDefaultValue("appsflyer_client_ad_revenue_threshold", 50);
-  // Compared as coarsely as the threshold is known, so that exactly 0.1 reaches 0.1.
-  if (PrefsEx::GetBool(kCustomThresholdReachedKey) || static_cast<float>(cumulative) < threshold) return;
-  ExternalAnalyticsTracker::SendCctrEvent(impression, cumulative);
+  // The threshold is taken with the digits that its float holds, so that exactly 0.1 reaches 0.1.
+  const auto exactThreshold = Decimal::TryParse(fmt::format("{:.7g}", threshold));
+  const bool reached = exactThreshold ? cumulative >= *exactThreshold : cumulative.ToDouble() >= threshold;
+  if (PrefsEx::GetBool(kCustomThresholdReachedKey) || !reached) return;
+  ExternalAnalyticsTracker::SendCctrEvent(impression, cumulative.ToDouble());
   SendEventWithinAdRevenueTimeframe("CustomClientRevenueThresholdReached", TextPayload());
   PrefsEx::SetBool(kCustomThresholdReachedKey, true);
 }

@@ -142,6 +142,14 @@ TEST_F(AttributionTest, AfterTheFirstDayRevenueGoesOnlyToTheAnalyticsService) {
   EXPECT_EQ(SDK::Attribution().CumulativeRevenue(), Decimal(52, 1));
 }
 
+TEST_F(AttributionTest, TheCustomThresholdIsComparedExactly) {
+  SetRemote(R"({"appsflyer_client_ad_revenue_threshold": 1000, "ccrtcumulative_thresholds": [5000]})");
+  SDK::Init();
+  Slot<Preferences>().SetString("VNT_AppsFlyer_CumulativeRevenue", "999.99998");
+  EXPECT_THAT(Earn(0.00001), ElementsAre("client_ad_revenue 0.00001"));
+  EXPECT_THAT(Earn(0.00001), ElementsAre("client_ad_revenue 0.00001", "CustomClientRevenueThresholdReached"));
+}
+
 TEST_F(AttributionTest, CopesWithAnEmptyThresholdListAndDamagedPreferences) {
   SetRemote(R"({"ccrtcumulative_thresholds": []})");
   SDK::Init();
