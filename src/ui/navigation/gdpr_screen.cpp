@@ -1,5 +1,6 @@
 #include "ui/navigation/gdpr_screen.h"
 
+#include "platform/analytics/analytic_events.h"
 #include "platform/analytics/analytics.h"
 #include "platform/core/data_regulations_manager.h"
 #include "platform/core/sdk.h"
@@ -11,12 +12,12 @@ void GDPRScreen::Build(Node& root) {
   style::ConsentNotice(root, [this] { OnClickAccept(); });
 }
 
-void GDPRScreen::OnScreenLoaded() { SDK::Analytics().LogEvent("GDPR_View", payload_); }
+void GDPRScreen::OnScreenLoaded() { SDK::Analytics().LogEvent(AnalyticEvents::GDPRView, payload_); }
 
 void GDPRScreen::AcceptGDPR() {
   closeTaskResult = true;
   SDK::DataRegulations().SetGDPRConsentStatus(true);
-  SDK::Analytics().LogEvent("GDPR_Consent", payload_);
+  SDK::Analytics().LogEvent(AnalyticEvents::GDPRConsent, payload_);
 }
 
 void GDPRScreen::OnClickAccept() {
