@@ -62,7 +62,10 @@ void ButtonAnimation::OnFingerMoveOutWhilePressed(bool movedOut) {
   if (button_->Interactable()) PlayClip(StateClip(!movedOut));
 }
 
-void ButtonAnimation::OnSetInteractable() { ShowInteractableAfter(StateClip(true).length, button_); }
+// The look at the start step comes from `SetupInitialState`, so only later changes play a clip.
+void ButtonAnimation::OnSetInteractable() {
+  if (HasStarted()) ShowInteractableAfter(StateClip(true).length, button_);
+}
 
 void ToggleAnimation::OnCreate() {
   BaseControlAnimation::OnCreate();
@@ -82,6 +85,8 @@ void ToggleAnimation::OnValueChanged(bool on, Pace pace) {
   if (pace == Pace::Instant || !HasStarted()) FinishClip();
 }
 
-void ToggleAnimation::OnSetInteractable() { ShowInteractableAfter(StateClip(toggle_->IsOn()).length + 100ms, toggle_); }
+void ToggleAnimation::OnSetInteractable() {
+  if (HasStarted()) ShowInteractableAfter(StateClip(toggle_->IsOn()).length + 100ms, toggle_);
+}
 
 }  // namespace zen::Vantor::UI

@@ -11,23 +11,30 @@ class ControlAnimationTest : public UiTest {
  protected:
   /// A control in the middle of the window, whose clips note when they are played.
   template <class Control, class Animation>
-  Control& AddControl() {
-    BuildScene({});
+  Control& AddControl(bool interactable = true) {
+    if (!navigation_) BuildScene({});
     const auto clip = [this](std::string name) {
       return AnimationClip{.name = name, .length = 200ms, .marks = {{0s, [this, name] { played_.push_back(name); }}}};
     };
     Node& node = navigation_->GetNode().Instantiate("control", [&](Node& control) {
       control.SetSize({300, 300});
-      control.Add<Control>();
+      control.Add<Control>().SetInteractable(interactable);
       control.Add<Animation>(ControlClips{clip("active"), clip("normal"), clip("disabled"), clip("enabled")});
     });
     Settle();
-    played_.clear();
     return node.Require<Control>();
   }
 
   std::vector<std::string> played_;
 };
+
+TEST_F(ControlAnimationTest, AControlStartsInItsLookWithoutPlayingAClip) {
+  for (const bool interactable : {true, false}) {
+    AddControl<VantorButton, ButtonAnimation>(interactable);
+    AddControl<VantorToggle, ToggleAnimation>(interactable);
+    EXPECT_THAT(played_, ElementsAre()) << interactable;
+  }
+}
 
 TEST_F(ControlAnimationTest, AButtonFollowsTheFingerOutAndBack) {
   const Vec2 inside = AddControl<VantorButton, ButtonAnimation>().GetNode().WorldPosition(), outside{1, 1};
