@@ -42,7 +42,7 @@ void PushNotifications::Init() {
   remotePushNotifications_->OnPushNotificationOpened.Connect(*this, &PushNotifications::OnOpened);
   remotePushNotifications_->Init(*config);
   tagManager_->Init();
-  pushTokenSender_.SendPushToken(PushToken(), PermissionStatus());
+  SubmitToken(PermissionStatus());
 }
 
 Task<bool> PushNotifications::AskForPermissionsAsync() {
@@ -68,11 +68,17 @@ void PushNotifications::PermissionObserver(zen::PermissionStatus status) {
   OnPermissionStatusChanged.Raise(status);
   if (status == zen::PermissionStatus::Denied) {
     analyticsDelegate_->LogPermissionDenied();
-    pushTokenSender_.SendPushToken(std::nullopt, status);
+    SubmitToken(status);
   } else if (status == zen::PermissionStatus::Authorized) {
     analyticsDelegate_->LogPermissionAuthorized();
-    pushTokenSender_.SendPushToken(PushToken(), status);
+    SubmitToken(status);
   }
+}
+
+void PushNotifications::SubmitToken(zen::PermissionStatus status) {
+  // A player who refused notifications is reported without a token: the stored one never leaves the device.
+  const bool denied = status == zen::PermissionStatus::Denied;
+  pushTokenSender_.SendPushToken(denied ? std::nullopt : PushToken(), status);
 }
 
 void PushNotifications::OnReceived(const NotificationData& notification) {

@@ -42,6 +42,7 @@ class PushNotifications final : public IPushNotifications, public Object {
   void StartLocalNotifications();
   void OnPushTokenChanged(const std::string& token);
   void PermissionObserver(zen::PermissionStatus status);
+  void SubmitToken(zen::PermissionStatus status);
   void OnReceived(const NotificationData& notification);
   void OnOpened(const NotificationData& notification);
 

@@ -121,6 +121,13 @@ TEST_F(PushNotificationsTest, OnlyAChangeMadeWhileTheAppWasClosedIsAnnouncedAtTh
   StartPush();
   EXPECT_FALSE(Push().AskForPermissionsAsync().Result());
   EXPECT_EQ(events_.Count("PushNotification_Permission_Denied"), 1);
+
+  // A refused player's token stays on the device, at the start that notices the refusal and at every start after it.
+  Restart();
+  StartPush();
+  RunFrames(2);
+  EXPECT_THAT(Submissions(), ElementsAre("secret-1 NotDetermined", "secret-1 Authorized", "secret-1 Authorized",
+                                         "null Denied", "null Denied"));
 }
 
 TEST_F(PushNotificationsTest, OutsideProductionTheTokenGoesToTheStagingAddress) {
