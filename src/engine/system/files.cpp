@@ -89,8 +89,8 @@ void Files::Write(const FilePath& file, std::string_view bytes) const {
   target.Sync();
 }
 
-void Files::Replace(const FilePath& file, std::string_view bytes) const {
-  const FilePath sibling = FilePath(file) += ".new";
+void Files::Replace(const FilePath& file, std::string_view bytes, std::string_view siblingSuffix) const {
+  const FilePath sibling = FilePath(file) += siblingSuffix;
   try {
     Write(sibling, bytes);
     Rename(sibling, file);

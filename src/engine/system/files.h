@@ -44,8 +44,9 @@ class Files {
 
   /// Creates or truncates the file, and returns once the bytes are on the disk. A failure can leave it half written.
   void Write(const FilePath& file, std::string_view bytes) const;
-  /// Writes a sibling and renames it into place: whatever happens, the file holds its old content or its new.
-  void Replace(const FilePath& file, std::string_view bytes) const;
+  /// Writes a sibling, named by appending `siblingSuffix`, and renames it into place: whatever happens, the file holds
+  /// its old content or its new. A sibling that could not be finished is removed, so it holds no space.
+  void Replace(const FilePath& file, std::string_view bytes, std::string_view siblingSuffix = ".new") const;
   /// Replaces `to` as Replace does.
   void Copy(const FilePath& from, const FilePath& to) const;
   /// Replaces `to` in one step.

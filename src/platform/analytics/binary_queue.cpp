@@ -105,9 +105,7 @@ std::string BinaryQueue::GetDebugData() const {
 
 void BinaryQueue::CreateFile() const {
   const Header header;
-  const FilePath unfinished = FilePath(path_) += ".tmp";
-  files_.Write(unfinished, BinaryWriter().Write(header).Bytes() + std::string(header.bufferSize, '\0'));
-  files_.Rename(unfinished, path_);
+  files_.Replace(path_, BinaryWriter().Write(header).Bytes() + std::string(header.bufferSize, '\0'), ".tmp");
 }
 
 void BinaryQueue::CheckHeader() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/analytics/binary_io.h"
+#include "support/engine/disk_faults.h"
 #include "support/engine/engine_test.h"
 #include "support/engine/temporary_folder.h"
 
@@ -108,6 +109,17 @@ TEST_F(BinaryQueueTest, KeepsItsElementsWhereverTheProcessDies) {
     }
     Reopen();
     EXPECT_TRUE(Stored() == before) << "killed after " << steps << " steps";
+  }
+}
+
+TEST_F(BinaryQueueTest, AFileThatCannotBeCreatedLeavesNothingBehind) {
+  queue_->Delete();
+  queue_.reset();
+  for (const auto& disk : {FullDisk(), DiskThatStopsAfter(2)}) {
+    Slot<Files>().Intercept(disk);
+    EXPECT_THROW(BinaryQueue(path_).Initialize(), FileError);
+    Slot<Files>().Intercept({});
+    EXPECT_THAT(Slot<Files>().List(folder_.Path()), testing::IsEmpty()) << "a half-written file holds the space";
   }
 }
 
