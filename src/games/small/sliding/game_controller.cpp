@@ -81,10 +81,7 @@ void GameController::OnUpdate() {
   if (clockRuns && Small::AdvancePlayTime(fieldState_->currentTime, Slot<Clock>().FrameTime())) SaveGame();
   views_.chips.Show(fieldState_->currentMoves, fieldState_->currentTime);
 
-  if (isPlaying_ && !views_.board->IsMoving() && GameOver()) {
-    LogGameEnded(GameEndReason::Win, ScreenName::kWin);
-    ShowGameOver();
-  }
+  if (win_ && !views_.board->IsMoving()) ShowGameOver(*std::exchange(win_, std::nullopt));
 }
 
 void GameController::StartGame(int fieldSize, GameStartType type, const std::string& screenName) {
@@ -104,6 +101,7 @@ void GameController::StartGameInternal(int fieldSize, GameStartType type, const 
 
   StopAllRoutines();
   isPlaying_ = false;
+  win_.reset();
   fieldState_ = FieldState::Solved(fieldSize);
   Looks::ChooseForNewGame();
   CreatePuzzle();
@@ -141,10 +139,19 @@ void GameController::OnTileTapped(TileController& view) {
   if (inputMode_ == InputMode::Swap) return SwapTiles(view);
   if (views_.board->IsMoving() || !fieldState_->TryMoveTile(view.Number())) return;
 
-  SaveGame();
   views_.board->Follow(*fieldState_, GameTileSpeed);
   onSlide.Raise();
+  CountMove();
+}
+
+void GameController::CountMove() {
   ++fieldState_->currentMoves;
+  // The win is recorded before the solved board is saved, as a solved save is never continued.
+  if (GameOver()) {
+    LogGameEnded(GameEndReason::Win, ScreenName::kWin);
+    win_ = SubmitRecords();
+  }
+  SaveGame();
 }
 
 void GameController::OnClickSwapButton() {
@@ -161,11 +168,10 @@ void GameController::SwapTiles(TileController& view) {
   const auto other = picker_.Pick(view);
   if (!other) return;
   fieldState_->Swap(other->Number(), view.Number());
-  ++fieldState_->currentMoves;
   SetAvailableSwaps(availableSwaps_ - 1);
-  SaveGame();
   ChangeInputMode(InputMode::Swipe);
   onSwap.Raise();
+  CountMove();
 }
 
 void GameController::CancelSwap() {
@@ -203,13 +209,18 @@ bool GameController::GameOver() {
 
 void GameController::ForceGameOver() {
   isPlaying_ = false;
-  if (fieldState_) ShowGameOver();
+  win_.reset();
+  if (fieldState_) ShowGameOver(SubmitRecords());
 }
 
-void GameController::ShowGameOver() {
-  onGameComplete.Raise();
+Small::GameOverScreenIntent GameController::SubmitRecords() {
   const auto result = RecordsOf(*fieldState_).Submit(fieldState_->currentMoves, fieldState_->currentTime);
   views_.chips.ShowBest(RecordsOf(*fieldState_).Moves());
+  return result;
+}
+
+void GameController::ShowGameOver(const Small::GameOverScreenIntent& result) {
+  onGameComplete.Raise();
   Small::ReturnToBoard(*navigation_);
   if (Looks::UseColorSlide()) {
     navigation_->Push<ColorSlideGameOverScreen>(result);

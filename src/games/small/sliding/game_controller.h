@@ -6,6 +6,7 @@
 
 #include "engine/scene/routine.h"
 #include "games/small/common/puzzle_chips.h"
+#include "games/small/common/records.h"
 #include "games/small/common/swap_picker.h"
 #include "games/small/sliding/views/board_view.h"
 #include "games/small/sliding/views/swap_widgets.h"
@@ -64,9 +65,13 @@ class GameController : public ManagerSingleton<GameController> {
   void CancelSwap();
   void SetAvailableSwaps(int count);
   void ChangeInputMode(InputMode mode);
+  /// Counts a slide or a swap that the field has taken, and saves it. A winning one is recorded at once.
+  void CountMove();
   /// The win test, which also ends play.
   bool GameOver();
-  void ShowGameOver();
+  /// Stores the figures that beat their records, and returns them beside the records from before.
+  Small::GameOverScreenIntent SubmitRecords();
+  void ShowGameOver(const Small::GameOverScreenIntent& result);
   void SaveGame() const;
 
   Views views_;
@@ -75,6 +80,8 @@ class GameController : public ManagerSingleton<GameController> {
   bool isPlaying_ = false;
   int availableSwaps_ = 0;
   InputMode inputMode_ = InputMode::Swipe;
+  /// A recorded win whose screen waits for the last tiles to settle.
+  std::optional<Small::GameOverScreenIntent> win_;
   Small::SwapPicker<TileController> picker_;
 };
 

@@ -74,6 +74,26 @@ TEST_P(BothGames, AWholeGameIsKilledResumedSolvedAndStartedAgain) {
   EXPECT_EQ(TextOf("moves"), "0");
 }
 
+TEST_P(BothGames, TheSaveHoldsEachSlideAndTheWinFromTheFrameOfTheTap) {
+  OpenWith(OneSlideLeft(5, 10));
+  // Neither tap waits for its tile to arrive.
+  Play().Tap(NameOf(14));
+  EXPECT_EQ(Saved()->currentMoves, 6);
+  RestartAsIfKilled();
+  Open();
+  EXPECT_EQ(TextOf("moves"), "6");
+
+  Play().Tap(NameOf(15));
+  ASSERT_TRUE(Saved()->IsSolved());
+  EXPECT_EQ(Saved()->currentMoves, 7);
+  EXPECT_EQ(ZentilePrefs::GetInt("[1]RecordMoves"), 7);
+  EXPECT_THAT(TakeStartsAndEnds(), ElementsAre("start continue Lobby", "end win Win"));
+  RestartAsIfKilled();
+  Open();
+  EXPECT_EQ(TopScreen(), "NewGameFieldSelectScreen");
+  EXPECT_EQ(ZentilePrefs::GetInt("[1]RecordMoves"), 7);
+}
+
 TEST_F(SlidingPlay, TheTwoRecordsOfASizeFallSeparatelyAndASolvedSaveAsksForASize) {
   OpenWith(OneSlideLeft(30, 60));
   TapTile(15);
