@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -14,7 +15,9 @@ struct WebRequest {
   std::map<std::string, std::string> headers;
   std::optional<std::string> body;
   std::size_t maxResponseBytes = 16 << 20;  ///< A longer answer is a connection error.
-  std::shared_ptr<float> progress;          ///< If given, it follows the download from 0 to 1.
+  /// So much of the clock's real time without a whole answer is a connection error. None: no limit.
+  std::optional<std::chrono::duration<double>> timeLimit;
+  std::shared_ptr<float> progress;  ///< If given, it follows the download from 0 to 1.
 };
 
 struct WebResponse {

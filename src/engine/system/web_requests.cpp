@@ -5,7 +5,9 @@
 #include <list>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/runtime.h"
 #include "engine/system/web_transfer.h"
@@ -15,8 +17,16 @@ namespace zen {
 class WebRequests::Session {
  public:
   struct Flight {
-    Flight(CURLM* handle, WebRequest request) : transfer(handle, std::move(request)) {}
+    Flight(CURLM* handle, WebRequest request) : timeLimit(request.timeLimit), transfer(handle, std::move(request)) {}
 
+    /// Gives up on the answer once its time is over.
+    void Expire(Seconds now) {
+      if (transfer.IsFinished() || !timeLimit || now - sentAt < *timeLimit) return;
+      transfer.Abandon(fmt::format("No answer within {} s", timeLimit->count()));
+    }
+
+    const Seconds sentAt = Slot<Clock>().RealTime();
+    const std::optional<Seconds> timeLimit;
     WebTransfer transfer;
     CompletionSource<WebResponse> completion;
     bool waitedFor = false;
@@ -37,6 +47,7 @@ class WebRequests::Session {
         if (flight.transfer.Owns(message->easy_handle)) flight.transfer.Finish(message->data.result);
       }
     }
+    for (Flight& flight : flights) flight.Expire(Slot<Clock>().RealTime());
   }
 
   bool IsWorthWaiting() const {

@@ -17,8 +17,8 @@ class WebRequests : public Object {
   WebRequests();
   ~WebRequests() override;
 
-  /// Completes in a later frame, never fails and has no time limit. The request goes on when nobody awaits it;
-  /// cancelling the task, or the end of the engine, abandons it.
+  /// Completes in a later frame and never fails; it has no time limit unless the request sets one. The request goes on
+  /// when nobody awaits it; cancelling the task, or the end of the engine, abandons it.
   Task<WebResponse> Send(WebRequest request);
 
   /// The requests whose tasks are still pending.

@@ -91,4 +91,11 @@ void WebTransfer::Finish(CURLcode result) {
   if (request_.progress) *request_.progress = 1;
 }
 
+void WebTransfer::Abandon(std::string reason) {
+  curl_multi_remove_handle(session_, handle_.get());
+  finished_ = true;
+  response_ = {.connectionError = std::move(reason)};
+  if (request_.progress) *request_.progress = 1;
+}
+
 }  // namespace zen

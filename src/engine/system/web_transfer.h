@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -18,6 +19,8 @@ class WebTransfer {
 
   bool Owns(const CURL* handle) const { return handle == handle_.get(); }
   void Finish(CURLcode result);
+  /// Ends the request as a connection error, for that reason.
+  void Abandon(std::string reason);
   bool IsFinished() const { return finished_; }
   WebResponse TakeResponse() { return std::move(response_); }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFirstClientError = 400;
 constexpr int kFirstServerError = 500;
+/// A server that takes the connection and never answers would otherwise hold up every call that waits for this one.
+constexpr Seconds kAnswerTimeLimit = 60s;
 
 std::string_view ResultKind(const WebResponse& answer) {
   if (answer.connectionError) return "ConnectionError";
@@ -111,7 +113,8 @@ std::string WebRequestHttpClient::LabelFor(const Exchange& exchange) const {
 }
 
 WebRequest WebRequestHttpClient::RequestFor(const Exchange& exchange) const {
-  WebRequest request{.method = ToHttpVerb(exchange.method), .url = AddressOf(exchange, exchange.body)};
+  WebRequest request{
+      .method = ToHttpVerb(exchange.method), .url = AddressOf(exchange, exchange.body), .timeLimit = kAnswerTimeLimit};
   if (exchange.method == HttpMethod::Post || exchange.method == HttpMethod::Put) {
     request.body = exchange.body;
     request.headers["Content-Type"] = "application/json";

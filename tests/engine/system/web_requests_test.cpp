@@ -74,8 +74,12 @@ TEST_F(WebRequestsTest, ASilentServerHoldsUpNothingElseAndIsAbandoned) {
   server.Always("/silent", ServerAnswer::Never());
   const auto cancelled = Slot<WebRequests>().Send({.url = server.Address("/silent")});
   const auto outlasting = Slot<WebRequests>().Send({.url = server.Address("/silent")});
+  const auto limited = Slot<WebRequests>().Send({.url = server.Address("/silent"), .timeLimit = 5s});
   Slot<WebRequests>().WaitForAnswers(20ms);
-  RunFor(60s);
+  RunFor(4.9s);
+  EXPECT_FALSE(limited.IsDone());
+  RunFor(55.1s);
+  EXPECT_EQ(limited.Result().connectionError, "No answer within 5 s");
   EXPECT_EQ(Fetch({.url = server.Address("/other")}).status, 404);
 
   cancelled.Cancel();

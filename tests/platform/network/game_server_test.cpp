@@ -179,15 +179,19 @@ TEST_F(InitCallTest, AFailingPlugInOnlyCostsAnAttemptAndItsWaitCanBeCutShort) {
   EXPECT_TRUE(Client().InitCallTask().IsDone());
 }
 
-TEST_F(InitCallTest, AServerThatNeverAnswersIsWaitedForWhileFramesGoOn) {
-  server.Always(Server::kInstallInit, ServerAnswer::Never());
+TEST_F(InitCallTest, AServerThatNeverAnswersFailsTheAttemptAfterAMinuteAndTheRetryFollows) {
+  server.Once(Server::kInstallInit, ServerAnswer::Never());
   Start();
-  RunFor(150s);
-  PauseFor(1h);
+  RunFor(58s);
+  EXPECT_EQ(Slot<WebRequests>().CountInFlight(), 1u) << "a slow answer is waited for";
   RunFor(2s);
-  EXPECT_EQ(server.Requests().size(), 1u);
-  EXPECT_EQ(Slot<WebRequests>().CountInFlight(), 1u);
+  EXPECT_EQ(Slot<WebRequests>().CountInFlight(), 0u);
   EXPECT_FALSE(Client().InitCallTask().IsDone());
+
+  RunFor(10s);
+  EXPECT_EQ(server.Requests(Server::kInstallInit).size(), 2u);
+  EXPECT_TRUE(Client().InitCallTask().IsDone());
+  EXPECT_EQ(events_.Named("Install_Init_Call_Completed").at(0).Payload.At("http_code"), 0);
 }
 
 TEST_F(InitCallTest, AFullDiskDoesNotHoldUpTheCall) {
