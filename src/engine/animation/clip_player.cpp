@@ -22,6 +22,17 @@ void ClipPlayer::Play(std::string_view name) {
   const auto clip = Lookup(name);
   if (!clip) return;
   CutShort();
+  Start(clip);
+}
+
+void ClipPlayer::PlayQueued(std::string_view name) {
+  const auto clip = Lookup(name);
+  if (!clip) return;
+  if (run_) return queued_.push_back(clip);
+  Start(clip);
+}
+
+void ClipPlayer::Start(std::shared_ptr<const AnimationClip> clip) {
   if (!IsEnabled() || !GetNode().IsActive()) return Pose(*clip, GetNode(), 1);
   run_ = std::make_shared<ClipRun>(clip);
   Slot<FrameLoop>().At(Phase::Animation).Connect(*this, [this] { Advance(Slot<Clock>().FrameTime()); });
@@ -38,13 +49,18 @@ void ClipPlayer::Sample(std::string_view name, float progress) {
 }
 
 void ClipPlayer::Stop() {
+  queued_.clear();
   if (!run_) return;
   std::exchange(run_, nullptr)->Abandon();
   Slot<FrameLoop>().At(Phase::Animation).Disconnect(*this);
 }
 
 void ClipPlayer::Finish() {
-  if (run_) Advance(run_->Remaining());
+  // The queued clips follow, each to its end; a loop plays its present pass.
+  while (const auto run = run_) {
+    Advance(run->Remaining());
+    if (run_ == run) return;
+  }
 }
 
 bool ClipPlayer::IsPlaying(std::string_view name) const { return run_ && run_->Clip().name == name; }
@@ -68,7 +84,14 @@ void ClipPlayer::CutShort() {
 void ClipPlayer::Advance(Seconds span) {
   const auto run = run_;
   run->Advance(GetNode(), span);
-  if (run == run_ && run->IsAtRest()) Stop();
+  if (run != run_ || !run->IsAtRest()) return;
+  auto queued = std::exchange(queued_, {});
+  Stop();
+  if (queued.empty()) return;
+  const auto next = queued.front();
+  queued.pop_front();
+  Start(next);
+  queued_ = std::move(queued);
 }
 
 }  // namespace zen

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -28,11 +29,14 @@ class ClipPlayer : public Component {
   void Play(std::string_view name);
   /// Adds the clip when it is missing.
   void Play(const AnimationClip& clip);
+  /// Plays the clip once those playing and queued before it have ended; at once when none plays. `Play` and `Stop`
+  /// drop the queue.
+  void PlayQueued(std::string_view name);
   /// Shows one pose of a clip. A clip that is playing goes on.
   void Sample(std::string_view name, float progress);
   /// Leaves the pose as it is.
   void Stop();
-  /// Plays the rest of the present pass at once.
+  /// Plays the rest of the present pass at once, and the queued clips after it.
   void Finish();
 
   bool IsPlaying() const { return run_ != nullptr; }
@@ -43,11 +47,13 @@ class ClipPlayer : public Component {
   void OnDisable() override { CutShort(); }
 
   std::shared_ptr<const AnimationClip> Lookup(std::string_view name) const;
+  void Start(std::shared_ptr<const AnimationClip> clip);
   void CutShort();
   void Advance(Seconds span);
 
   std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips_;
   std::shared_ptr<ClipRun> run_;
+  std::deque<std::shared_ptr<const AnimationClip>> queued_;
   std::string autoPlay_;
 };
 

@@ -53,6 +53,33 @@ TEST_F(ClipPlayerTest, AMarkMayStartAnotherClip) {
   RunFrames(2);
 }
 
+TEST_F(ClipPlayerTest, AQueuedClipFollowsTheOneBeforeItUntilAPlayDropsTheQueue) {
+  player_.Add({"Turn", 100ms, Turn});
+  player_.Add({"Grow", 100ms, Grow});
+  player_.PlayQueued("Turn");
+  player_.PlayQueued("Grow");
+  EXPECT_TRUE(player_.IsPlaying("Turn"));
+  RunFor(100ms);
+  EXPECT_TRUE(player_.IsPlaying("Grow"));
+  RunFor(100ms);
+  EXPECT_FALSE(player_.IsPlaying());
+  EXPECT_EQ(node_.Scale(), Vec2{2});
+
+  player_.PlayQueued("Turn");
+  player_.PlayQueued("Grow");
+  node_.SetScale(1);
+  player_.Finish();
+  EXPECT_EQ(node_.Scale(), Vec2{2});
+
+  node_.SetScale(1);
+  player_.PlayQueued("Turn");
+  player_.PlayQueued("Grow");
+  player_.Play("Turn");
+  RunFor(300ms);
+  EXPECT_FALSE(player_.IsPlaying());
+  EXPECT_EQ(node_.Scale(), Vec2{1});
+}
+
 class StateMachineTest : public EngineTest {
  protected:
   StateMachineTest() {

@@ -1,0 +1,36 @@
+#include "datakit/processes_queue.h"
+
+#include "datakit/kit_waits.h"
+
+namespace zen {
+
+void ProcessesQueue::Push(ProcessGetter getterProcess) {
+  queue_.push_back(std::move(getterProcess));
+  Refresh();
+}
+
+void ProcessesQueue::Refresh() {
+  if (activeAction_ && activeAction_->Active()) return;
+  while (!queue_.empty()) {
+    const ProcessGetter getter = std::move(queue_.front());
+    queue_.pop_front();
+    if (TryPushActive(getter ? getter() : nullptr)) return;
+  }
+}
+
+bool ProcessesQueue::TryPushActive(std::shared_ptr<ProcessIndicator> process) {
+  if (!process || !process->Active()) return false;
+  activeAction_ = std::move(process);
+  activeAction_->OnChangeObserved().Connect(*this, &ProcessesQueue::EndActive);
+  return true;
+}
+
+Task<> ProcessesQueue::EndActive() {
+  if (!activeAction_ || activeAction_->Active()) co_return;
+  activeAction_->OnChangeObserved().Disconnect(*this);
+  activeAction_.reset();
+  co_await datakit::WaitMilliseconds(timeoutBetween_ > 0 ? datakit::ToMilliseconds(timeoutBetween_) : 0);
+  Refresh();
+}
+
+}  // namespace zen
