@@ -32,12 +32,39 @@ TEST_F(ZentileStorageTest, ALoadFallsBackToTheUnprefixedFileButNotPastABrokenOne
   EXPECT_EQ(store_.Load("x", 7), 1);
 }
 
-TEST_F(ZentileStorageTest, ASaveInPlayLogsWhatTheDiskRefuses) {
+TEST_F(ZentileStorageTest, ASaveInPlayLogsWhatTheDiskRefusesOnceUntilItIsStoredAgain) {
   store_.Save("folder", 1);
   store_.SetPrefix("folder.json");
   EXPECT_THROW(store_.Save("x", 1), std::exception);
-  EXPECT_FALSE(store_.TrySave("x", 1));
-  EXPECT_TRUE(Logged("Could not store \"x\""));
+  for (int attempt = 0; attempt < 3; ++attempt) EXPECT_FALSE(store_.TrySave("x", 1));
+  EXPECT_EQ(CountLogged("Could not store \"x\""), 1);
+
+  Slot<Files>().Remove(DataPath() / "ZentileSimpleStorage/folder.json");
+  EXPECT_TRUE(store_.TrySave("x", 2));
+  store_.SetPrefix("");
+  store_.Save("folder", 1);
+  store_.SetPrefix("folder.json");
+  EXPECT_FALSE(store_.TrySave("x", 3));
+  EXPECT_EQ(CountLogged("Could not store \"x\""), 2);
+}
+
+TEST_F(ZentileStorageTest, FoldersWhereASaveOrItsStepsMustGoAreClearedOrSetAside) {
+  const FilePath save = DataPath() / "ZentileSimpleStorage/game/x.json";
+  for (const bool move : {false, true}) {
+    SetRemote(PrintJson({{"json_move_serialized_files", move}}));
+    for (const char* suffix : {"", ".new", ".temp"}) {
+      Slot<Files>().Remove(save.parent_path());
+      const FilePath inTheWay = FilePath(save) += suffix;
+      Slot<Files>().MakeFolder(inTheWay);
+      Slot<Files>().Write(inTheWay / "leftover", "bytes");
+      store_.SetPrefix("game");
+      for (const int value : {1, 2}) {
+        EXPECT_TRUE(store_.TrySave("x", value)) << suffix << (move ? " moved" : " copied");
+        EXPECT_EQ(store_.Load("x", 7), value);
+      }
+      if (*suffix == '\0') EXPECT_EQ(Slot<Files>().Read(FilePath(save) += ".damaged/leftover"), "bytes");
+    }
+  }
 }
 
 TEST_F(ZentileStorageTest, AFetchRefreshesOnlyAStaleValueAndIntoTheGameThatAskedForIt) {

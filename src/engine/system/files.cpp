@@ -92,6 +92,8 @@ void Files::Write(const FilePath& file, std::string_view bytes) const {
 void Files::Replace(const FilePath& file, std::string_view bytes, std::string_view siblingSuffix) const {
   const FilePath sibling = FilePath(file) += siblingSuffix;
   try {
+    // A folder of that name, left by a damaged disk or by hand, would refuse every write.
+    if (FolderExists(sibling)) Remove(sibling);
     Write(sibling, bytes);
     Rename(sibling, file);
   } catch (const FileError&) {
@@ -104,6 +106,11 @@ void Files::Replace(const FilePath& file, std::string_view bytes, std::string_vi
 void Files::Copy(const FilePath& from, const FilePath& to) const { Replace(to, Read(from)); }
 
 void Files::Rename(const FilePath& from, const FilePath& to) const {
+  if (Exists(from) && FolderExists(to)) {
+    const FilePath aside = FilePath(to) += ".damaged";
+    Remove(aside);
+    Rename(to, aside);
+  }
   Perform(*this, FileStep::Rename, to, [&](std::error_code& error) { fs::rename(from, to, error); });
 }
 

@@ -49,7 +49,8 @@ class Files {
   void Replace(const FilePath& file, std::string_view bytes, std::string_view siblingSuffix = ".new") const;
   /// Replaces `to` as Replace does.
   void Copy(const FilePath& from, const FilePath& to) const;
-  /// Replaces `to` in one step.
+  /// Replaces `to` in one step. A folder that stands where a file must go is first moved to its name with ".damaged"
+  /// after it, in place of an older one there.
   void Rename(const FilePath& from, const FilePath& to) const;
   /// Removes a file, or a folder with all that is in it. A missing one is no error.
   void Remove(const FilePath& path) const;

@@ -32,12 +32,15 @@ void ZentileSimpleStorage::Read(std::string_view key, const std::function<void(c
   }
 }
 
-bool ZentileSimpleStorage::Attempt(std::string_view key, const std::function<void()>& change) {
+bool ZentileSimpleStorage::Attempt(std::string_view key, const std::function<void()>& change) const {
+  // A save that the disk refuses is tried again at every move, and one line tells as much as a thousand.
+  const std::string prefixed = Prefixed(key);
   try {
     change();
+    refusedKeys_.erase(prefixed);
     return true;
   } catch (const std::exception& error) {
-    Log::Error("Could not store \"{}\": {}", key, error.what());
+    if (refusedKeys_.insert(prefixed).second) Log::Error("Could not store \"{}\": {}", key, error.what());
     return false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,8 @@ class ZentileSimpleStorage {
 
   /// Throws when the disk refuses; the file then stays as it was.
   void Save(std::string_view key, const auto& value) const { files_.Save(Prefixed(key), value); }
-  /// For a save in the midst of play, which must go on whatever the disk does: a failure is logged.
+  /// For a save in the midst of play, which must go on whatever the disk does. A failure is logged, once until the key
+  /// is stored again.
   bool TrySave(std::string_view key, const auto& value) const {
     return Attempt(key, [&] { Save(key, value); });
   }
@@ -86,12 +88,14 @@ class ZentileSimpleStorage {
 
   static void ReportFailedFetch(const std::exception& error);
   static bool IsStale(DateTime savedAt, Ticks cacheDuration);
-  static bool Attempt(std::string_view key, const std::function<void()>& change);
+  bool Attempt(std::string_view key, const std::function<void()>& change) const;
   std::string Prefixed(std::string_view key) const;
   void Read(std::string_view key, const std::function<void(const Json&)>& read) const;
 
   SimpleStorage files_{GetGameKey()};
   std::string prefix_;
+  /// Prefixed, of the last attempts that failed.
+  mutable std::set<std::string, std::less<>> refusedKeys_;
 };
 
 }  // namespace zen
