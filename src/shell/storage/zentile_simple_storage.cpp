@@ -19,14 +19,16 @@ std::string ZentileSimpleStorage::Prefixed(std::string_view key) const {
   return (FilePath(prefix_) / key).generic_string();
 }
 
-void ZentileSimpleStorage::Read(std::string_view key, const std::function<void(const Json&)>& read) const {
+void ZentileSimpleStorage::Read(std::string_view key, const std::function<void(const Json&)>& read,
+                                Damage damage) const {
   for (const Prefix prefix : {Prefix::Use, Prefix::Ignore}) {
     const auto file = FilePathForKey(key, prefix);
     if (!file) return;
     try {
       if (Slot<Files>().Exists(*file)) return read(ParseJson(Slot<Files>().Read(*file)));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
       // The caller's default stands; an older file of the same key is no substitute for a damaged one.
+      if (damage == Damage::Log) Log::Warning("Could not read \"{}\", so it counts as absent: {}", key, error.what());
       return;
     }
   }

@@ -53,10 +53,18 @@ class ZentileSimpleStorage {
     return InternalLoad(key, std::move(defaultValue)).value;
   }
 
+  /// The same, but a file that is there and cannot be read as a T is logged.
   template <class T>
-  Wrapper<T> InternalLoad(std::string_view key, T defaultValue) const {
+  T LoadLogged(std::string_view key, T defaultValue = {}) const {
+    return InternalLoad(key, std::move(defaultValue), Damage::Log).value;
+  }
+
+  enum class Damage { Ignore, Log };
+
+  template <class T>
+  Wrapper<T> InternalLoad(std::string_view key, T defaultValue, Damage damage = Damage::Ignore) const {
     Wrapper<T> wrapper{std::move(defaultValue)};
-    Read(key, [&](const Json& json) { wrapper = FromJson<Wrapper<T>>(json); });
+    Read(key, [&](const Json& json) { wrapper = FromJson<Wrapper<T>>(json); }, damage);
     return wrapper;
   }
 
@@ -90,7 +98,7 @@ class ZentileSimpleStorage {
   static bool IsStale(DateTime savedAt, Ticks cacheDuration);
   bool Attempt(std::string_view key, const std::function<void()>& change) const;
   std::string Prefixed(std::string_view key) const;
-  void Read(std::string_view key, const std::function<void(const Json&)>& read) const;
+  void Read(std::string_view key, const std::function<void(const Json&)>& read, Damage damage) const;
 
   SimpleStorage files_{GetGameKey()};
   std::string prefix_;

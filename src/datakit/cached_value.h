@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "datakit/stored_type_name.h"
+#include "shell/storage/zentile_simple_storage.h"
+
+namespace zen {
+
+/// A value mirrored into the open game's file store, under the suffix and its type's full key name
+/// ("x_chng_system_boolean"). Every set writes the file, changed or not.
+template <class T>
+class CachedValue {
+ public:
+  CachedValue(T defaultValue, std::string suffix)
+      : keySuffix_(std::move(suffix)), value_(ZentileSimpleStorage::Instance().LoadLogged<T>(Key(), defaultValue)) {}
+
+  const std::string& KeySuffixProp() const { return keySuffix_; }
+  std::string Key() const { return keySuffix_ + "_" + StoredKeyName(StoredFullName<T>()); }
+
+  const T& Value() const { return value_; }
+  /// Throws when the disk refuses; the value has changed all the same.
+  void SetValue(T value) {
+    value_ = std::move(value);
+    SaveValue();
+  }
+  void SaveValue() const { ZentileSimpleStorage::Instance().Save(Key(), value_); }
+
+ private:
+  std::string keySuffix_;
+  T value_;
+};
+
+}  // namespace zen
