@@ -34,7 +34,7 @@ void BaseApplication::AppStart() {
 }
 
 void BaseApplication::ForwardBackKey() const {
-  if (!Slot<Input>().WasKeyPressed(Key::Back) || !Navigation) return;
+  if (!Navigation || !Slot<Input>().TakeKeyPress(Key::Back)) return;
   if (const auto top = Navigation->Top()) top->OnAndroidBackPressed();
 }
 

@@ -78,6 +78,12 @@ bool Input::IsPointerHeld() const { return !StillHeld(Touches()).empty(); }
 
 bool Input::WasKeyPressed(Key key) const { return !InputCapture::Current() && std::ranges::count(keys_, key) > 0; }
 
+bool Input::TakeKeyPress(Key key) {
+  if (!WasKeyPressed(key)) return false;
+  std::erase(keys_, key);
+  return true;
+}
+
 bool Input::HasTouchIn(TouchPhase phase) const {
   const auto touches = Touches();
   return std::ranges::any_of(touches,

@@ -56,8 +56,10 @@ class Input : public Object {
   bool IsPointerHeld() const;
   bool WasPointerPressed() const { return HasTouchIn(TouchPhase::Began); }
   bool WasPointerReleased() const { return HasTouchIn(TouchPhase::Ended); }
-  /// Whether it went down in this frame, and neither a capture nor a text field took it.
+  /// Whether it went down in this frame, and neither a capture, a text field nor a `TakeKeyPress` took it.
   bool WasKeyPressed(Key key) const;
+  /// The same, and takes the press, so that of all who poll a key only the first acts on it.
+  bool TakeKeyPress(Key key);
 
  private:
   struct Down {

@@ -28,7 +28,7 @@ void NavigationScreen::OnCreate() {
 }
 
 void NavigationScreen::OnUpdate() {
-  if (HandleAndroidBackButton && Slot<Input>().WasKeyPressed(Key::Back)) OnAndroidBackPressed();
+  if (HandleAndroidBackButton && Slot<Input>().TakeKeyPress(Key::Back)) OnAndroidBackPressed();
 }
 
 void NavigationScreen::OnAndroidBackPressed() {

@@ -170,5 +170,21 @@ TEST_F(InputTest, AnOverlayTakesPointersAndTheBackKeyUntilItCloses) {
   EXPECT_FALSE(input_.WasKeyPressed(Key::Back));
 }
 
+TEST_F(InputTest, EachKeyPressIsTakenOnceHoweverManyPoll) {
+  struct Poller : Component {
+    int taken = 0;
+    void OnUpdate() override { taken += Slot<Input>().TakeKeyPress(Key::Back) ? 1 : 0; }
+  };
+  const auto& first = root_.Add<Poller>();
+  const auto& second = root_.AddChild("other").Add<Poller>();
+  input_.PressKey(Key::Back);
+  input_.PressKey(Key::Back);
+  for (const int expected : {1, 2, 2}) {
+    RunFrames();
+    EXPECT_EQ(first.taken + second.taken, expected);
+    EXPECT_FALSE(input_.WasKeyPressed(Key::Back));
+  }
+}
+
 }  // namespace
 }  // namespace zen
