@@ -1,5 +1,7 @@
 #include "engine/canvas/label.h"
 
+#include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/graphics/draw_list.h"
@@ -51,9 +53,16 @@ void Label::Draw(DrawList& list) const {
     const Rect reach = run.bounds.Inset(Insets::All(-run.font.size / 2));
     if (state.transform.Bounds(reach).Intersection(state.clip.rect).IsEmpty()) continue;
     const Color color = run.color ? run.color->WithAlpha(run.color->a * Alpha()) : GetColor();
-    list.AddGlyphs(run.glyphs, run.font, color);
-    if (run.underline) list.AddBox(*run.underline, {.fill = color});
+    const auto shown =
+        visibleCharacters_ ? std::ranges::lower_bound(run.characters, *visibleCharacters_) : run.characters.end();
+    const auto count = static_cast<std::size_t>(shown - run.characters.begin());
+    list.AddGlyphs(std::span(run.glyphs).first(count), run.font, color);
+    if (run.underline && count == run.glyphs.size()) list.AddBox(*run.underline, {.fill = color});
   }
+}
+
+void Label::CopyLookTo(Node& node) const {
+  node.Add<Label>(text_, style_, GetColor()).SetVisibleCharacters(visibleCharacters_);
 }
 
 const TextBlock& Label::Block() const {

@@ -32,6 +32,12 @@ class Label : public Graphic, public SizedContent {
   void SetAlign(TextAlign align) { Restyle(&TextStyle::align, align); }
   void SetFit(TextFit fit) { Restyle(&TextStyle::fit, fit); }
 
+  /// Shows only the first characters of the plain text, as a typewriter does, and lays the text out whole as ever.
+  void SetVisibleCharacters(std::optional<std::size_t> count) { SetLook(visibleCharacters_, count); }
+  std::optional<std::size_t> VisibleCharacters() const { return visibleCharacters_; }
+  /// Of the plain text, a line end included.
+  std::size_t CharacterCount() const { return Block().CharacterCount(); }
+
   /// The id of the link at that window point.
   std::optional<std::string> LinkAt(Vec2 point) const;
   /// Around the lines as they are set now, in the node's local space; nothing for an empty text.
@@ -40,7 +46,7 @@ class Label : public Graphic, public SizedContent {
   SizeRequest Request(Axis axis) const override;
   void JoinLayout(LayoutItem& item) override { item.content = this; }
   void Draw(DrawList& list) const override;
-  void CopyLookTo(Node& node) const override { node.Add<Label>(text_, style_, GetColor()); }
+  void CopyLookTo(Node& node) const override;
 
  private:
   struct Cache {
@@ -63,6 +69,7 @@ class Label : public Graphic, public SizedContent {
 
   std::string text_;
   TextStyle style_;
+  std::optional<std::size_t> visibleCharacters_;
   mutable Cache cache_;
 };
 

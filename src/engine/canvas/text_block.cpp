@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/runtime.h"
+#include "engine/core/text.h"
 
 namespace zen {
 namespace {
@@ -22,7 +23,7 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style)
     std::string_view rest = spans_[span].text;
     for (auto end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
       ShapeLine(rest.substr(0, end), span);
-      glyphs_.push_back({{}, span, Kind::LineEnd});
+      glyphs_.push_back({{}, span, Kind::LineEnd, characterCount_++});
       rest.remove_prefix(end + 1);
     }
     ShapeLine(rest, span);
@@ -62,6 +63,8 @@ void TextBlock::ShapeLine(std::string_view text, std::size_t span) {
   std::erase(line, '\r');
   std::ranges::replace(line, '\t', ' ');
   if (line.empty()) return;
+  const std::size_t first = characterCount_;
+  characterCount_ += DecodeUtf8(line).size();
   const auto& pitch = spans_[span].pitch;
   for (ShapedGlyph shape : Slot<Fonts>().Shape(line, FontOf(spans_[span]))) {
     if (pitch) {
@@ -69,8 +72,10 @@ void TextBlock::ShapeLine(std::string_view text, std::size_t span) {
       shape.offset.x += (cell - shape.advance) / 2;
       shape.advance = cell;
     }
-    const char first = shape.cluster < line.size() ? line[shape.cluster] : '\0';
-    glyphs_.push_back({shape, span, first == ' ' ? Kind::Space : first == '-' ? Kind::Hyphen : Kind::Letter});
+    const std::size_t cluster = std::min<std::size_t>(shape.cluster, line.size());
+    const char character = cluster < line.size() ? line[cluster] : '\0';
+    const Kind kind = character == ' ' ? Kind::Space : character == '-' ? Kind::Hyphen : Kind::Letter;
+    glyphs_.push_back({shape, span, kind, first + DecodeUtf8(std::string_view(line).substr(0, cluster)).size()});
   }
 }
 
@@ -143,7 +148,10 @@ void TextBlock::SetLine(const Line& line, Vec2 pen, float scale, std::vector<Tex
     const float left = pen.x;
     for (; index < line.end && glyphs_[index].span == spanIndex; ++index) {
       const Glyph& glyph = glyphs_[index];
-      if (glyph.kind != Kind::Space) run.glyphs.push_back({glyph.shape.id, pen + glyph.shape.offset * scale});
+      if (glyph.kind != Kind::Space) {
+        run.glyphs.push_back({glyph.shape.id, pen + glyph.shape.offset * scale});
+        run.characters.push_back(glyph.character);
+      }
       pen.x += glyph.shape.advance * scale;
     }
     const auto strip = [&](float y, float height) {

@@ -47,6 +47,8 @@ struct TextStyle {
 /// The glyphs of one span on one line, in their places.
 struct TextRun {
   std::vector<PlacedGlyph> glyphs;
+  /// For each glyph, the place in the plain text of the first character that it stands for, counted in characters.
+  std::vector<std::size_t> characters;
   Font font;
   std::optional<Color> color;
   std::optional<std::string> link;
@@ -61,6 +63,8 @@ class TextBlock {
   TextBlock(std::string_view text, const TextStyle& style);
 
   std::string PlainText() const;
+  /// Of the plain text, a line end included.
+  std::size_t CharacterCount() const { return characterCount_; }
   /// Of its longest line, unwrapped.
   float NaturalWidth() const { return naturalWidth_; }
   float HeightAt(float width) const;
@@ -73,6 +77,7 @@ class TextBlock {
     ShapedGlyph shape;
     std::size_t span;
     Kind kind;
+    std::size_t character = 0;
   };
 
   struct Line {
@@ -93,6 +98,7 @@ class TextBlock {
   std::vector<TextSpan> spans_;
   std::vector<Glyph> glyphs_;
   float naturalWidth_ = 0;
+  std::size_t characterCount_ = 0;
 };
 
 }  // namespace zen

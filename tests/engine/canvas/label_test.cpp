@@ -1,6 +1,7 @@
 #include "engine/canvas/label.h"
 
 #include "engine/canvas/localized_label.h"
+#include "engine/graphics/draw_list.h"
 #include "engine/system/languages.h"
 #include "support/engine/canvas_test.h"
 
@@ -60,6 +61,30 @@ TEST_F(LabelTest, TextShrinksIntoItsBox) {
   EXPECT_THAT(label.TextBounds()->Height(), testing::AllOf(testing::Gt(80), testing::Lt(135)));
   label.SetFit(TextFit::Overflow);
   EXPECT_GT(label.TextBounds()->Width(), 600);
+}
+
+TEST_F(LabelTest, AVisibleCharacterLimitShowsTheStartOfTheTextWhereItWillStay) {
+  auto& label = Place(root_, {0, 0}, {600, 300}).Add<Label>("<b>ab</b> c\u00e9\nd");
+  ASSERT_EQ(label.CharacterCount(), 7u);
+  const auto glyphsDrawn = [&] {
+    DrawList list;
+    list.Begin({1080, 1920});
+    list.SetState({.transform = label.GetNode().LocalToWorld()});
+    label.Draw(list);
+    return list.Vertices().size() / 4;
+  };
+  const Rect whole = *label.TextBounds();
+  const std::pair<std::optional<std::size_t>, std::size_t> cases[] = {{0, 0}, {2, 2}, {3, 2},  {5, 4},
+                                                                      {6, 4}, {7, 5}, {99, 5}, {{}, 5}};
+  for (const auto& [limit, glyphs] : cases) {
+    label.SetVisibleCharacters(limit);
+    EXPECT_EQ(glyphsDrawn(), glyphs) << limit.value_or(-1);
+    EXPECT_EQ(*label.TextBounds(), whole);
+  }
+  RunFrames();
+  Slot<Stage>().TakePictureChange();
+  label.SetVisibleCharacters(3);
+  EXPECT_TRUE(Slot<Stage>().TakePictureChange());
 }
 
 TEST_F(LabelTest, ALinkIsFoundOnEveryLineThatItCovers) {
