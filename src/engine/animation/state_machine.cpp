@@ -14,6 +14,20 @@ namespace {
 // States without length can form a ring, which must not hold up the frame.
 constexpr int kMostTransitionsAtOnce = 16;
 
+bool Holds(int integer, Compare compare, int value) {
+  switch (compare) {
+    case Compare::Equal:
+      return integer == value;
+    case Compare::NotEqual:
+      return integer != value;
+    case Compare::Greater:
+      return integer > value;
+    case Compare::Less:
+      return integer < value;
+  }
+  return false;
+}
+
 }  // namespace
 
 StateMachine& StateMachine::AddState(AnimationClip clip) {
@@ -27,7 +41,7 @@ StateMachine& StateMachine::AddState(AnimationClip clip) {
 StateMachine& StateMachine::AddTransition(Transition transition) {
   if (!transition.from.empty()) State(transition.from);
   State(transition.to);
-  if (transition.trigger.empty() && transition.flag.empty()) transition.afterClip = true;
+  if (transition.trigger.empty() && transition.flag.empty() && transition.integer.empty()) transition.afterClip = true;
   transitions_.push_back(std::move(transition));
   Wake();
   return *this;
@@ -47,6 +61,16 @@ void StateMachine::SetFlag(std::string_view name, bool value) {
     flags_.erase(std::string(name));
   }
   Settle();
+}
+
+void StateMachine::SetInteger(std::string_view name, int value) {
+  integers_.insert_or_assign(std::string(name), value);
+  Settle();
+}
+
+int StateMachine::Integer(std::string_view name) const {
+  const auto found = integers_.find(name);
+  return found == integers_.end() ? 0 : found->second;
 }
 
 void StateMachine::Play(std::string_view state) {
@@ -83,6 +107,7 @@ bool StateMachine::Applies(const Transition& transition) const {
   const bool leadsFromHere = transition.from.empty() ? triggered || !IsIn(transition.to) : IsIn(transition.from);
   return leadsFromHere && (!triggered || triggers_.contains(transition.trigger)) &&
          (transition.flag.empty() || Flag(transition.flag) == transition.flagValue) &&
+         (transition.integer.empty() || Holds(Integer(transition.integer), transition.compare, transition.value)) &&
          (!transition.afterClip || run_->HasEnded());
 }
 

@@ -16,6 +16,9 @@ namespace zen {
 
 class ClipRun;
 
+/// How a transition weighs an integer parameter against its `value`.
+enum class Compare { Equal, NotEqual, Greater, Less };
+
 /// Named states, each playing a clip on the node, and the ways between them:
 ///
 ///     machine.AddState({"Idle"}).AddState({"Close", 200ms, FadeOut}).AddState({"Off"});
@@ -25,7 +28,7 @@ class ClipRun;
 /// only a looping clip rests then.
 class StateMachine : public Component {
  public:
-  /// Taken when all that it names holds; with neither trigger nor flag, at the end of the state's clip.
+  /// Taken when all that it names holds; with no trigger, flag or integer, at the end of the state's clip.
   struct Transition {
     /// Empty: any state.
     std::string from;
@@ -33,6 +36,10 @@ class StateMachine : public Component {
     std::string trigger;
     std::string flag;
     bool flagValue = true;
+    /// An integer parameter, which holds when it compares so with `value`.
+    std::string integer;
+    Compare compare = Compare::Equal;
+    int value = 0;
     /// Waits for the end of the clip in spite of a trigger or a flag.
     bool afterClip = false;
   };
@@ -47,6 +54,9 @@ class StateMachine : public Component {
   void ResetTrigger(std::string_view name);
   void SetFlag(std::string_view name, bool value);
   bool Flag(std::string_view name) const { return flags_.contains(name); }
+  void SetInteger(std::string_view name, int value);
+  /// 0 until it is set.
+  int Integer(std::string_view name) const;
   /// Enters a state from its start, without a transition. Throws `std::invalid_argument` when there is none.
   void Play(std::string_view state);
 
@@ -78,6 +88,7 @@ class StateMachine : public Component {
   std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> states_;
   std::vector<Transition> transitions_;
   std::set<std::string, std::less<>> triggers_, flags_;
+  std::map<std::string, int, std::less<>> integers_;
   std::shared_ptr<ClipRun> run_;
   /// The state that is to be entered next, whatever the transitions say.
   std::shared_ptr<const AnimationClip> requested_;

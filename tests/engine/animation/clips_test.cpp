@@ -136,5 +136,19 @@ TEST_F(StateMachineTest, AFlagHoldsALoopAndARingOfEmptyStatesDoesNotHang) {
   EXPECT_THROW(machine_.AddTransition({.to = "Nowhere"}), std::invalid_argument);
 }
 
+TEST_F(StateMachineTest, AnIntegerLeadsToTheStateThatItComparesWith) {
+  machine_.AddState({"Two"})
+      .AddTransition({.to = "Two", .integer = "Scene", .value = 2})
+      .AddTransition({.from = "Two", .to = "Off", .integer = "Scene", .compare = Compare::Greater, .value = 2})
+      .AddTransition({.from = "Off", .to = "Idle", .integer = "Scene", .compare = Compare::Less, .value = 0});
+  EXPECT_EQ(machine_.Integer("Scene"), 0);
+  const std::pair<int, const char*> steps[] = {{1, "Idle"}, {2, "Two"}, {2, "Two"}, {3, "Off"}, {-1, "Idle"}};
+  for (const auto& [integer, state] : steps) {
+    machine_.SetInteger("Scene", integer);
+    EXPECT_EQ(machine_.StateName(), state) << integer;
+  }
+  EXPECT_EQ(machine_.Integer("Scene"), -1);
+}
+
 }  // namespace
 }  // namespace zen
