@@ -15,7 +15,15 @@ float Curve::operator()(float time) const {
   if (next == keys_.begin()) return next->value;
   const Key& last = *std::prev(next);
   if (next == keys_.end()) return last.value;
-  return Lerp(last.value, next->value, Eased(next->ease, Portion(time, last.time, next->time)));
+  const float progress = Portion(time, last.time, next->time);
+  if (!last.outSlope && !next->inSlope) return Lerp(last.value, next->value, Eased(next->ease, progress));
+
+  // Hermite's cubic, with the slopes measured over the whole stretch.
+  const float span = next->time - last.time, rise = next->value - last.value;
+  const float leave = last.outSlope.value_or(rise / span) * span, arrive = next->inSlope.value_or(rise / span) * span;
+  const float t = progress, t2 = t * t, t3 = t2 * t;
+  return (2 * t3 - 3 * t2 + 1) * last.value + (t3 - 2 * t2 + t) * leave + (-2 * t3 + 3 * t2) * next->value +
+         (t3 - t2) * arrive;
 }
 
 }  // namespace zen

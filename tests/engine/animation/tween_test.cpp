@@ -41,6 +41,32 @@ TEST(CurveTest, PassesThroughItsKeysAndIsLevelOutside) {
   }
 }
 
+TEST(CurveTest, SlopesMakeSmoothStretchesThatMayOvershoot) {
+  const Curve overshoot{{.time = 0, .value = 0, .outSlope = 3},
+                        {.time = 0.7f, .value = 1.1f, .inSlope = 0, .outSlope = 0},
+                        {.time = 1, .value = 1}};
+  EXPECT_FLOAT_EQ(overshoot(0.7f), 1.1f);
+  EXPECT_FLOAT_EQ(overshoot(1), 1);
+  EXPECT_NEAR((overshoot(0.001f) - overshoot(0)) / 0.001f, 3, 0.01f);
+  float highest = 0;
+  for (float time = 0; time <= 1; time += 0.001f) highest = std::max(highest, overshoot(time));
+  EXPECT_FLOAT_EQ(highest, 1.1f);
+  EXPECT_NEAR(overshoot(0.69f), overshoot(0.71f), 0.001f);
+
+  // Only one end has a slope: the other leaves along the straight line.
+  EXPECT_FLOAT_EQ((Curve{{0, 0}, {.time = 1, .value = 1, .inSlope = 0}}(0.5f)), 0.625f);
+}
+
+TEST_F(TweenTest, AnOvershootingCurveCarriesAMovePastItsEndAndBack) {
+  const Curve overshoot{{0, 0}, {.time = 0.5f, .value = 1.2f, .inSlope = 0, .outSlope = 0}, {1, 1}};
+  const auto tween = Tween::Move(node_, {100, 0}, 1s).Ease(overshoot);
+  RunFor(500ms);
+  EXPECT_NEAR(node_.Position().x, 120, 1);
+  RunFor(600ms);
+  EXPECT_EQ(node_.Position().x, 100);
+  EXPECT_FALSE(tween.IsRunning());
+}
+
 TEST_F(TweenTest, StartsFromTheValueAfterItsDelayAndEndsExactlyThenRests) {
   const auto tween = Tween::Move(node_, {0.3f, 0}, 1s).Ease(Ease::Linear).Delay(500ms).Snap().OnComplete(Note("done"));
   NoteAfter(tween, "awaited");
