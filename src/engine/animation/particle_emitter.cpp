@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kShortestLife = 0.001f;
 
-float Draw(ParticleSettings::Range range) { return Slot<Random>().Range(range.min, range.max); }
-
 }  // namespace
 
 Rect ParticleSettings::Sheet::FrameAt(float life) const {
@@ -39,6 +37,10 @@ void ParticleEmitter::Emit(int count, Vec2 around) {
   Wake();
 }
 
+Affine ParticleEmitter::ToLocal() const {
+  return settings.space == ParticleSpace::World ? GetNode().LocalToWorld().Inverse() : Affine{};
+}
+
 void ParticleEmitter::Clear() {
   if (!particles_.empty()) GetNode().InvalidatePicture();
   particles_.clear();
@@ -46,7 +48,11 @@ void ParticleEmitter::Clear() {
   Sleep();
 }
 
-Particle ParticleEmitter::Spawn(Vec2 around) const {
+Random& ParticleEmitter::Chance() { return random_ ? *random_ : Slot<Random>(); }
+
+float ParticleEmitter::Draw(ParticleSettings::Range range) { return Chance().Range(range.min, range.max); }
+
+Particle ParticleEmitter::Spawn(Vec2 around) {
   const float direction = glm::radians(Draw(settings.direction));
   Particle particle{
       .position = around + settings.area * Vec2{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})},
@@ -54,16 +60,21 @@ Particle ParticleEmitter::Spawn(Vec2 around) const {
       .startSize = Draw(settings.width) * Vec2{1, settings.heightToWidth},
       .rotation = {0, 0, Draw(settings.rotation)},
       .spin = {Draw(settings.tumble), 0, Draw(settings.spin)},
-      .startColor = settings.colors.empty() ? kWhite : Slot<Random>().Pick(settings.colors),
+      .startColor = settings.colors.empty() ? kWhite : Chance().Pick(settings.colors),
       .lifetime = std::max(kShortestLife, Draw(settings.lifetime)),
   };
-  Move(particle, 0);
+  if (settings.space == ParticleSpace::World) {
+    const Affine toWorld = GetNode().LocalToWorld();
+    particle.position = toWorld * particle.position;
+    particle.velocity = toWorld.linear * particle.velocity;
+  }
+  Move(particle, 0, {});
   return particle;
 }
 
-void ParticleEmitter::Move(Particle& particle, float seconds) const {
+void ParticleEmitter::Move(Particle& particle, float seconds, Vec2 gravity) const {
   particle.age += seconds;
-  particle.velocity = (particle.velocity + settings.gravity * seconds) * std::exp(-settings.drag * seconds);
+  particle.velocity = (particle.velocity + gravity * seconds) * std::exp(-settings.drag * seconds);
   particle.position += particle.velocity * seconds;
   particle.rotation += particle.spin * seconds;
   particle.size = particle.startSize * settings.sizeOverLife(particle.Life());
@@ -90,7 +101,9 @@ void ParticleEmitter::Step() {
     emitting_ = settings.endless || playedFor_ < settings.duration;
   }
   if (!particles_.empty()) GetNode().InvalidatePicture();
-  for (Particle& particle : particles_) Move(particle, seconds);
+  const bool isWorld = settings.space == ParticleSpace::World;
+  const Vec2 gravity = isWorld ? GetNode().LocalToWorld().linear * settings.gravity : settings.gravity;
+  for (Particle& particle : particles_) Move(particle, seconds, gravity);
   std::erase_if(particles_, [](const Particle& particle) { return particle.Life() >= 1; });
   if (IsPlaying()) return;
   Sleep();

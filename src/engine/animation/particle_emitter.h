@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -7,10 +8,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/color.h"
 #include "engine/core/geometry.h"
+#include "engine/core/random.h"
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
 
 namespace zen {
+
+/// Where particles fly once they are born: with their emitter's node, or left behind where it moves.
+enum class ParticleSpace { Local, World };
 
 /// How particles are born and move. Lengths are in the emitter's local space, angles in degrees anticlockwise.
 struct ParticleSettings {
@@ -51,6 +56,8 @@ struct ParticleSettings {
   Range spin, tumble;
   std::vector<Color> colors{kWhite};
 
+  ParticleSpace space = ParticleSpace::Local;
+  /// In the local space, whichever `space` is.
   Vec2 gravity{0};
   /// Speed falls to 1/e in 1/drag seconds.
   float drag = 0;
@@ -61,6 +68,7 @@ struct ParticleSettings {
 };
 
 struct Particle {
+  /// In the emitter's `space`.
   Vec2 position{0}, velocity{0};
   Vec2 startSize{0}, size{0};
   /// About the three axes, and its change each second.
@@ -73,9 +81,14 @@ struct Particle {
 };
 
 /// Simulates particles; a `ParticleGraphic` on the same node draws them. Deactivation clears them.
+///
+/// Their chance comes from the games' shared generator, unless the emitter is given its own, so that effects
+/// take nothing from the games' draws.
 class ParticleEmitter : public Component {
  public:
   explicit ParticleEmitter(ParticleSettings initial = {}) : settings(std::move(initial)) {}
+
+  void UseGenerator(Random random) { random_ = random; }
 
   /// Begins anew; the particles that are alive stay.
   void Play();
@@ -88,6 +101,8 @@ class ParticleEmitter : public Component {
   /// While particles are being born or any is alive.
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
   std::span<const Particle> Particles() const { return particles_; }
+  /// From the space of the particles' positions to the node's local space, in which they are drawn.
+  Affine ToLocal() const;
 
   ParticleSettings settings;
   /// It has stopped playing because its last particle died.
@@ -96,12 +111,15 @@ class ParticleEmitter : public Component {
  private:
   void OnDisable() override { Clear(); }
 
-  Particle Spawn(Vec2 around) const;
-  void Move(Particle& particle, float seconds) const;
+  Random& Chance();
+  float Draw(ParticleSettings::Range range);
+  Particle Spawn(Vec2 around);
+  void Move(Particle& particle, float seconds, Vec2 gravity) const;
   void Wake();
   void Sleep();
   void Step();
 
+  std::optional<Random> random_;
   std::vector<Particle> particles_;
   Seconds playedFor_{0};
   float owed_ = 0;

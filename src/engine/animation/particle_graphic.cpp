@@ -12,11 +12,12 @@ void ParticleGraphic::Draw(DrawList& list) const {
   const auto* emitter = GetNode().Get<ParticleEmitter>();
   if (!emitter) return;
   const DrawState ownState = list.State();
+  const Affine toLocal = emitter->ToLocal();
   for (const Particle& particle : emitter->Particles()) {
     const Vec3 angles = glm::radians(particle.rotation);
     const float cosine = std::cos(angles.z), sine = std::sin(angles.z);
     DrawState state = ownState;
-    state.transform = ownState.transform * Affine{{cosine, sine, -sine, cosine}, particle.position};
+    state.transform = ownState.transform * Affine{{cosine, sine, -sine, cosine}, toLocal * particle.position};
     list.SetState(state);
 
     const Vec2 size = glm::abs(particle.size * Vec2{std::cos(angles.y), std::cos(angles.x)});

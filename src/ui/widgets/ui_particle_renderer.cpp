@@ -21,11 +21,11 @@ glm::quat Orientation(Vec3 degrees) {
          glm::angleAxis(angles.z, Vec3{0, 0, 1});
 }
 
-void WriteQuad(std::span<MeshVertex> quad, const Particle& particle, Color tint, const Rect& frame) {
+void WriteQuad(std::span<MeshVertex> quad, const Particle& particle, Vec2 center, Color tint, const Rect& frame) {
   const glm::quat orientation = Orientation(particle.rotation);
   for (std::size_t corner = 0; corner < kCorners.size(); ++corner) {
     const Vec3 offset = orientation * Vec3{(kCorners[corner] - 0.5f) * particle.size, 0};
-    quad[corner] = {particle.position + Vec2(offset), particle.color * tint, frame.PointAt(kCorners[corner])};
+    quad[corner] = {center + Vec2(offset), particle.color * tint, frame.PointAt(kCorners[corner])};
   }
 }
 
@@ -43,12 +43,15 @@ void UiParticleRenderer::OnLateUpdate() {
   if (mesh_.vertices.size() != slots * kCorners.size()) BuildMesh(slots);
 
   const auto particles = emitter->Particles();
+  const Affine toLocal = emitter->ToLocal();
   for (std::size_t slot = 0; slot < slots; ++slot) {
     const auto quad = std::span(mesh_.vertices).subspan(slot * kCorners.size(), kCorners.size());
     if (slot < particles.size()) {
-      WriteQuad(quad, particles[slot], GetColor(), emitter->settings.sheet.FrameAt(particles[slot].Life()));
+      const Particle& particle = particles[slot];
+      WriteQuad(quad, particle, toLocal * particle.position, GetColor(),
+                emitter->settings.sheet.FrameAt(particle.Life()));
     } else {
-      WriteQuad(quad, {.color = kWhite}, GetColor(), {{0, 0}, {1, 1}});
+      WriteQuad(quad, {.color = kWhite}, {0, 0}, GetColor(), {{0, 0}, {1, 1}});
     }
   }
 }
