@@ -80,6 +80,18 @@ TEST_F(ClipPlayerTest, AQueuedClipFollowsTheOneBeforeItUntilAPlayDropsTheQueue) 
   EXPECT_EQ(node_.Scale(), Vec2{1});
 }
 
+TEST_F(ClipPlayerTest, AQueueEndsWithItsNode) {
+  int grown = 0;
+  player_.Add({"Turn", 100ms, Turn});
+  player_.Add({"Grow", 100ms, Grow, Playback::Once, {{100ms, [&] { ++grown; }}}});
+  player_.PlayQueued("Turn");
+  for (int clip = 0; clip < 3; ++clip) player_.PlayQueued("Grow");
+  RunFrames(9);
+  node_.Destroy();
+  RunFrames(30);
+  EXPECT_EQ(grown, 0);
+}
+
 class StateMachineTest : public EngineTest {
  protected:
   StateMachineTest() {
