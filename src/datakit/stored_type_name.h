@@ -8,9 +8,10 @@
 
 namespace zen {
 
-/// The names that a stored value's file names are made of. A stored record declares its full name beside its
-/// members, namespaces joined by "." and enclosing classes by "+": `static constexpr std::string_view kStoredName =
-/// "Kerrowa.UserData";`. The plain kinds of value have the names that the stored files have always carried.
+/// The names that a stored value's file names are made of; a generic type gives its short name too. A stored record
+/// declares its full name beside its members, namespaces joined by "." and enclosing classes by "+": `static constexpr
+/// std::string_view kStoredName = "Kerrowa.UserData";`. The plain kinds of value have the names that the stored files
+/// have always carried.
 template <class T>
 struct StoredType {
   static std::string FullName() { return std::string(T::kStoredName); }
@@ -54,8 +55,12 @@ std::string StoredFullName() {
 /// Without them: "UserData".
 template <class T>
 std::string StoredShortName() {
-  const std::string full = StoredFullName<T>();
-  return full.substr(full.find_last_of(".+") + 1);
+  if constexpr (requires { StoredType<T>::ShortName(); }) {
+    return StoredType<T>::ShortName();
+  } else {
+    const std::string full = StoredFullName<T>();
+    return full.substr(full.find_last_of(".+") + 1);
+  }
 }
 
 /// The full name as a part of a key: lower case, with "_" for "." and "+" ("kerrowa_data_userdata").

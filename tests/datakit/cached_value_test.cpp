@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "datakit/cached_value_observed.h"
+#include "datakit/kit_test.h"
 #include "engine/system/files.h"
-#include "support/platform/platform_test.h"
 
 namespace zen {
 namespace {
@@ -26,19 +26,8 @@ struct UserData {
   }
 };
 
-class CachedValueTest : public PlatformTest {
+class CachedValueTest : public KitTest {
  protected:
-  CachedValueTest() { ZentileSimpleStorage::Instance().SetPrefix("kerrowa"); }
-
-  static FilePath File(std::string_view key) {
-    return DataPath() / "ZentileSimpleStorage/kerrowa" / (std::string(key) + ".json");
-  }
-  static std::string Read(std::string_view key) { return Slot<Files>().Read(File(key)); }
-  static void Write(std::string_view key, std::string_view text) {
-    std::filesystem::create_directories(File(key).parent_path());
-    std::ofstream(File(key)) << text;
-  }
-
   void Listen(CachedValueObserved<UserData>& user) {
     user.OnChange().Connect(*this, [this](const auto& now) { heard_.push_back(now ? now->coins : -1); });
   }
