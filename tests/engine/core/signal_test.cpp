@@ -27,6 +27,42 @@ TEST_F(SignalTest, ARaiseSurvivesWhateverItsHandlersDo) {
   EXPECT_THAT(TakeUnhandled(), ElementsAre("rude"));
 }
 
+struct Listener : Object {
+  std::vector<std::string>* heard;
+  explicit Listener(std::vector<std::string>* trace) : heard(trace) {}
+  void Ping(int) { heard->push_back("ping"); }
+  void Pong() { heard->push_back("pong"); }
+};
+
+TEST_F(SignalTest, AHandlerCanBeLeftByItsMethodOrConnectionFromLaterRaisesOn) {
+  std::vector<std::string> heard;
+  Listener listener(&heard);
+  auto signal = std::make_unique<Signal<int>>();
+  Connection once;
+  once = signal->Connect(*this, [&] {
+    heard.push_back("once");
+    once.Disconnect();
+    // Left during the raise: the raise under way still calls it.
+    signal->Disconnect(listener, &Listener::Pong);
+  });
+  signal->Connect(listener, &Listener::Ping);
+  signal->Connect(listener, &Listener::Pong);
+  signal->Connect(listener, &Listener::Ping);
+
+  signal->Raise(1);
+  EXPECT_THAT(heard, ElementsAre("once", "ping", "pong", "ping"));
+  heard.clear();
+
+  signal->Disconnect(listener, &Listener::Ping);
+  signal->Disconnect(listener, &Listener::Pong);
+  signal->Raise(2);
+  EXPECT_THAT(heard, ElementsAre("ping"));
+
+  const Connection outlived = signal->Connect(listener, &Listener::Pong);
+  signal.reset();
+  Connection(outlived).Disconnect();
+}
+
 TEST_F(SignalTest, ReferencesAndTiedCallbacksEndWithTheirTarget) {
   auto target = std::make_unique<Object>();
   const Ref<Object> reference = *target;
