@@ -80,7 +80,8 @@ Task<> AdLoader::Retry() {
 Task<> AdLoader::WaitForRetry(const std::string& what, int number) const {
   const float seconds = config_.GetRetryRequestTimeout(number);
   Logs::Info("[VNTSDK][Ads] Retry {} request in {} seconds", what, seconds);
-  return RealDelay(Seconds(seconds));
+  // A retry within the failure that asks for it could fail again inside it, over and over.
+  return seconds > 0 ? RealDelay(Seconds(seconds)) : NextFrame();
 }
 
 }  // namespace zen

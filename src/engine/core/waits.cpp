@@ -7,9 +7,16 @@ namespace zen {
 
 Task<> NextFrame() { return Slot<Scheduler>().AfterThisFrame(); }
 
-Task<> Delay(Seconds span) { return Slot<Scheduler>().AtGameTime(Slot<Clock>().GameTime() + span); }
+// A span that is no number (a broken setting, say) counts as zero.
+Task<> Delay(Seconds span) {
+  if (!(span > 0s)) return {};
+  return Slot<Scheduler>().AtGameTime(Slot<Clock>().GameTime() + span);
+}
 
-Task<> RealDelay(Seconds span) { return Slot<Scheduler>().AtRealTime(Slot<Clock>().RealTime() + span); }
+Task<> RealDelay(Seconds span) {
+  if (!(span > 0s)) return {};
+  return Slot<Scheduler>().AtRealTime(Slot<Clock>().RealTime() + span);
+}
 
 Task<> RealDelay(Seconds span, CancellationSource cancellation) {
   if (co_await WhenAny(cancellation.WhenCancelled(), RealDelay(span)) == 0) throw TaskCancelled{};

@@ -23,9 +23,10 @@ class CancellationSource {
 
 /// Ends in the next frame, after its updates.
 Task<> NextFrame();
-/// Waits in game time, which stands still during a pause. Even a delay of zero ends in a later frame.
+/// Waits in game time, which stands still during a pause. A delay of zero or less is over at once: awaiting it does
+/// not yield. To wait for a frame, await `NextFrame()`.
 Task<> Delay(Seconds span);
-/// Waits in real time; a delay that falls due during a pause ends in the first frame after it.
+/// Waits in real time; a delay that falls due during a pause ends in the first frame after it. Zero is over at once.
 Task<> RealDelay(Seconds span);
 /// The same; the wait is cancelled as soon as `cancellation` is.
 Task<> RealDelay(Seconds span, CancellationSource cancellation);

@@ -91,6 +91,20 @@ TEST_F(TaskTest, OnlyRealDelaysRunOnDuringAPause) {
   EXPECT_TRUE(game.IsDone());
 }
 
+Task<> Noted(Task<> wait, std::vector<std::string>* trace) {
+  co_await wait;
+  trace->push_back("went on");
+}
+
+TEST_F(TaskTest, ADelayOfNothingGoesOnInsideTheCall) {
+  for (const Seconds span : {Seconds(0), Seconds(-1), Seconds(std::nan(""))}) {
+    std::vector<std::string> trace;
+    Noted(Delay(span), &trace);
+    Noted(RealDelay(span), &trace);
+    EXPECT_THAT(trace, ElementsAre("went on", "went on")) << span.count();
+  }
+}
+
 TEST_F(TaskTest, CancellationEndsADelayAtOnce) {
   const CancellationSource cancellation;
   const auto delay = RealDelay(1h, cancellation);
