@@ -20,6 +20,10 @@ void FrameLoop::RunFrame() {
     scheduler.RunPosted();
     phase.Raise();
   }
+  if (scheduler.EndEndOfFrameWaits()) {
+    scheduler.RunPosted();
+    At(Phase::Layout).Raise();
+  }
 }
 
 void FrameLoop::SetPaused(bool paused) {

@@ -37,6 +37,13 @@ void Scheduler::EndDueDelays() {
 
 void Scheduler::EndFrameWaits() { EndWaits(frameWaits_, Slot<Clock>().FrameCount()); }
 
+bool Scheduler::EndEndOfFrameWaits() {
+  // Those that their awaiters add belong to the next frame.
+  const auto due = std::exchange(endOfFrameWaits_, {});
+  for (const auto& wait : due) wait.Complete();
+  return !due.empty();
+}
+
 void Scheduler::RunPosted() {
   if (posted_.empty()) return;
   for (const auto& action : std::exchange(posted_, {})) Guarded(action);
@@ -47,6 +54,7 @@ void Scheduler::CancelAll() {
   gameDelays_.clear();
   realDelays_.clear();
   frameWaits_.clear();
+  endOfFrameWaits_.clear();
   while (!posted_.empty()) std::exchange(posted_, {}).clear();
 }
 

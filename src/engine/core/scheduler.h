@@ -20,11 +20,14 @@ class Scheduler {
   Task<> AtGameTime(Seconds due) { return Add(gameDelays_, due); }
   Task<> AtRealTime(Seconds due) { return Add(realDelays_, due); }
   Task<> AfterThisFrame();
+  Task<> AtEndOfFrame() { return endOfFrameWaits_.emplace_back().GetTask(); }
   /// Runs `action` before the frame's next phase.
   void Post(std::function<void()> action) { posted_.push_back(std::move(action)); }
 
   void EndDueDelays();
   void EndFrameWaits();
+  /// Tells whether it ended any.
+  bool EndEndOfFrameWaits();
   void RunPosted();
 
   void Enrol(TaskState& coroutine) { coroutines_.insert(&coroutine); }
@@ -41,6 +44,7 @@ class Scheduler {
   Delays gameDelays_;
   Delays realDelays_;
   std::multimap<std::int64_t, CompletionSource<>> frameWaits_;
+  std::vector<CompletionSource<>> endOfFrameWaits_;
   std::vector<std::function<void()>> posted_;
   std::unordered_set<TaskState*> coroutines_;
 };

@@ -7,6 +7,8 @@ namespace zen {
 
 Task<> NextFrame() { return Slot<Scheduler>().AfterThisFrame(); }
 
+Task<> EndOfFrame() { return Slot<Scheduler>().AtEndOfFrame(); }
+
 // A span that is no number (a broken setting, say) counts as zero.
 Task<> Delay(Seconds span) {
   if (!(span > 0s)) return {};

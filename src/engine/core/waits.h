@@ -23,6 +23,9 @@ class CancellationSource {
 
 /// Ends in the next frame, after its updates.
 Task<> NextFrame();
+/// Ends once this frame is laid out, before it is drawn; what the awaiter changes then is laid out again. Outside a
+/// frame, the next frame's end.
+Task<> EndOfFrame();
 /// Waits in game time, which stands still during a pause. A delay of zero or less is over at once: awaiting it does
 /// not yield. To wait for a frame, await `NextFrame()`.
 Task<> Delay(Seconds span);

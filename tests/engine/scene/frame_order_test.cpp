@@ -46,6 +46,12 @@ class Doomed : public Component {
   const Witness& witness_;
 };
 
+Task<> ResizeAtEndOfFrame(Ref<Witness> witness) {
+  co_await EndOfFrame();
+  witness->Note("end of frame");
+  witness->GetNode().SetSize({300, 300});
+}
+
 using FrameOrderTest = CanvasTest;
 
 TEST_F(FrameOrderTest, AFrameRunsItsStepsInTheirOrder) {
@@ -55,6 +61,7 @@ TEST_F(FrameOrderTest, AFrameRunsItsStepsInTheirOrder) {
   node.AddChild("doomed").Add<Doomed>(witness);
   witness.NoteAfter(Delay(Clock::kVirtualFrame), "due wait");
   witness.NoteAfter(NextFrame(), "frame wait");
+  ResizeAtEndOfFrame(witness);
   Tween::Run(witness, 1s, [&witness, noted = false](float) mutable {
     if (!std::exchange(noted, true)) witness.Note("animation");
   });
@@ -62,10 +69,12 @@ TEST_F(FrameOrderTest, AFrameRunsItsStepsInTheirOrder) {
   Slot<Input>().PointerDown(0, {50, 50});
   trace.clear();
 
-  // Hit-testing settles the layout first, and what the frame changes is laid out at its end.
+  // Hit-testing settles the layout first, and what the frame changes is laid out at its end, and again after the
+  // end-of-frame waits.
   RunFrames();
-  EXPECT_THAT(trace, testing::ElementsAre("layout", "input", "arrival", "due wait", "start", "update", "frame wait",
-                                          "animation", "late update", "destruction", "layout"));
+  EXPECT_THAT(trace,
+              testing::ElementsAre("layout", "input", "arrival", "due wait", "start", "update", "frame wait",
+                                   "animation", "late update", "destruction", "layout", "end of frame", "layout"));
 }
 
 }  // namespace
