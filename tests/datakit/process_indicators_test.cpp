@@ -85,6 +85,20 @@ TEST_F(TaskIndicatorTest, RunIsSharedWhileUnderWayAndStartsAnewAfterwards) {
   EXPECT_EQ(third.Result(), 30);
 }
 
+TEST_F(TaskIndicatorTest, ADiscardingRunForgetsTheOneUnderWayWhichStillEndsItsIndicator) {
+  const Task<int> forgotten = indicator_.Run(1);
+  const Task<int> fresh = indicator_.Run(2, true);
+  EXPECT_THAT(calls_, ElementsAre(1, 2));
+  answers_[0].Complete(10);
+  EXPECT_EQ(forgotten.Result(), 10);
+  EXPECT_FALSE(indicator_.Active());
+  const Task<int> third = indicator_.Run(3);
+  EXPECT_THAT(calls_, ElementsAre(1, 2, 3));
+  answers_[1].Complete(20);
+  answers_[2].Complete(30);
+  EXPECT_EQ(fresh.Result() + third.Result(), 50);
+}
+
 TEST_F(TaskIndicatorTest, AFailedRunGivesItsStarterTheDefaultAndItsJoinersTheFailure) {
   const Task<int> starter = indicator_.Run(1);
   const Task<int> joiner = indicator_.Run(2);

@@ -111,12 +111,6 @@ TEST_F(UIHelpersTest, ALiveIndicatorEndsAtTheFirstLookAfterItsScreenHasGone) {
   EXPECT_TRUE(indicator->Active());
   RunFor(100ms);
   EXPECT_FALSE(indicator->Active());
-
-  Node& gone = Scene().AddChild("gone");
-  Component& doomed = gone.Add<Component>();
-  gone.Destroy();
-  RunFrames();
-  (void)doomed;
 }
 
 class ScrollHelpersTest : public EngineTest {

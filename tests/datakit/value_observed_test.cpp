@@ -141,6 +141,15 @@ TEST_F(ValueObservedTest, ACalculatedValueFollowsItsSourcesOnceItHasAFunction) {
   EXPECT_EQ(sum.ValueObserved<int>::Value(), 16);
 }
 
+TEST_F(ValueObservedTest, AFailingFunctionReachesTheReaderAndIsLoggedWhenASourceTriggersIt) {
+  IntObserved source{1};
+  ValueCalculated<int> broken{0};
+  broken.Depend(source).SetFunction([]() -> int { throw std::runtime_error("no value"); });
+  EXPECT_THROW(broken.Value(), std::runtime_error);
+  source.SetValue(2);
+  EXPECT_THAT(TakeUnhandled(), ElementsAre(testing::HasSubstr("no value")));
+}
+
 TEST_F(ValueObservedTest, ACalculatedValueOutlivesASourceThatGoesFirst) {
   ValueCalculated<int> copy{0};
   {
