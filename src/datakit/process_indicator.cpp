@@ -16,6 +16,8 @@ Task<> RunLater(int milliseconds, std::function<void()> action) {
 
 ProcessIndicator::ProcessIndicator(bool active) { activeObserved_.SetValue(active); }
 
+ProcessIndicator::~ProcessIndicator() { activeObserved_.SetValue(false); }
+
 ProcessIndicator& ProcessIndicator::Activate() {
   activeObserved_.SetValue(true);
   return *this;

@@ -19,6 +19,8 @@ class IProcessIndicator {
 class ProcessIndicator : public IValueObserved, public IProcessIndicator {
  public:
   explicit ProcessIndicator(bool active = false);
+  /// An indicator that goes counts as finished, so that nobody waits for it.
+  ~ProcessIndicator() override;
 
   bool Active() const final { return activeObserved_.Value(); }
   BoolObserved& ActiveObserved() { return activeObserved_; }

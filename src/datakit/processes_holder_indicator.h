@@ -12,8 +12,9 @@ namespace zen {
 class ProcessesHolderIndicator : public IValueObserved, public IProcessIndicator {
  public:
   explicit ProcessesHolderIndicator(const std::vector<ProcessIndicator*>& processes = {});
+  ~ProcessesHolderIndicator() override { Expire(); }
 
-  /// The process stays the caller's; it must outlive the holder or be disposed before it goes.
+  /// The process stays the caller's.
   ProcessIndicator& AppendProcess(ProcessIndicator& process);
   /// A new active process that the holder keeps.
   ProcessIndicator& ActivateNewProcess();

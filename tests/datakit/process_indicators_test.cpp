@@ -39,7 +39,7 @@ TEST_F(ProcessIndicatorTest, WhenFinishRunsOnce100MsAfterTheNextEndAndNeverForAn
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ProcessIndicatorTest, WaitFinishCompletesAtOnceForAnInactiveIndicatorAndIsCancelledWithAVanishedOne) {
+TEST_F(ProcessIndicatorTest, WaitFinishCompletesAtOnceForAnInactiveIndicatorAndAfterAVanishedOne) {
   ProcessIndicator idle;
   EXPECT_TRUE(idle.WaitFinish().IsDone());
 
@@ -52,8 +52,8 @@ TEST_F(ProcessIndicatorTest, WaitFinishCompletesAtOnceForAnInactiveIndicatorAndI
   auto vanishing = std::make_unique<ProcessIndicator>(true);
   const Task<bool> orphan = vanishing->WaitFinish();
   vanishing.reset();
-  RunFrames();
-  EXPECT_EQ(orphan.Status(), TaskStatus::Cancelled);
+  RunFor(110ms);
+  EXPECT_TRUE(orphan.Result());
 }
 
 class TaskIndicatorTest : public EngineTest {
@@ -187,6 +187,11 @@ TEST_F(HolderIndicatorTest, IsActiveWhileAnyProcessIsAndFinishesAtOnce) {
   const Task<bool> waited = holder.WaitFinish();
   a.Dispose();
   EXPECT_TRUE(waited.Result());
+
+  auto popup = std::make_unique<ProcessIndicator>(true);
+  holder.AppendProcess(*popup);
+  popup.reset();
+  EXPECT_FALSE(holder.Active());
 }
 
 class ProcessesQueueTest : public EngineTest {
