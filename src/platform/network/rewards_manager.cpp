@@ -1,6 +1,7 @@
 #include "platform/network/rewards_manager.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/prefs_ex.h"
 #include "platform/core/sdk.h"
@@ -44,15 +45,26 @@ void RewardsManager::Init() {
   SDK::GameServer().RegisterInitCallHandler(*this, [this](const InitCallResponse&) { HandleInitCall(); });
 }
 
-void RewardsManager::AddReward(UserReward reward) {
-  if (reward.Status != 0 || std::ranges::count(unreportedIds_, reward.Id) > 0) return;
-  if (!reward.TransactionId.empty()) {
-    transactions_[reward.Id] = reward.TransactionId;
-    Store(RewardTransactionsPrefsKey, transactions_);
-  } else if (const auto known = transactions_.find(reward.Id); known != transactions_.end()) {
-    reward.TransactionId = known->second;
+void RewardsManager::AddRewards(std::vector<UserReward> rewards) {
+  std::unordered_set<std::int64_t> consumed(unreportedIds_.begin(), unreportedIds_.end());
+  std::erase_if(rewards, [&](const UserReward& reward) { return reward.Status != 0 || consumed.contains(reward.Id); });
+
+  bool learned = false;
+  for (UserReward& reward : rewards) {
+    if (!reward.TransactionId.empty()) {
+      learned |= std::exchange(transactions_[reward.Id], reward.TransactionId) != reward.TransactionId;
+    } else if (const auto known = transactions_.find(reward.Id); known != transactions_.end()) {
+      reward.TransactionId = known->second;
+    }
   }
-  RewardReceived.Raise(reward);
+  if (learned) Store(RewardTransactionsPrefsKey, transactions_);
+
+  // A receiver consumes as it goes, and an entry that it has consumed is not delivered again.
+  std::size_t noted = unreportedIds_.size();
+  for (const UserReward& reward : rewards) {
+    for (; noted < unreportedIds_.size(); ++noted) consumed.insert(unreportedIds_[noted]);
+    if (!consumed.contains(reward.Id)) RewardReceived.Raise(reward);
+  }
 }
 
 void RewardsManager::ConsumeRewards(const std::vector<std::int64_t>& ids) {
@@ -62,9 +74,9 @@ void RewardsManager::ConsumeRewards(const std::vector<std::int64_t>& ids) {
 }
 
 Task<> RewardsManager::HandleInitCall() {
-  const auto inbox = co_await SDK::GameServer().Call<UnconsumedResponse>("/rewards/unconsumed", UnconsumedRequest{});
+  auto inbox = co_await SDK::GameServer().Call<UnconsumedResponse>("/rewards/unconsumed", UnconsumedRequest{});
   if (!inbox.IsSuccessful() || inbox.Data->Items.empty()) co_return;
-  for (const UserReward& reward : inbox.Data->Items) AddReward(reward);
+  AddRewards(std::move(inbox.Data->Items));
   StartConsumeLoop();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/signal.h"
@@ -21,7 +22,9 @@ class RewardsManager : public Object {
   void Init();
 
   /// Delivers an entry, unless it is not due or has been consumed.
-  void AddReward(UserReward reward);
+  void AddReward(UserReward reward) { AddRewards({std::move(reward)}); }
+  /// Delivers a whole answer of the server as AddReward does each entry, in one pass and with one write.
+  void AddRewards(std::vector<UserReward> rewards);
   /// Notes that the app has granted them, and tells the server until it has taken that in.
   void ConsumeRewards(const UserReward& reward) { ConsumeRewards(std::vector{reward.Id}); }
   void ConsumeRewards(const std::vector<std::int64_t>& ids);

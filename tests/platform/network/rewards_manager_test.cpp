@@ -1,6 +1,8 @@
 #include "platform/network/rewards_manager.h"
 
+#include "engine/core/frame_loop.h"
 #include "engine/system/preferences.h"
+#include "platform/core/prefs_ex.h"
 #include "platform/network/game_server.h"
 #include "support/platform/game_server_test.h"
 
@@ -88,6 +90,39 @@ TEST_F(RewardsTest, AnUnreportedRewardIsNotGivenTwiceAndIsReportedAfterARestart)
   StartWithInbox(inbox);
   EXPECT_TRUE(received.empty());
   EXPECT_THAT(Reports(), ElementsAre("[1]", "[1]"));
+}
+
+TEST_F(RewardsTest, ALongInboxIsTakenInOnePassAndOneWrite) {
+  StartWithInbox("{}");
+  int writes = 0;
+  Slot<Files>().Intercept([&](FileStep step, const FilePath& path) {
+    if (step == FileStep::Write && path.filename() == Preferences::kFileName) ++writes;
+    return std::error_code();
+  });
+  const auto writesOfAReturnWith = [&](std::string inbox) {
+    server.Always(Server::kUnconsumed, {.body = std::move(inbox)});
+    Slot<FrameLoop>().SetFocused(false);
+    Slot<Clock>().Skip(Seconds(GameServer::InitCallCooldownInSeconds));
+    Slot<FrameLoop>().SetFocused(true);
+    writes = 0;
+    RunFor(1.25s);
+    return writes;
+  };
+  const auto inboxOf = [](int length) {
+    Json items = Json::array();
+    for (int id = 1; id <= length; ++id) {
+      items.push_back({{"user_reward_id", id}, {"transaction_id", fmt::format("t{}", id)}, {"reward", {{"id", id}}}});
+    }
+    return PrintJson(Json{{"items", items}});
+  };
+
+  // The store is written as often for ten thousand entries as for one.
+  const int writesForOne = writesOfAReturnWith(inboxOf(1));
+  EXPECT_EQ(writesOfAReturnWith(inboxOf(10'000)), writesForOne);
+  EXPECT_EQ(received.size(), 10'001);
+  using Transactions = std::map<std::int64_t, std::string>;
+  EXPECT_EQ(PrefsEx::GetObject<Transactions>(RewardsManager::RewardTransactionsPrefsKey).size(), 10'000);
+  Slot<Files>().Intercept({});
 }
 
 }  // namespace
