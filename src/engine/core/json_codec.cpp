@@ -56,6 +56,10 @@ void detail::SetMember(Json& object, std::string_view name, Json value) {
   object[std::string(name)] = std::move(value);
 }
 
+void detail::AppendMember(Json& object, std::string name, Json value) {
+  object.get_ref<Json::object_t&>().Container::emplace_back(std::move(name), std::move(value));
+}
+
 std::string detail::KeyToName(const Json& key) { return key.is_string() ? key.get<std::string>() : key.dump(); }
 
 Json detail::NameToKey(const std::string& name) {

@@ -44,6 +44,8 @@ const Json::array_t& ItemsOf(const Json& json);
 const Json::object_t& MembersOf(const Json& json);
 /// Adds a member, or replaces the one of that name.
 void SetMember(Json& object, std::string_view name, Json value);
+/// Adds a member whose name the object does not have yet, without looking for it.
+void AppendMember(Json& object, std::string name, Json value);
 /// A map's key as a member name, and a member name as the JSON of a numeric or textual key.
 std::string KeyToName(const Json& key);
 Json NameToKey(const std::string& name);
@@ -169,9 +171,10 @@ struct JsonCodec<Map> {
 
   static Json Write(const Map& map, JsonEnums enums) {
     Json json = Json::object();
+    // The keys of a map are distinct, and so are their names.
     for (const auto& [key, value] : map) {
-      detail::SetMember(json, detail::KeyToName(JsonCodec<Key>::Write(key, JsonEnums::AsNames)),
-                        JsonCodec<Value>::Write(value, enums));
+      detail::AppendMember(json, detail::KeyToName(JsonCodec<Key>::Write(key, JsonEnums::AsNames)),
+                           JsonCodec<Value>::Write(value, enums));
     }
     return json;
   }

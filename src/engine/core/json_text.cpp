@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -96,12 +99,106 @@ class Printer {
   std::string text_;
 };
 
+/// Builds the tree as the library's own reader does, a repeated name keeping its first place and its last value. The
+/// members of an object are a list, so a large object finds its names through an index, or its reading would take
+/// the square of its length.
+class TreeBuilder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  Json Take() { return std::move(root_); }
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(number_integer_t value) { return Put(value); }
+  bool number_unsigned(number_unsigned_t value) { return Put(value); }
+  bool number_float(number_float_t value, const string_t&) { return Put(value); }
+  bool string(string_t& value) { return Put(std::move(value)); }
+  bool binary(binary_t& value) { return Put(Json::binary(std::move(value))); }
+  bool start_object(std::size_t) { return Open(Json::object()); }
+  bool start_array(std::size_t) { return Open(Json::array()); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(string_t& name) {
+    Level& level = open_.back();
+    auto& members = level.tree->get_ref<Json::object_t&>();
+    if (level.index.empty() && members.size() >= kIndexedSize) {
+      for (std::size_t place = 0; place < members.size(); ++place)
+        level.index.emplace(Member(members, place).first, place);
+    }
+    std::optional<std::size_t> place;
+    if (!level.index.empty()) {
+      if (const auto found = level.index.find(name); found != level.index.end()) place = found->second;
+    } else if (const auto found = std::ranges::find(members, name, &Json::object_t::value_type::first);
+               found != members.end()) {
+      place = found - members.begin();
+    }
+    if (!place) {
+      place = members.size();
+      if (!level.index.empty()) level.index.emplace(name, *place);
+      members.Container::emplace_back(std::move(name), nullptr);
+    }
+    next_ = &Member(members, *place).second;
+    return true;
+  }
+
+  template <class Error>
+  bool parse_error(std::size_t, const std::string&, const Error& error) {
+    throw error;
+  }
+
+ private:
+  static constexpr std::size_t kIndexedSize = 16;
+
+  // The object's own operator[] takes a name.
+  static Json::object_t::value_type& Member(Json::object_t& members, std::size_t place) {
+    return members.Container::operator[](place);
+  }
+
+  struct Level {
+    Json* tree;
+    std::unordered_map<std::string, std::size_t> index;
+  };
+
+  Json* Place(Json value) {
+    if (open_.empty()) return &(root_ = std::move(value));
+    if (Json& parent = *open_.back().tree; parent.is_array()) return &parent.emplace_back(std::move(value));
+    return &(*next_ = std::move(value));
+  }
+
+  bool Put(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+
+  bool Open(Json empty) {
+    open_.push_back({.tree = Place(std::move(empty))});
+    return true;
+  }
+
+  bool Close() {
+    open_.pop_back();
+    return true;
+  }
+
+  Json root_;
+  std::vector<Level> open_;
+  Json* next_ = nullptr;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
   CheckNesting(text);
   try {
-    return Json::parse(text);
+    TreeBuilder builder;
+    Json::sax_parse(text, &builder);
+    return builder.Take();
   } catch (const Json::exception& error) {
     // The parser quotes what it last read, which may be a secret or bad UTF-8, and messages end up in logs.
     const std::string_view message = error.what();

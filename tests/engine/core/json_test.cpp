@@ -66,6 +66,15 @@ TEST(JsonTest, EscapesWhatNeedsItAndKeepsTheLargestIntegers) {
   EXPECT_EQ(PrintJson(ParseJson(text)), text);
 }
 
+TEST(JsonTest, ARepeatedNameKeepsItsFirstPlaceAndItsLastValueInObjectsSmallAndLarge) {
+  for (const int size : {3, 40}) {
+    std::string text = "{";
+    for (int member = 0; member < size; ++member) text += fmt::format(R"("m{}":{},)", member, member);
+    text += R"("m1":"again","m0":{"m0":[1],"m0":[2]}})";
+    EXPECT_EQ(PrintJson(ParseJson(text)), PrintJson(Json::parse(text))) << size << " members";
+  }
+}
+
 TEST(JsonTest, AParseErrorDoesNotQuoteTheText) {
   EXPECT_THAT([] { ParseJson(R"({"token":"secret)"); },
               testing::ThrowsMessage<JsonError>(testing::Not(testing::HasSubstr("secret"))));
