@@ -1,6 +1,9 @@
 #include "engine/system/preference_database.h"
 
+#include <array>
+#include <filesystem>
 #include <limits>
+#include <string_view>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -8,8 +11,19 @@
 namespace zen {
 namespace {
 
+namespace fs = std::filesystem;
+
+/// What SQLite may keep beside the store.
+constexpr std::array<std::string_view, 3> kJournals = {"-wal", "-shm", "-journal"};
+
+bool IsThere(const FilePath& path) {
+  std::error_code ignored;
+  return fs::exists(fs::symlink_status(path, ignored));
+}
+
 void Check(int result) {
   if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+  if (result == SQLITE_BUSY || result == SQLITE_LOCKED) throw BusyDatabase(sqlite3_errstr(result));
   // The statements are fixed, so a plain error can only mean that the table is not what it should be.
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw DamagedDatabase(sqlite3_errstr(result));
@@ -69,12 +83,19 @@ class Statement {
 
 void PreferenceDatabase::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
 
-PreferenceDatabase::PreferenceDatabase(const Files& files, FilePath path) : files_(files), path_(std::move(path)) {
+PreferenceDatabase::PreferenceDatabase(const Files& files, FilePath path, std::chrono::milliseconds patience)
+    : files_(files), path_(std::move(path)) {
   files_.BeginStep(FileStep::Open, path_);
+  // SQLite cannot open such a journal, and would refuse the store on every start.
+  for (const std::string_view suffix : kJournals) {
+    const FilePath journal = path_.string() + std::string(suffix);
+    if (IsThere(journal) && !files_.Exists(journal)) throw DamagedDatabase(journal.string() + " is not a file");
+  }
   sqlite3* connection = nullptr;
   const int result = sqlite3_open(path_.c_str(), &connection);
   connection_.reset(connection);
   Check(result);
+  sqlite3_busy_timeout(connection, static_cast<int>(patience.count()));
   // With a write-ahead log a commit is one append and no wait for the disk. Exclusive locking keeps the log's index
   // in memory, so that the store can be read when the disk is full.
   Execute(
@@ -83,9 +104,12 @@ PreferenceDatabase::PreferenceDatabase(const Files& files, FilePath path) : file
 }
 
 void PreferenceDatabase::SetAside(const Files& files, const FilePath& path) {
-  for (const char* suffix : {"-wal", ""}) {
-    const FilePath file = path.string() + suffix;
-    if (files.Exists(file)) files.Rename(file, fmt::format("{}.damaged{}", path.string(), suffix));
+  for (const std::string_view suffix : {kJournals[0], kJournals[1], kJournals[2], std::string_view()}) {
+    const FilePath file = path.string() + std::string(suffix);
+    if (!IsThere(file)) continue;
+    const FilePath damaged = fmt::format("{}.damaged{}", path.string(), suffix);
+    files.Remove(damaged);
+    files.Rename(file, damaged);
   }
 }
 

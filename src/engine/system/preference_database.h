@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,13 +24,20 @@ class DamagedDatabase : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// Another program holds the file. It is not damaged, and may well be free later.
+class BusyDatabase : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
 /// The SQLite file beneath Preferences.
 class PreferenceDatabase {
  public:
-  /// Opens the file, or makes it.
-  PreferenceDatabase(const Files& files, FilePath path);
+  /// Opens the file, or makes it, waiting so long for another program that holds it. A journal beside it that is not
+  /// a file makes it damaged.
+  PreferenceDatabase(const Files& files, FilePath path, std::chrono::milliseconds patience = {});
 
-  /// Renames a closed store, so that a new one can take its place.
+  /// Renames a closed store and its journals, so that a new one can take its place.
   static void SetAside(const Files& files, const FilePath& path);
 
   /// Hands over every pair. When it throws, those that could still be read have been added.

@@ -11,12 +11,21 @@ namespace zen {
 namespace {
 
 constexpr Seconds kFlushDelay = 1s;
+/// How long the start waits for another program that holds the store, and how often it is asked again after that.
+constexpr std::chrono::milliseconds kPatienceAtStart{250};
+constexpr Seconds kReadRetryDelay = 1s;
 
 }  // namespace
 
 Preferences::Preferences() : files_(Slot<Files>()), path_(Slot<DataFolder>().Path() / kFileName) {
   try {
     if (files_.Exists(path_)) Load();
+  } catch (const BusyDatabase& error) {
+    // What this run makes of the defaults must not replace what is in the store, and it is read when it is free.
+    database_.reset();
+    readRetryDue_ = Slot<Clock>().RealTime() + kReadRetryDelay;
+    Log::Error("The preferences are held by another program ({}); they will be read once it lets them go",
+               error.what());
   } catch (const std::exception& error) {
     // The store may well be sound, and what this run makes of the defaults must not replace what is in it.
     unreadable_ = true;
@@ -55,7 +64,7 @@ void Preferences::DeleteAll() {
 
 void Preferences::Flush() {
   flushDue_.reset();
-  if (changed_.empty() || unreadable_) return;
+  if (changed_.empty() || IsUnread()) return;
   try {
     WriteChanges();
     changed_.clear();
@@ -71,9 +80,39 @@ void Preferences::Flush() {
 
 void Preferences::Load() {
   try {
-    database_.emplace(files_, path_).ReadInto(values_);
+    database_.emplace(files_, path_, kPatienceAtStart).ReadInto(values_);
   } catch (const DamagedDatabase& damage) {
     ReplaceDamagedStore(damage);
+  }
+}
+
+void Preferences::RetryRead() {
+  readRetryDue_.reset();
+  PreferenceMap stored;
+  try {
+    database_.emplace(files_, path_).ReadInto(stored);
+  } catch (const BusyDatabase&) {
+    database_.reset();
+    readRetryDue_ = Slot<Clock>().RealTime() + kReadRetryDelay;
+    return;
+  } catch (const DamagedDatabase& damage) {
+    Adopt(std::move(stored));
+    return ReplaceDamagedStore(damage);
+  } catch (const std::exception& error) {
+    unreadable_ = true;
+    database_.reset();
+    return Log::Error("Cannot read the preferences ({}); this run's changes to them will not be kept", error.what());
+  }
+  Log::Info("The preferences are free again, and {} values have been read", stored.size());
+  Adopt(std::move(stored));
+  if (!changed_.empty() && !flushDue_) flushDue_ = Slot<Clock>().RealTime() + kFlushDelay;
+}
+
+void Preferences::Adopt(PreferenceMap stored) {
+  // This run began from the defaults, so what was stored before it counts for more.
+  for (auto& [key, value] : stored) {
+    changed_.erase(key);
+    values_.insert_or_assign(key, std::move(value));
   }
 }
 
@@ -83,7 +122,9 @@ void Preferences::NoteChange(std::string_view key) {
 }
 
 void Preferences::FlushWhenDue() {
-  if (flushDue_ && Slot<Clock>().RealTime() >= *flushDue_) Flush();
+  const Seconds now = Slot<Clock>().RealTime();
+  if (readRetryDue_ && now >= *readRetryDue_) RetryRead();
+  if (flushDue_ && now >= *flushDue_) Flush();
 }
 
 void Preferences::FlushAndSync() {

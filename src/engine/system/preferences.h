@@ -13,7 +13,8 @@ namespace zen {
 
 /// Integers, floats and texts by key, kept from run to run: `Slot<Preferences>()`. They are held in memory, and changes
 /// are written together within a second, at a pause and at the end. Nothing here throws for a bad disk: a failed write
-/// is logged and tried again, and a damaged store is set aside.
+/// is logged and tried again, a store that another program holds is read once it is free, and a damaged store is set
+/// aside.
 class Preferences : public Object {
  public:
   static constexpr std::string_view kFileName = "preferences.db";
@@ -39,6 +40,10 @@ class Preferences : public Object {
   /// Writes the changes now. It is cheap: it does not wait for the disk.
   void Flush();
 
+  /// A store is there but could not be read, so what this answers are the defaults and not what a first start finds.
+  /// Until it is read, nothing is written to it.
+  bool IsUnread() const { return unreadable_ || readRetryDue_.has_value(); }
+
  private:
   template <class T>
   T Get(std::string_view key, T fallback) const {
@@ -47,6 +52,8 @@ class Preferences : public Object {
   }
 
   void Load();
+  void RetryRead();
+  void Adopt(PreferenceMap stored);
   void NoteChange(std::string_view key);
   void FlushWhenDue();
   void FlushAndSync();
@@ -58,6 +65,8 @@ class Preferences : public Object {
   PreferenceMap values_;
   std::set<std::string> changed_;
   std::optional<Seconds> flushDue_;
+  /// While another program holds the store.
+  std::optional<Seconds> readRetryDue_;
   std::optional<PreferenceDatabase> database_;
   bool unreadable_ = false;
   bool failureLogged_ = false;

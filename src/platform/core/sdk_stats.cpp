@@ -23,6 +23,7 @@ void SDKStats::Init() {
   preferences.SetString(AppVersionPrefsKey, AppVersion());
 }
 
+bool SDKStats::FirstStartup() const { return AppStartCount() == 1 && !Slot<Preferences>().IsUnread(); }
 int SDKStats::AppStartCount() const { return Slot<Preferences>().GetInt(AppStartCountPrefsKey); }
 void SDKStats::SetAppStartCount(int count) { Slot<Preferences>().SetInt(AppStartCountPrefsKey, count); }
 std::string SDKStats::AppVersion() const { return Slot<Device>().appVersion; }

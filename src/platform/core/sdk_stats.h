@@ -24,7 +24,8 @@ class SDKStats {
   DateTime InstallDate() const { return installDate_; }
   int AppStartCount() const;
   void SetAppStartCount(int count);
-  bool FirstStartup() const { return AppStartCount() == 1; }
+  /// Preferences that are there but cannot be read do not make a first start.
+  bool FirstStartup() const;
 
   std::string AppVersion() const;
   /// Differs from AppVersion only in the first run after an update.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <sqlite3.h>
+
 #include "engine/system/data_folder.h"
 #include "support/engine/disk_faults.h"
 #include "support/engine/engine_test.h"
@@ -118,6 +120,40 @@ TEST_F(PreferencesTest, AStoreThatCannotBeReadIsLeftAsItIs) {
   Prefs().SetInt("best", 4);
   Restart();
   EXPECT_EQ(Prefs().GetInt("best"), 2048);
+}
+
+TEST_F(PreferencesTest, AStoreThatAnotherProgramIsReadingIsReadOnceItIsFree) {
+  Prefs().SetInt("best", 2048);
+  Restart();
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath().c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM preferences", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_FALSE(Prefs().HasKey("best"));
+  Prefs().SetInt("level", 3);
+  RunFor(3s);
+  sqlite3_close(reader);
+  RunFor(1.1s);
+  EXPECT_EQ(Prefs().GetInt("best"), 2048);
+  Restart();
+  EXPECT_EQ(Prefs().GetInt("best"), 2048);
+  EXPECT_EQ(Prefs().GetInt("level"), 3);
+  EXPECT_FALSE(Logged("set aside"));
+}
+
+TEST_F(PreferencesTest, AJournalThatIsNoFileIsSetAsideWithTheStore) {
+  for (const std::string suffix : {"-wal", "-shm", "-journal"}) {
+    Prefs().SetInt("best", 2048);
+    Restart();
+    std::filesystem::create_directory(StorePath() += suffix);
+
+    Prefs().SetInt("fresh", 1);
+    RunFor(1.1s);
+    EXPECT_TRUE(Slot<Files>().FolderExists(StorePath() += ".damaged" + suffix)) << suffix;
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("fresh"), 1) << suffix;
+  }
+  EXPECT_EQ(CountLogged("set aside"), 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/core/data_regulations_manager.h"
 #include "platform/core/prefs_ex.h"
 #include "platform/core/sdk_stats.h"
+#include "support/engine/disk_faults.h"
 #include "support/platform/platform_test.h"
 
 namespace zen {
@@ -56,6 +57,12 @@ TEST_F(PrefsTest, StatsCountStartsAndKeepTheInstallDate) {
   SDK::Stats().Init();
   EXPECT_EQ(SDK::Stats().AppStartCount(), 2);
   EXPECT_EQ(SDK::Stats().InstallDate(), installed);
+
+  Restart();
+  Slot<Files>().Intercept(DiskThatStopsAfter(0));
+  SDK::Stats().Init();
+  EXPECT_FALSE(SDK::Stats().FirstStartup()) << "preferences that cannot be read are no first start";
+  Slot<Files>().Intercept({});
 }
 
 TEST_F(PrefsTest, StatsTakeOverFromAnOlderBuild) {
