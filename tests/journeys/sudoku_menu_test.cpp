@@ -218,6 +218,21 @@ TEST_F(SudokuMenuTest, TheRulesReportEachPageOnceEverAndKeepTheirPageAtATurn) {
   EXPECT_EQ(TopScreen(), "MainMenuScreen");
 }
 
+TEST_F(SudokuMenuTest, LostPreferencesOpenOnTheHomeScreenWhenAGameIsInProgress) {
+  StartGame(GameDifficulty::Easy);
+  EnterRight(FirstEmptyCell());
+  const std::size_t empty = EmptyBlocks(Session().SavedGame()).size();
+  Quit();
+  std::filesystem::remove(options_.dataFolder / Preferences::kFileName);
+  returningPlayer_ = false;
+
+  OpenSudoku();
+  EXPECT_THAT(Screens(), ElementsAre("SudokuLobbyScreen")) << "the rules' Play would replace the game";
+  Press("continue");
+  EXPECT_EQ(TopScreen(), "SudokuMainScreen");
+  EXPECT_EQ(EmptyBlocks(Session().SavedGame()).size(), empty);
+}
+
 TEST_F(SudokuMenuTest, TheHelpRowsLeadToTheSiteAndToSupport) {
   StartGame(GameDifficulty::Easy);
   OpenMenu();

@@ -20,6 +20,8 @@
 #include "games/sudoku/sudoku_sounds.h"
 #include "games/sudoku/themes/theme_manager.h"
 #include "platform/core/logs.h"
+#include "platform/core/sdk.h"
+#include "platform/core/sdk_stats.h"
 #include "shell/shell.h"
 #include "shell/storage/zentile_simple_storage.h"
 
@@ -68,6 +70,10 @@ void SudokuApplication::AppStart() {
   Slot<Input>().SetMultiTouchEnabled(false);
   ValidateDailyChallengesFiles();
   BackButtonHandleEnabled = true;
+}
+
+bool SudokuApplication::IsFirstRun() {
+  return SDK::Stats().FirstStartup() && !GameSessionManager().GetLastSimpleSession();
 }
 
 void SudokuApplication::ShowFirstScreen() {

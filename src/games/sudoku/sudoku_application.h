@@ -41,6 +41,10 @@ class SudokuApplication : public BaseApplication {
     return GameSessionManager().DailyChallengeGameSession();
   }
 
+  /// The app's first run, which opens on the rules whose Play starts a game. A stored game in progress makes it a later
+  /// run, for preferences that were lost must not cost that game.
+  static bool IsFirstRun();
+
   /// One count for all games. It is small enough to be added to.
   static int Hints();
   static void SetHints(int hints);

@@ -9,8 +9,6 @@
 #include "games/sudoku/services/sudoku_remote_config.h"
 #include "games/sudoku/sudoku_application.h"
 #include "games/sudoku/widgets/banner_controller.h"
-#include "platform/core/sdk.h"
-#include "platform/core/sdk_stats.h"
 #include "shell/storage/zentile_simple_storage.h"
 #include "ui/geometry/screen_manager.h"
 #include "ui/style/style.h"
@@ -80,7 +78,7 @@ void HowToPlayScreen::OnScreenLoading() {
 }
 
 void HowToPlayScreen::PlayButtonClicked() {
-  if (!SDK::Stats().FirstStartup()) return;
+  if (!SudokuApplication::IsFirstRun()) return;
   SudokuApplication::GameSettings().SetMistakeLimitMode(SudokuRemoteConfig::MistakeLimitEnabledByDefault());
   SudokuApplication::StartNewSimpleGame(GameDifficulty::Easy, ShowAd::No, SudokuAnalytics::HowToPlayScreen);
 }

@@ -2,14 +2,13 @@
 
 #include "games/sudoku/screens/how_to_play_screen.h"
 #include "games/sudoku/screens/sudoku_lobby_screen.h"
-#include "platform/core/sdk.h"
-#include "platform/core/sdk_stats.h"
+#include "games/sudoku/sudoku_application.h"
 #include "ui/navigation/navigation_screen.h"
 
 namespace zen::Sudoku {
 
 void TitleScreen::PushGameScreen(INavigation& navigation) {
-  if (SDK::Stats().FirstStartup()) {
+  if (SudokuApplication::IsFirstRun()) {
     navigation.NavigateTo<HowToPlayScreen>({.HasCloseButton = true}, Animated::No);
   } else {
     navigation.NavigateTo<SudokuLobbyScreen>();
