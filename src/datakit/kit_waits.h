@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/core/task.h"
+#include <chrono>
 
 namespace zen::datakit {
 
-/// A wait in whole milliseconds of real time: none at all for zero or less, so the caller goes straight on.
-Task<> WaitMilliseconds(int milliseconds);
-
 /// Seconds as the kit's waits count them: whole milliseconds, the fraction cut off.
-int ToMilliseconds(double seconds);
+inline std::chrono::milliseconds Milliseconds(double seconds) {
+  return std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+}
 
 }  // namespace zen::datakit

@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "datakit/kit_waits.h"
+#include "engine/core/waits.h"
 
 namespace zen {
 namespace {
 
-Task<> RunLater(int milliseconds, std::function<void()> action) {
-  co_await datakit::WaitMilliseconds(milliseconds);
+Task<> RunLater(Seconds delay, std::function<void()> action) {
+  co_await RealDelay(delay);
   if (action) action();
 }
 
@@ -27,7 +27,7 @@ void ProcessIndicator::Dispose() { activeObserved_.SetValue(false); }
 
 void ProcessIndicator::WhenFinish(std::function<void()> action) {
   if (!Active()) return;
-  datakit::WhenTurnsFalse(activeObserved_, [action = std::move(action)] { RunLater(100, action); });
+  datakit::WhenTurnsFalse(activeObserved_, [action = std::move(action)] { RunLater(100ms, action); });
 }
 
 Task<bool> ProcessIndicator::WaitFinish() {
@@ -38,12 +38,10 @@ Task<bool> ProcessIndicator::WaitFinish() {
 }
 
 void datakit::WhenTurnsFalse(ValueObserved<bool>& flag, std::function<void()> then) {
-  // The listener owns its own subscription, and ends it by letting go of its owner.
-  auto subscription = std::make_shared<Object>();
-  Object& owner = *subscription;
-  flag.OnChange().Connect(owner, [subscription, then = std::move(then)](bool active) mutable {
+  auto connection = std::make_shared<Connection>();
+  *connection = flag.OnChange().Connect(flag, [connection, then = std::move(then)](bool active) {
     if (active) return;
-    subscription.reset();
+    connection->Disconnect();
     then();
   });
 }

@@ -1,6 +1,7 @@
 #include "datakit/processes_queue.h"
 
 #include "datakit/kit_waits.h"
+#include "engine/core/waits.h"
 
 namespace zen {
 
@@ -27,9 +28,9 @@ bool ProcessesQueue::TryPushActive(std::shared_ptr<ProcessIndicator> process) {
 
 Task<> ProcessesQueue::EndActive() {
   if (!activeAction_ || activeAction_->Active()) co_return;
-  activeAction_->OnChangeObserved().Disconnect(*this);
+  activeAction_->OnChangeObserved().Disconnect(*this, &ProcessesQueue::EndActive);
   activeAction_.reset();
-  co_await datakit::WaitMilliseconds(timeoutBetween_ > 0 ? datakit::ToMilliseconds(timeoutBetween_) : 0);
+  co_await RealDelay(datakit::Milliseconds(timeoutBetween_));
   Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "datakit/kit_waits.h"
 #include "engine/animation/state_machine.h"
+#include "engine/core/waits.h"
 
 namespace zen::UIAnimationStatic {
 
@@ -16,9 +17,9 @@ Task<> PlayAnimationOn(std::vector<Ref<Node>> items, std::optional<AnimationClip
         player.PlayQueued(clip->name);
         lastLength = clip->length;
       }
-      co_await datakit::WaitMilliseconds(datakit::ToMilliseconds(delay));
+      co_await RealDelay(datakit::Milliseconds(delay));
     }
-    if (lastLength) co_await datakit::WaitMilliseconds(datakit::ToMilliseconds(lastLength->count()) + 10);
+    if (lastLength) co_await RealDelay(datakit::Milliseconds(lastLength->count()) + 10ms);
   }
   if (callback) callback();
 }

@@ -18,7 +18,7 @@ Rect ScaledAboutCentre(const Rect& rect, Vec2 factor) { return Rect::Around(rect
 
 Task<> FollowScreen(Ref<Component> screen, std::shared_ptr<ProcessIndicator> indicator) {
   const ScopeExit end([indicator] { indicator->Dispose(); });
-  while (screen) co_await datakit::WaitMilliseconds(100);
+  while (screen) co_await RealDelay(100ms);
 }
 
 // Holds only the task, so that a tween that dies uncompleted cancels the wait.
@@ -76,7 +76,7 @@ Task<> VerticalScrollProcess(Ref<ScrollView> scroll, float from, float to, float
     progress += static_cast<float>(Slot<Clock>().FrameTime().count()) / time;
     const float t = std::min(progress, 1.0f);
     scroll->Content().SetWorldPosition({start.x, from + (to - from) * (*curve)(t)});
-    co_await datakit::WaitMilliseconds(1);
+    co_await RealDelay(1ms);
     if (!scroll || t >= 1 || Slot<Input>().IsPointerHeld()) co_return;
   }
 }

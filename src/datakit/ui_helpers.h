@@ -114,7 +114,7 @@ std::shared_ptr<ProcessIndicator> LiveIndicator(Component& screen);
 template <class T>
 Task<> LimitTime(Task<T> task, float timeout) {
   task.State()->MarkObserved();
-  co_await WhenAny(task, datakit::WaitMilliseconds(datakit::ToMilliseconds(timeout)));
+  co_await WhenAny(task, RealDelay(datakit::Milliseconds(timeout)));
 }
 
 /// The task's result when it succeeded in time, else `defaultValue`.

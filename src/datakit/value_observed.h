@@ -100,7 +100,7 @@ class ValueCalculated : public ValueObserved<T> {
 
   void ClearDepends() {
     for (const auto& value : std::exchange(dependOn_, {})) {
-      if (value) value->OnChangeObserved().Disconnect(*this);
+      if (value) value->OnChangeObserved().Disconnect(*this, &ValueCalculated::OnCalculate);
     }
   }
 
@@ -112,7 +112,7 @@ class ValueCalculated : public ValueObserved<T> {
  private:
   void DependOn(IValueObserved& value) {
     dependOn_.emplace_back(value);
-    value.OnChangeObserved().Connect(*this, [this] { OnCalculate(); });
+    value.OnChangeObserved().Connect(*this, &ValueCalculated::OnCalculate);
   }
 
   Function function_;

@@ -42,6 +42,11 @@ class ValueObservedTest : public EngineTest {
   std::vector<std::string> heard_;
 };
 
+struct Counter : Object {
+  int count = 0;
+  void Count() { ++count; }
+};
+
 TEST_F(ValueObservedTest, RaisesItsThreeEventsInOrderAfterEachRealChangeOnly) {
   IntObserved count{1};
   Listen(count);
@@ -81,6 +86,19 @@ TEST_F(ValueObservedTest, ARecordChangesByIdentityNotByContent) {
   EXPECT_THAT(heard_, ElementsAre("change 3 (holds 3)", "3 from null", "observed",  //
                                   "change 3 (holds 3)", "3 from 3", "observed",     //
                                   "change null (holds null)", "null from 3", "observed"));
+}
+
+TEST_F(ValueObservedTest, AHandlerSubscribedTwiceRunsTwiceAndLeavesOneSubscriptionAtATime) {
+  BoolObserved flag{false};
+  Counter counter;
+  flag.OnChangeObserved().Disconnect(counter, &Counter::Count);
+  flag.OnChangeObserved().Connect(counter, &Counter::Count);
+  flag.OnChangeObserved().Connect(counter, &Counter::Count);
+  flag.SetValue(true);
+  EXPECT_EQ(counter.count, 2);
+  flag.OnChangeObserved().Disconnect(counter, &Counter::Count);
+  flag.SetValue(false);
+  EXPECT_EQ(counter.count, 3);
 }
 
 TEST_F(ValueObservedTest, ANestedWriteRunsWholeAndTheOuterOneFinishesWithItsOwnArguments) {
