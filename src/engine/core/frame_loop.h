@@ -9,7 +9,19 @@ namespace zen {
 
 /// The steps of a frame, in their order. The end-of-frame waits follow, laid out again when there were any, and then
 /// drawing, when something changed.
-enum class Phase { Input, Arrivals, Waits, Start, Update, Routines, Animation, LateUpdate, Destruction, Layout };
+enum class Phase {
+  Input,
+  Arrivals,
+  Waits,
+  Start,
+  Update,
+  Routines,
+  Animation,
+  Physics,
+  LateUpdate,
+  Destruction,
+  Layout
+};
 
 /// Runs frames, and passes on what happens to the app as a whole. A slot: each engine service subscribes to its phase.
 class FrameLoop : public Object {

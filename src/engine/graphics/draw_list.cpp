@@ -14,6 +14,7 @@ void DrawList::Begin(PixelSize window, Color background) {
   vertices_.clear();
   indices_.clear();
   batches_.clear();
+  worlds_.clear();
   glyphs_.BeginFrame();
   pictures_.BeginFrame(window);
   previousScales_ = std::exchange(scales_, {});
@@ -88,9 +89,20 @@ std::span<Vertex, 4> DrawList::AddQuad(const Vertex& look, const Placement& plac
 }
 
 void DrawList::AddTriangle(std::size_t a, std::size_t b, std::size_t c) {
-  if (batches_.empty()) batches_.emplace_back();
+  if (NeedsBatch()) batches_.push_back({.firstIndex = static_cast<std::uint32_t>(indices_.size())});
   batches_.back().indexCount += 3;
   for (const std::size_t index : {a, b, c}) indices_.push_back(static_cast<std::uint32_t>(index));
+}
+
+void DrawList::AddWorld(WorldPass pass) {
+  worlds_.push_back(std::move(pass));
+  batches_.push_back({.firstIndex = static_cast<std::uint32_t>(indices_.size()), .world = worlds_.size() - 1});
+}
+
+int DrawList::DrawCalls() const {
+  int calls = 0;
+  for (const Batch& batch : batches_) calls += batch.world ? static_cast<int>(worlds_[*batch.world].draws.size()) : 1;
+  return calls;
 }
 
 }  // namespace zen

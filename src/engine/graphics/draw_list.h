@@ -10,6 +10,7 @@
 #include "engine/graphics/picture_atlas.h"
 #include "engine/graphics/shapes.h"
 #include "engine/graphics/vertex.h"
+#include "engine/graphics/world_pass.h"
 
 namespace zen {
 
@@ -35,8 +36,10 @@ class DrawList {
   void AddPicture(const Rect& rect, const Picture& picture, const PictureStyle& style = {});
   void AddGlyphs(std::span<const PlacedGlyph> glyphs, const Font& font, Color color);
   void AddMesh(const Mesh& mesh);
+  /// Draws what a camera sees over everything before it, and under everything after it.
+  void AddWorld(WorldPass pass);
 
-  int DrawCalls() const { return static_cast<int>(batches_.size()); }
+  int DrawCalls() const;
   /// Whether something was drawn as if it were changing size, so that one more frame would be crisper.
   bool IsProvisional() const { return provisional_; }
 
@@ -45,6 +48,7 @@ class DrawList {
   std::span<const Vertex> Vertices() const { return vertices_; }
   std::span<const std::uint32_t> Indices() const { return indices_; }
   std::span<const Batch> Batches() const { return batches_; }
+  std::span<const WorldPass> Worlds() const { return worlds_; }
   const GlyphAtlas& Glyphs() const { return glyphs_; }
   const PictureAtlas& Pictures() const { return pictures_; }
 
@@ -67,6 +71,8 @@ class DrawList {
   /// The same, placed around a rectangle.
   std::span<Vertex, 4> AddQuad(const Vertex& look, const Placement& placement, float margin);
   void AddTriangle(std::size_t a, std::size_t b, std::size_t c);
+  /// Whether the triangles that follow need a draw call of their own.
+  bool NeedsBatch() const { return batches_.empty() || batches_.back().world; }
 
   PixelSize window_{0};
   Color background_;
@@ -79,6 +85,7 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
   std::vector<Batch> batches_;
+  std::vector<WorldPass> worlds_;
 
   GlyphAtlas glyphs_;
   PictureAtlas pictures_;

@@ -85,7 +85,7 @@ Rect DrawList::UsePicture(const Picture& picture, Vec2 drawnSize, const Rect& wi
 
   const std::optional<Rect> inAtlas = pictures_.Place(raster);
   const Raster texture = inAtlas ? Raster{} : raster;
-  if (batches_.empty() || batches_.back().texture.value_or(texture) != texture) {
+  if (NeedsBatch() || batches_.back().texture.value_or(texture) != texture) {
     batches_.push_back({.firstIndex = static_cast<std::uint32_t>(indices_.size())});
   }
   batches_.back().texture = texture;

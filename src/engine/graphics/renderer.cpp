@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "engine/graphics/gl_program.h"
 #include "engine/graphics/shader.h"
 
 namespace zen {
@@ -32,28 +32,6 @@ constexpr std::array<Attribute, 9> kAttributes{{
 
 const void* BufferOffset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-void Attach(GLuint program, GLenum stage, const char* source) {
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-}
-
-GLuint LinkProgram() {
-  const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, kVertexShader);
-  Attach(program, GL_FRAGMENT_SHADER, kFragmentShader);
-  glLinkProgram(program);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked == GL_TRUE) return program;
-  std::array<char, 512> reason{};
-  glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-  glDeleteProgram(program);
-  throw std::runtime_error(fmt::format("The graphics driver rejects the shader: {}", reason.data()));
-}
-
 template <class T>
 void Upload(GLenum target, std::span<const T> values) {
   glBufferData(target, static_cast<GLsizeiptr>(values.size_bytes()), values.data(), GL_STREAM_DRAW);
@@ -65,7 +43,7 @@ void SetUniform(GLuint program, const char* name, Vec2 value) {
 
 }  // namespace
 
-Renderer::Renderer(const DrawList& list) : list_(list), program_(LinkProgram()) {
+Renderer::Renderer(const DrawList& list) : list_(list), program_(LinkProgram(kVertexShader, kFragmentShader)) {
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "glyphs"), Textures::kGlyphUnit);
   glUniform1i(glGetUniformLocation(program_, "picture"), Textures::kPictureUnit);
@@ -97,6 +75,10 @@ void Renderer::Draw() {
   Upload(GL_ARRAY_BUFFER, list_.Vertices());
   Upload(GL_ELEMENT_ARRAY_BUFFER, list_.Indices());
   for (const Batch& batch : list_.Batches()) {
+    if (batch.world) {
+      DrawWorld(list_.Worlds()[*batch.world]);
+      continue;
+    }
     if (batch.texture) textures_.BindPicture(*batch.texture);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    BufferOffset(batch.firstIndex * sizeof(std::uint32_t)));
@@ -104,16 +86,28 @@ void Renderer::Draw() {
   textures_.EndFrame();
 }
 
+void Renderer::DrawWorld(const WorldPass& pass) {
+  // Made on first use, so that a program without a world never compiles its shader.
+  if (!world_) world_ = std::make_unique<WorldRenderer>();
+  world_->Draw(pass);
+  glUseProgram(program_);
+  glBindVertexArray(layout_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
+}
+
 Bitmap Renderer::Capture() {
   const PixelSize size = list_.Window();
   Bitmap bitmap(size);
-  const GlRenderbuffer pixels;
+  const GlRenderbuffer pixels, depth;
   glBindRenderbuffer(GL_RENDERBUFFER, pixels.Name());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
   // Deleting it makes the window the target again.
   const GlFramebuffer target;
   glBindFramebuffer(GL_FRAMEBUFFER, target.Name());
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, pixels.Name());
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     throw PictureError(fmt::format("The graphics driver cannot draw {} by {} pixels", size.x, size.y));
   }

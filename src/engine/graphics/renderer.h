@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/gl_object.h"
 #include "engine/graphics/textures.h"
+#include "engine/graphics/world_renderer.h"
 
 namespace zen {
 
@@ -19,11 +22,14 @@ class Renderer {
   Bitmap Capture();
 
  private:
+  void DrawWorld(const WorldPass& pass);
+
   const DrawList& list_;
   GLuint program_;
   GlVertexArray layout_;
   GlBuffer vertices_, indices_;
   Textures textures_;
+  std::unique_ptr<WorldRenderer> world_;
 };
 
 }  // namespace zen

@@ -38,6 +38,8 @@ struct Batch {
   std::uint32_t firstIndex = 0, indexCount = 0;
   /// Its picture texture, if it needs one. A raster with no picture stands for the picture atlas.
   std::optional<Raster> texture;
+  /// In place of triangles: the index of a world pass of the list.
+  std::optional<std::size_t> world;
 };
 
 }  // namespace zen
