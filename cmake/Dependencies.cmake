@@ -6,6 +6,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
                   sdl2 SDL2_image glesv2 freetype2 harfbuzz openal sqlite3 libcurl)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET libcrypto zlib)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 
 if(ZENTILE_TESTS)
   find_package(GTest REQUIRED)

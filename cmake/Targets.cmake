@@ -15,17 +15,22 @@ endfunction()
 
 zentile_precompile(common_headers ${ZENTILE_COMMON_HEADERS})
 
-# zentile_library(NAME FOLDER DEPENDENCIES...): every source under FOLDER but main.cpp, as one static library.
+# zentile_library(NAME FOLDER DEPENDENCIES... [EXCEPT SUBFOLDER...]): every source under FOLDER but main.cpp and the
+# subfolders that are libraries of their own, as one static library.
 function(zentile_library name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCEPT")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(subfolder ${arg_EXCEPT})
+    list(FILTER sources EXCLUDE REGEX "/${subfolder}/")
+  endforeach()
   if(NOT sources)
     add_library(${name} INTERFACE)
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${arg_UNPARSED_ARGUMENTS})
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name} REUSE_FROM common_headers)
 endfunction()
 

@@ -15,9 +15,13 @@ using Order = std::span<const std::string_view>;
 // A folder includes only itself and those before it.
 constexpr std::array<std::string_view, 9> kLibraries{"engine/",  "platform/", "ads/",      "ui/", "shell/",
                                                      "datakit/", "games/",    "standins/", "app/"};
-constexpr std::array<std::string_view, 8> kEngineFolders{"engine/core/",     "engine/scene/",  "engine/system/",
-                                                         "engine/graphics/", "engine/canvas/", "engine/animation/",
-                                                         "engine/audio/",    "engine/host/"};
+constexpr std::array<std::string_view, 10> kEngineFolders{
+    "engine/core/",      "engine/scene/", "engine/system/", "engine/graphics/", "engine/canvas/",
+    "engine/animation/", "engine/audio/", "engine/world/",  "engine/physics/",  "engine/host/"};
+/// Physics is a library of its own, and only these link it.
+constexpr std::array<std::string_view, 2> kUsersOfPhysics{"engine/physics/", "games/levelpack/rolling_balls/"};
+constexpr std::array<std::string_view, 4> kBulletHeaders{"btBullet", "BulletCollision/", "BulletDynamics/",
+                                                         "LinearMath/"};
 
 /// Games that lie together in a folder, and the one library there that all of them may include.
 struct Family {
@@ -50,6 +54,10 @@ bool GameMayInclude(std::string_view file, std::string_view header) {
 bool MayInclude(std::string_view file, std::string_view include) {
   const std::string_view header = include.substr(1);
   const auto bothIn = [&](std::string_view folder) { return file.starts_with(folder) && header.starts_with(folder); };
+  if (std::ranges::any_of(kBulletHeaders, [&](std::string_view prefix) { return header.starts_with(prefix); })) {
+    return file.starts_with("engine/physics/");
+  }
+  if (header.starts_with("engine/physics/") && !IsIn(kUsersOfPhysics, file)) return false;
   if (include.starts_with('<') && !IsIn(kLibraries, header)) {
     const bool decodesPictures = header.starts_with("SDL_image.h") && file.starts_with("engine/graphics/");
     return !header.starts_with("SDL") || decodesPictures || file.starts_with("engine/host/");
@@ -92,6 +100,10 @@ TEST(IncludesTest, EachKindOfBreachIsRecognised) {
       {"engine/graphics/a.h", "<SDL.h>"},
       {"ui/a.h", R"("engine/host/b.h")"},
       {"unlisted/a.h", R"("engine/core/b.h")"},
+      {"engine/world/a.h", R"("engine/physics/b.h")"},
+      {"games/sudoku/a.h", R"("engine/physics/b.h")"},
+      {"engine/world/a.cpp", "<btBulletDynamicsCommon.h>"},
+      {"games/levelpack/rolling_balls/a.cpp", "<LinearMath/btVector3.h>"},
   };
   for (const auto& [file, include] : breaches) EXPECT_FALSE(MayInclude(file, include)) << file << " " << include;
 }

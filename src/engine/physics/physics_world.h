@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/physics/body.h"
+#include "engine/world/camera.h"
+
+namespace zen {
+
+struct RayHit {
+  Body* body;
+  Vec3 point, normal;
+  float distance;
+};
+
+/// Rigid bodies and triggers under gravity. In the physics phase of each frame, between animation and the late
+/// updates, it runs as many fixed steps as whole steps of game time have passed, so the same clock and the same input
+/// give the same places, to the bit. Build one for a level and destroy it with the level.
+class PhysicsWorld : public Component {
+ public:
+  /// A hundred and twentieth of a second: two steps to a frame of the virtual clock.
+  static constexpr Ticks kStep = Clock::kVirtualFrame / 2;
+
+  explicit PhysicsWorld(Vec3 gravity = {0, -9.81f, 0});
+  ~PhysicsWorld() override;
+
+  Vec3 Gravity() const { return gravity_; }
+  void SetGravity(Vec3 gravity);
+  std::int64_t StepCount() const { return stepCount_; }
+
+  /// The nearest body that is not a trigger along the ray, within `length`.
+  std::optional<RayHit> Raycast(const Ray& ray, float length = 1000) const;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Body;
+  struct Simulation;
+  using Overlap = std::pair<std::uint64_t, std::uint64_t>;
+
+  void Join(Body& body);
+  void Leave(Body& body);
+  void Advance();
+  void RunSteps(int count);
+  void FollowNodes();
+  void MoveNodes();
+  void NoteOverlaps(std::vector<std::pair<Ref<Trigger>, Ref<Body>>>& entered);
+
+  Vec3 gravity_;
+  std::unique_ptr<Simulation> simulation_;
+  std::vector<Ref<Body>> bodies_;
+  std::set<Overlap> overlaps_;
+  std::uint64_t serials_ = 0;
+  std::int64_t stepCount_ = 0;
+  Ticks steppedTo_{0}, pending_{0};
+};
+
+/// The world on `node` or above it, or else the stage's first that runs; or null.
+PhysicsWorld* PhysicsWorldFor(const Node& node);
+
+}  // namespace zen
