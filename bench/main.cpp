@@ -12,6 +12,7 @@ int main() {
     MeasurePeakMemory();
     MeasurePlay();
     MeasureTrips();
+    MeasureWorld();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "zentile-bench: " << error.what() << '\n';

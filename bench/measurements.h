@@ -17,4 +17,7 @@ void MeasurePeakMemory();
 void MeasurePlay();
 void MeasureTrips();
 
+// The engine's own 3-D view and physics, with no app around them.
+void MeasureWorld();
+
 }  // namespace zen::bench
