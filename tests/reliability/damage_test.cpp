@@ -32,7 +32,6 @@ struct Visit {
   StoredFiles files = Install().files;
   FilePath damagedFile;
   SittingPlan plan{.number = 2};
-  bool tilesMayBeMissing = false;
 };
 
 /// Whether the app may give up the one file's contents with the other's: a day is under way only with its game.
@@ -66,7 +65,6 @@ void Pay(const Visit& visit, const FilePath& folder) {
   WriteFiles(folder, visit.files);
   StoredFiles kept = FilesOfGames(folder);
   Sitting sitting(folder, visit.plan);
-  sitting.tilesMayBeMissing = visit.tilesMayBeMissing;
   sitting.WatchRewardedVideo();
   for (const auto& game : Install().games) {
     const std::string board = sitting.Open(game.playable);
@@ -159,7 +157,7 @@ std::map<std::string, RemoteConfig::Form> KeysThatAVisitReads() {
 
 Trial SettingTrial(const std::string& key, const Damaged<Json>& damaged) {
   return {key + damaged.how, [=](const FilePath& folder) {
-            Visit visit{.tilesMayBeMissing = key == "lobby_config" || key == "new_game_popup_config"};
+            Visit visit;
             Json& settings = visit.plan.settings;
             settings[Json::json_pointer("/" + key)] = damaged.value;
             // As after a run in which the server sent them: they are in force from the start.

@@ -190,6 +190,34 @@ TEST_F(ServedLobbyTest, TheHiddenDebugScreenMasksTheTokenAndClearsTheStores) {
   EXPECT_FALSE(Slot<Preferences>().HasKey("avisits"));
 }
 
+TEST_F(ServedLobbyTest, ADamagedTileTakesTheShippedOneOfItsGameAndAListWithoutAGameGivesWayToTheShippedOne) {
+  Configure(R"({"lobby_config": {"cells": [{"game": "a", "size": "large"}, {"game": "b", "size": "small"},
+      {"game": "c", "size": "small"}, {"game": "d", "size": "small"}]}})");
+  const std::pair<const char*, const char*> kCases[] = {
+      {R"([{"game": "a", "size": "gigantic"}, {"game": "b", "size": ""}, {"game": "c", "size": 3},
+          {"game": "d", "size": "small", "tags": [5]}])",
+       "abcd"},
+      {R"([null, {"game": "b", "size": "small"}, {"game": "unknown", "size": "small"}, {"game": "d"}])", "abcd"},
+      {R"([{"game": "b", "size": "small"}, {"game": "unknown", "size": "small"}, {"game": 3, "size": "small"}])", "bc"},
+      {R"([{"game": "d", "size": "small"}, {"game": "b", "size": "large", "tags": ["new"]}])", "bd"},
+      {R"([])", "abcd"},
+      {R"([null])", "abcd"},
+      {R"([{"game": "c", "size": "small", "tags": ["coming_soon"]}])", "abcd"},
+  };
+  for (const auto& [cells, tiles] : kCases) {
+    // The run after the one that learns them has them from its start.
+    server_.AnswerInitWith(fmt::format(R"({{"settings": {{"lobby_config": {{"cells": {}}}}}}})", cells));
+    Restart();
+    ReachLobby();
+    Restart();
+    ReachLobby();
+    std::string reachable = ReachableTiles();
+    std::ranges::sort(reachable);
+    EXPECT_EQ(reachable, tiles) << cells;
+  }
+  EXPECT_TRUE(Logged("gives way to the shipped tiles"));
+}
+
 TEST_F(ServedLobbyTest, ARefusedVersionIsSentToTheStoreEvenWithoutTiles) {
   Configure(R"({"lobby_config": "broken"})");
   server_.Once(FakeGameServer::kInstallInit, FakeGameServer::Refusal(3001));

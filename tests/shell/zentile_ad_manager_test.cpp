@@ -114,7 +114,8 @@ TEST_F(AdCapsTest, TheCapsAndTheTilesFollowTheServersAnswerAndABadTileTakesNoOth
   Restart();
   ReachLobby();
   Play().Wait(20s);
-  for (const char* game : {"a", "c", "d"}) EXPECT_FALSE(Shows("tile/" + std::string(game))) << game;
+  for (const char* game : {"c", "d"}) EXPECT_FALSE(Shows("tile/" + std::string(game))) << game;
+  EXPECT_TRUE(Shows("tile/a")) << "A damaged tile takes the shipped one of its game";
   Open("b");
   StartGames(2);
   EXPECT_TRUE(Passes());

@@ -113,8 +113,9 @@ void RemoteConfig::Init() {
   initialized_ = true;
 }
 
-const Json* RemoteConfig::TryGetValue(std::string_view key) {
+const Json* RemoteConfig::TryGetValue(std::string_view key, Layers layers) {
   const auto path = Split(key, '/');
+  if (layers == Layers::Shipped) return FindInLayer(defaultValues_, path);
   for (const Json* layer : {&localOverrides_, &downloadedValues_, &defaultValues_}) {
     if (const Json* value = FindInLayer(*layer, path)) return value;
   }
@@ -132,11 +133,11 @@ const Json* RemoteConfig::TryGetScalar(std::string_view key) {
   }
 }
 
-void RemoteConfig::ReadObject(std::string_view key, const std::function<void(const Json&)>& read) {
+void RemoteConfig::ReadObject(std::string_view key, const std::function<void(const Json&)>& read, Layers layers) {
   Init();
   Asked.Raise(key, Form::Structure);
   try {
-    if (const Json* value = TryGetValue(key); value && !value->is_null()) read(*value);
+    if (const Json* value = TryGetValue(key, layers); value && !value->is_null()) read(*value);
   } catch (const std::exception& error) {
     Logs::Failure(error, "[VNTSDK][RemoteConfig] Failed to deserialize json object for key \"{}\"", key);
   }

@@ -47,6 +47,13 @@ class RemoteConfig {
     ReadObject(key, [&](const Json& json) { object = FromJson<T>(json); });
     return object;
   }
+  /// As GetObject, from the shipped defaults alone: what a served value that is of no use can give way to.
+  template <class T>
+  std::optional<T> GetShippedObject(std::string_view key) {
+    std::optional<T> object;
+    ReadObject(key, [&](const Json& json) { object = FromJson<T>(json); }, Layers::Shipped);
+    return object;
+  }
   /// The same, with T's default in place of none.
   template <class T>
   T Get(std::string_view key) {
@@ -82,12 +89,14 @@ class RemoteConfig {
   Signal<std::string_view, Form> Asked;
 
  private:
+  enum class Layers { All, Shipped };
+
   void Init();
-  const Json* TryGetValue(std::string_view key);
+  const Json* TryGetValue(std::string_view key, Layers layers = Layers::All);
   const Json* TryGetScalar(std::string_view key);
   template <class T>
   T GetScalar(std::string_view key, T defaultValue);
-  void ReadObject(std::string_view key, const std::function<void(const Json&)>& read);
+  void ReadObject(std::string_view key, const std::function<void(const Json&)>& read, Layers layers = Layers::All);
   void SaveDownloadedValues() const;
 
   bool initialized_ = false;

@@ -28,7 +28,8 @@ struct LobbyButtonCellConfiguration {
 
 /// The tiles of a screen, in their order.
 struct LobbyConfiguration {
-  /// From that remote object, which may be missing. Entries that are unreadable or of no known size are left out.
+  /// From that remote object, which may be missing, and only of the games that the app has. A tile that cannot be
+  /// read gives way to the shipped one of its game, and a list without a game that can be played to the shipped list.
   static LobbyConfiguration Read(std::string_view key);
 
   std::vector<LobbyButtonCellConfiguration> Cells;

@@ -7,7 +7,6 @@
 
 #include "ads/manager/ad_manager.h"
 #include "engine/core/log.h"
-#include "shell/shell.h"
 #include "support/engine/project_file.h"
 
 namespace zen {
@@ -55,10 +54,6 @@ Sitting::Sitting(const FilePath& folder, const SittingPlan& plan)
 
 std::string Sitting::Open(const PlayableGame& game) {
   ReachLobby(Play());
-  if (tilesMayBeMissing) {
-    Shell::Instance()->OpenSubGame(std::string(game.name), SubgameTrigger::kLobby);
-    Play().RunFrames(1);
-  }
   EnterGame(Play(), game);
   RequireNoException();
   return game.board();
@@ -84,7 +79,7 @@ void Sitting::PlayRound(const PlayableGame& game, const Witness& witness) {
     const std::string board = Move(game);
     witness(board);
     if (!board.empty()) continue;
-    tilesMayBeMissing ? void(Open(game)) : EnterGame(Play(), game);
+    EnterGame(Play(), game);
     witness(game.board());
     return witness(Move(game));
   }

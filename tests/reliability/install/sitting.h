@@ -56,9 +56,6 @@ class Sitting {
   void WatchRewardedVideo();
   void RequireNoException();
 
-  /// Lets `Open` do without a tile, for a configuration that offers none.
-  bool tilesMayBeMissing = false;
-
  private:
   FakeGameServer server_;
   AppOptions options_;
