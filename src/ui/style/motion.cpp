@@ -12,23 +12,34 @@
 namespace zen::style {
 namespace {
 
-constexpr auto kOpening = 240ms;
-// A little less than two polls of the stack, which keeps input blocked until it sees the end.
-constexpr auto kClosing = 180ms;
+// Of the whole change. Opening, the paper covers the screen below before the words of this one show; closing, the
+// words go before the paper: no two screens' words are ever read over each other.
+constexpr float kPaperCovers = 0.4f, kWordsCome = 0.3f;
+constexpr float kWordsGo = 0.5f, kPaperGoes = 0.35f;
 
-/// `pose` gets how far the screen is there, from 0 to 1.
-void Animate(Node& root, const std::function<void(float)>& pose) {
+/// `pose` gets how far the content is there, from 0 to 1; the paper of `root` comes and goes around it.
+void Animate(Node& root, Node& content, const std::function<void(float)>& pose) {
   using Screen = UIScreenWithoutIntent;
   const std::string idle(Screen::AnimatorStateIdle), close(Screen::AnimatorStateClose), off(Screen::AnimatorStateOff);
-  const auto show = [pose, fade = Ref(root.GetOrAdd<FadeGroup>())](float presence) {
-    fade->SetAlpha(Portion(presence, 0, 0.8f));
-    pose(presence);
+  const auto show = [pose, paper = Ref(root.GetOrAdd<FadeGroup>()), words = Ref(content.GetOrAdd<FadeGroup>())](
+                        float paperShown, float wordsShown) {
+    paper->SetAlpha(paperShown);
+    words->SetAlpha(wordsShown);
+    pose(wordsShown);
+  };
+  const auto opening = [show](Node&, float progress) {
+    show(Eased(Motion::kScreenEase, Portion(progress, 0, kPaperCovers)),
+         Eased(Motion::kScreenEase, Portion(progress, kWordsCome, 1)));
+  };
+  const auto closing = [show](Node&, float progress) {
+    show(1 - Eased(Motion::kScreenEase, Portion(progress, kPaperGoes, 1)),
+         1 - Eased(Motion::kScreenEase, Portion(progress, 0, kWordsGo)));
   };
   root.Add<StateMachine>()
       .AddState({"Unopened"})
-      .AddState({"Open", kOpening, [show](Node&, float progress) { show(Eased(Ease::OutCubic, progress)); }})
+      .AddState({"Open", Motion::kScreenOpening, opening})
       .AddState({idle})
-      .AddState({close, kClosing, [show](Node&, float progress) { show(1 - Eased(Ease::OutQuad, progress)); }})
+      .AddState({close, Motion::kScreenClosing, closing})
       .AddState({off})
       .AddTransition({.to = close, .trigger = std::string(Screen::AnimatorTriggerClose)})
       .AddTransition({.from = "Unopened", .to = "Open", .trigger = std::string(Screen::AnimatorTriggerOpen)})
@@ -39,11 +50,12 @@ void Animate(Node& root, const std::function<void(float)>& pose) {
 }  // namespace
 
 void AnimateAsPage(Node& root, Node& content) {
-  Animate(root, [content = Ref(content)](float presence) { content->SetShift({0, Lerp(-Dp(20), 0.0f, presence)}); });
+  Animate(root, content,
+          [content = Ref(content)](float presence) { content->SetShift({0, Lerp(-Dp(16), 0.0f, presence)}); });
 }
 
 void AnimateAsPopup(Node& root, Node& card) {
-  Animate(root, [card = Ref(card)](float presence) { card->SetScale(Lerp(0.9f, 1.0f, presence)); });
+  Animate(root, card, [card = Ref(card)](float presence) { card->SetScale(Lerp(0.92f, 1.0f, presence)); });
 }
 
 void Celebrate(Node& root) {

@@ -1,6 +1,7 @@
 #include "ui/style/style.h"
 
 #include "engine/animation/state_machine.h"
+#include "engine/canvas/layers.h"
 #include "engine/system/device.h"
 #include "support/platform/ui_test.h"
 
@@ -74,6 +75,48 @@ TEST_F(StyleTest, TheStandardAnimationEndsOpenOrClosedFromAnyStateAlsoWhenHidden
       EXPECT_TRUE(root.Require<StateMachine>().IsIn(Screen::AnimatorStateIdle)) << active;
       root.Destroy();
     }
+  }
+}
+
+// Frame by frame, as a player sees it: the words of two screens never show at once, and the change takes as long as
+// a player can follow, easing out.
+TEST_F(StyleTest, APageGivesWayToTheNextOneInAQuarterOfASecond) {
+  using Screen = UIScreenWithoutIntent;
+  Node& root = AddRoot();
+  Node& page = Page(root);
+  const auto& paper = root.Require<FadeGroup>();
+  const auto alphaOfWords = [&page] {
+    float alpha = 1;
+    for (const Node* node = &page; node; node = node->Parent()) {
+      if (const auto* fade = node->Get<FadeGroup>()) alpha *= fade->Alpha();
+    }
+    return alpha;
+  };
+  auto& machine = root.Require<StateMachine>();
+  const auto frames = [&](std::string_view trigger, std::string_view end) {
+    machine.SetTrigger(trigger);
+    int count = 0;
+    float previous = alphaOfWords();
+    std::vector<float> steps;
+    while (!machine.IsIn(end) && count < 60) {
+      RunFrames();
+      ++count;
+      const float words = alphaOfWords();
+      EXPECT_TRUE(words < 0.05f || paper.Alpha() > 0.95f) << trigger << " frame " << count;
+      steps.push_back(std::abs(words - previous));
+      previous = words;
+    }
+    // Eased out: it moves most at the start of its own time.
+    EXPECT_GT(*std::ranges::max_element(steps), steps.back()) << trigger;
+    return count;
+  };
+  const int opening = frames(Screen::AnimatorTriggerOpen, Screen::AnimatorStateIdle);
+  EXPECT_EQ(alphaOfWords(), 1);
+  const int closing = frames(Screen::AnimatorTriggerClose, Screen::AnimatorStateOff);
+  EXPECT_EQ(paper.Alpha(), 0);
+  for (const int count : {opening, closing}) {
+    EXPECT_GE(count, 11);  // 180 ms at 60 frames a second
+    EXPECT_LE(count, 15);  // 250 ms
   }
 }
 
