@@ -38,6 +38,7 @@ void Figure(Node& figures, const std::string& name, const style::Words& caption,
 
 EndParts EndPage(Node& root, const EndLayout& layout) {
   Node& page = style::Page(root);
+  style::IconButton(style::TopBar(page).leading, "close", "close", layout.back);
   Node& header =
       style::Sized(style::Row(page, {.spacing = style::kGap, .justify = Justify::Center}), {.height = Dp(64)});
   if (layout.ending == Ending::Record) Trophy(header);
@@ -59,7 +60,10 @@ void ReturnToBoard(INavigation& navigation) {
 
 void SolvedScreen::Build(Node& root) {
   const auto* title = ending_ == Ending::Record ? "New record!" : "Solved!";
-  const auto parts = EndPage(root, {.ending = ending_, .title = title, .newGame = [this] { OnClickNewGame(); }});
+  const auto parts = EndPage(root, {.ending = ending_,
+                                    .title = title,
+                                    .newGame = [this] { OnClickNewGame(); },
+                                    .back = [this] { OnAndroidBackPressed(); }});
   figures_ = parts.figures;
   placeholder = parts.room;
 }

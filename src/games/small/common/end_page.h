@@ -15,6 +15,8 @@ struct EndLayout {
   Ending ending;
   style::Words title;
   style::Action newGame;
+  /// What the back key does on this screen; the button `close` does the same.
+  style::Action back;
 };
 
 struct EndParts {
@@ -24,7 +26,7 @@ struct EndParts {
   Node& room;
 };
 
-/// The page that ends a game, with the button `play again`. It plays its sound when it is built.
+/// The page that ends a game, with the buttons `close` and `play again`. It plays its sound when it is built.
 EndParts EndPage(Node& root, const EndLayout& layout);
 
 /// Closes whatever the player opened while the last tile still moved, which would come back over the next game.

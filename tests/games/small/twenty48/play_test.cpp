@@ -212,5 +212,20 @@ TEST_F(Twenty48Play, TheBestScoreIsResetOnlyWhenConfirmed) {
   EXPECT_THAT(Play().TakeEvents(), testing::Contains(testing::Field(&LoggedEvent::name, "Reset_Stats")).Times(1));
 }
 
+// The end screen shows the way out that the back key takes: both leave it for a new game.
+TEST_F(Twenty48Play, TheEndsCloseButtonDoesWhatTheBackKeyDoes) {
+  for (const bool button : {true, false}) {
+    OpenWith(LastMove(0));
+    SwipeBy(kLeft);
+    Settle();
+    ASSERT_THAT(TopScreen(), testing::StartsWith("EndGame"));
+    TakeStartsAndEnds();
+    button ? Press("close") : PressBack();
+    EXPECT_EQ(TopScreen(), "MainScreen") << button;
+    EXPECT_THAT(TakeStartsAndEnds(), ElementsAre("start new Lose")) << button;
+    Restart();
+  }
+}
+
 }  // namespace
 }  // namespace zen::Twenty48

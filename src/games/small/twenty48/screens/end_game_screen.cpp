@@ -11,7 +11,10 @@ namespace zen::Twenty48 {
 
 void EndGameScreen::Build(Node& root) {
   const auto* title = ending_ == Small::Ending::Record ? "New best score!" : "No more moves";
-  const auto page = Small::EndPage(root, {.ending = ending_, .title = title, .newGame = [this] { OnClickNewGame(); }});
+  const auto page = Small::EndPage(root, {.ending = ending_,
+                                          .title = title,
+                                          .newGame = [this] { OnClickNewGame(); },
+                                          .back = [this] { OnAndroidBackPressed(); }});
   const FieldState& field = GameController::Instance()->GameField();
   style::ScoreChip(page.figures, "result score", "SCORE").SetText(std::to_string(field.gameScore));
   style::ScoreChip(page.figures, "record score", "BEST").SetText(std::to_string(GameController::GameScoreBest()));
