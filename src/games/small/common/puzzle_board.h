@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "games/small/common/puzzle_tile.h"
-#include "ui/style/text.h"
+#include "games/small/common/size_choice.h"
 
 namespace zen::Small {
 
@@ -18,10 +18,10 @@ class PuzzleBoard : public Component {
   Signal<Tile&> TileTapped;
 
  protected:
-  /// For `Build`: the tiles will stand in `area`, and until then a note does.
+  /// For `Build`: the tiles will stand in `area`, and until then an invitation to choose a size does.
   void SetArea(Node& area) {
     area_ = area;
-    style::Text(area, "Start a new game to play", style::Type::Strong);
+    SizeInvitation(area);
   }
 
   void ClearTiles() {

@@ -26,6 +26,7 @@ PuzzleChips::PuzzleChips(Node& chips)
       time_(PuzzleChip(chips, "time", "TIME")),
       best_(PuzzleChip(chips, "best", "BEST")) {
   Show(0, 0);
+  ShowBest(0);
 }
 
 void PuzzleChips::Show(int moves, float time) const {
@@ -33,6 +34,6 @@ void PuzzleChips::Show(int moves, float time) const {
   time_->SetText(Extensions::ToTimeStringMonospaced(time, kClockDigitWidth));
 }
 
-void PuzzleChips::ShowBest(int moves) const { best_->SetText(std::to_string(moves)); }
+void PuzzleChips::ShowBest(int moves) const { best_->SetText(moves > 0 ? std::to_string(moves) : "–"); }
 
 }  // namespace zen::Small

@@ -52,6 +52,18 @@ void SizeButton(Node& row, const BoardSize& size, style::Action action) {
 
 }  // namespace
 
+void SizeInvitation(Node& area) {
+  Node& card = style::Column(area, {.spacing = style::kSmallGap, .justify = Justify::Center, .across = Across::Center});
+  card.SetName("invitation");
+  card.Stretch();
+  style::Fill(card, style::Tone::SoftAccent, style::kCardRadius);
+  Node& picture = style::Sized(card.AddChild("picture"), {.width = kPictureHeight, .height = kPictureHeight});
+  style::Paint(picture.Add<GridPicture>(glm::ivec2{3}), style::Tone::Accent);
+  style::Gap(card, style::kSmallGap);
+  style::Text(card, "Choose a size", style::Type::Strong);
+  style::Text(card, "New game offers every board", style::Type::Caption, style::Tone::SoftInk);
+}
+
 SizeChoiceParts SizeChoice(Node& root, const std::vector<BoardSize>& sizes,
                            const std::function<void(int number)>& choose, style::Action close) {
   Node& card = style::PopupFrame(root);

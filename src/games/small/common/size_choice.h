@@ -22,6 +22,9 @@ struct SizeChoiceParts {
   Node& closeButton;
 };
 
+/// Fills a board that has no game yet with an invitation to choose a size, drawn as the choice draws its sizes.
+void SizeInvitation(Node& area);
+
 /// A whole popup that offers the sizes two to a row, each with a picture of its grid.
 SizeChoiceParts SizeChoice(Node& root, const std::vector<BoardSize>& sizes,
                            const std::function<void(int number)>& choose, style::Action close);
