@@ -1,5 +1,9 @@
 #include "ui/style/buttons.h"
 
+#include <cmath>
+#include <vector>
+
+#include "engine/animation/clip_player.h"
 #include "engine/animation/ease.h"
 #include "engine/canvas/fitters.h"
 #include "engine/canvas/layers.h"
@@ -47,6 +51,28 @@ TabParts TabFace(Node& tabs, std::string name, const Words& words) {
           }};
 }
 
+constexpr char kCaption[] = "caption";
+
+class CaptionSizer : public Component {
+ private:
+  void OnLateUpdate() override {
+    const float natural = StyleOf(Type::Caption).size;
+    float scale = 1;
+    std::vector<Label*> captions;
+    for (Label* label : GetNode().GetAllInChildren<Label>()) {
+      if (label->GetNode().Name() != kCaption) continue;
+      captions.push_back(label);
+      const float width = label->Request(Axis::Horizontal).preferred * natural / label->Style().size;
+      if (width > 0) scale = std::min(scale, label->GetNode().Width() / width);
+    }
+    // Steps of a quarter point, so that a size that was just set does not move the next frame's sum.
+    const float size = std::floor(natural * scale * 4) / 4;
+    for (Label* label : captions) {
+      if (label->Style().size != size) label->SetFontSize(size);
+    }
+  }
+};
+
 }  // namespace
 
 Vantor::UI::ControlClips PressClips() {
@@ -65,6 +91,16 @@ Vantor::UI::ControlClips PressClips() {
 }
 
 void PlayClickSound() { PlaySound(Sounds::kClick); }
+
+void ShowPress(Node& node, bool pressed) {
+  auto& player = node.GetOrAdd<ClipPlayer>();
+  if (!player.Find("Press")) {
+    auto clips = PressClips();
+    player.Add(std::move(clips.activeStateAnimation));
+    player.Add(std::move(clips.normalStateAnimation));
+  }
+  player.Play(pressed ? "Press" : "Release");
+}
 
 VantorButton& Pressable(Node& node, Action action) {
   auto& button = node.Add<VantorButton>(PlayClickSound);
@@ -95,9 +131,11 @@ Disc ToolButton(Node& parent, std::string name, std::string icon, const Words& c
   Node& disc = Round(node.AddChild("disc"));
   auto& face = Face(disc, Emphasis::Secondary);
   auto& symbol = Symbol(disc, std::move(icon));
-  Text(node, caption, Type::Caption);
+  Text(node, caption, Type::Caption).GetNode().SetName(kCaption);
   return {node, Pressable(node, std::move(action)), face, symbol};
 }
+
+void EvenCaptions(Node& row) { row.GetOrAdd<CaptionSizer>(); }
 
 Node& TabRow(Node& parent) {
   Node& tabs = Sized(EvenRow(parent, 0), {.height = kTouchSize});

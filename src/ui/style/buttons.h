@@ -19,6 +19,9 @@ void PlayClickSound();
 
 /// Makes any node a button, with the press clips and the click sound.
 VantorButton& Pressable(Node& node, Action action);
+/// For a control of one's own, such as a tile of a board: gives `node` the look of a pressed button from the next
+/// frame on, or takes it back.
+void ShowPress(Node& node, bool pressed);
 
 /// A screen has one main action; the others are secondary on a page, and quiet on a card.
 enum class Emphasis { Main, Secondary, Quiet };
@@ -44,6 +47,9 @@ Disc IconButton(Node& parent, std::string name, std::string icon, Action action,
                 Emphasis emphasis = Emphasis::Secondary);
 /// A round button with a caption under it, for the tools beside a board.
 Disc ToolButton(Node& parent, std::string name, std::string icon, const Words& caption, Action action);
+/// Keeps the captions of the `ToolButton`s in `row` at one size, the largest at which all of them fit: a long word in
+/// one language makes them all a little smaller, and they keep one baseline.
+void EvenCaptions(Node& row);
 /// A pill-shaped track for `TabButton`s, which share it evenly.
 Node& TabRow(Node& parent);
 /// One tab of a `TabRow`. While it cannot be used it is the chosen one, and is lit in the accent; it fills its parent,

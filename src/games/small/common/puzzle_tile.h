@@ -34,8 +34,9 @@ class PuzzleTile : public Component, public PressHandler {
 
   PuzzleTile(glm::ivec2 place, const BoardGeometry& geometry) : place_(place), geometry_(geometry) {}
 
-  /// For `Build`: puts the tile in its place, and returns the node on which it is to be drawn.
-  Node& BuildFace(Node& root) const;
+  /// For `Build`: puts the tile in its place, and returns the node on which it is to be drawn, which sinks a little
+  /// under the finger.
+  Node& BuildFace(Node& root);
   /// Gives it the look of a lifted tile, and returns the movement.
   virtual Tween Lift() = 0;
   /// Takes that look back. The tile already has its new place.
@@ -46,11 +47,14 @@ class PuzzleTile : public Component, public PressHandler {
   Vec2 RestingPosition() const;
 
  private:
+  void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
 
   glm::ivec2 place_;
   BoardGeometry geometry_;
   Tween hover_;
+  Ref<Node> face_;
+  bool pressed_ = false;
 };
 
 }  // namespace zen::Small

@@ -1,3 +1,4 @@
+#include "engine/scene/stage.h"
 #include "engine/system/preferences.h"
 #include "games/small/hue/hue_puzzle_application.h"
 #include "games/small/hue/rules/field_state.h"
@@ -82,6 +83,30 @@ TEST_F(HuePlay, TheWinClosesWhatWasOpenedDuringTheLastSwap) {
   EXPECT_TRUE(Play().Look().Named("home")->tappable);
 }
 
+TEST_F(HuePlay, TheEndsCloseButtonDoesWhatTheBackKeyDoes) {
+  for (const bool button : {true, false}) {
+    OpenWith(OneSwapLeft());
+    TapTiles({1, 2});
+    Settle();
+    ASSERT_EQ(TopScreen(), "GameOverScreen");
+    button ? Press("close") : PressBack();
+    EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen")) << button;
+    Restart();
+  }
+}
+
+// Frame by frame: a tile sinks under the finger at once, before it is let go, and the release takes that back.
+TEST_F(HuePlay, APressedTileShowsItInTheNextFrame) {
+  OpenWith(OneSwapLeft());
+  const Node* face = Slot<Stage>().Scene().Find("Index_1")->Find("face");
+  ASSERT_NE(face, nullptr);
+  Play().Down(Play().Look().Named("Index_1")->Center());
+  EXPECT_LT(face->Scale().x, 0.99f);
+  Play().Up();
+  Play().Wait(0.3s);
+  EXPECT_EQ(face->Scale().x, 1);
+}
+
 TEST_F(HuePlay, ANewBoardAndEachSwapAreSavedAtOnce) {
   Open();
   Play().Tap("size/1");
@@ -141,7 +166,7 @@ TEST_F(HuePlay, WithoutAGameEveryButtonStillWorks) {
   PressBack();
   PressBack();
   EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen"));
-  EXPECT_TRUE(ShowsText("Start a new game to play"));
+  EXPECT_TRUE(ShowsText("Choose a size"));
   for (const auto* name : {"new game", "yes", "close", "home"}) Press(name);
   EXPECT_EQ(TopScreen(), "LobbyScreen");
   EXPECT_THAT(TakeStartsAndEnds(), IsEmpty());
