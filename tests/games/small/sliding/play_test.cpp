@@ -94,6 +94,19 @@ TEST_P(BothGames, TheSaveHoldsEachSlideAndTheWinFromTheFrameOfTheTap) {
   EXPECT_EQ(ZentilePrefs::GetInt("[1]RecordMoves"), 7);
 }
 
+// The solved board shows the way out that the back key takes: both close it over the board.
+TEST_F(SlidingPlay, TheEndsCloseButtonDoesWhatTheBackKeyDoes) {
+  for (const bool button : {true, false}) {
+    OpenWith(OneSlideLeft());
+    TapTile(15);
+    Settle();
+    ASSERT_THAT(TopScreen(), testing::EndsWith("GameOverScreen"));
+    button ? Press("close") : PressBack();
+    EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen")) << button;
+    Restart();
+  }
+}
+
 TEST_F(SlidingPlay, TheTwoRecordsOfASizeFallSeparatelyAndASolvedSaveAsksForASize) {
   OpenWith(OneSlideLeft(30, 60));
   TapTile(15);
@@ -228,7 +241,7 @@ TEST_F(SlidingPlay, StoredSwapsAndRecordsThatCannotBeTrueCountAsNone) {
   Slot<Preferences>().SetInt("sliding[1]RecordMoves", -7);
   Slot<Preferences>().SetFloat("sliding[1]RecordTime", -1);
   OpenWith(OneSlideLeft(30, 60));
-  EXPECT_EQ(TextOf("best"), "0");
+  EXPECT_EQ(TextOf("best"), "–") << "No record yet";
   EXPECT_TRUE(Slot<Stage>().Scene().Find("watch an ad")->IsActive());
   TapTile(15);
   EXPECT_TRUE(ShowsText("New record!"));
@@ -257,7 +270,7 @@ TEST_F(SlidingPlay, ADamagedSaveIsNoGameAndEveryButtonCopesWithNone) {
   OpenWith(FieldState{.field = {1, 2, 3}, .size = 3});
   EXPECT_EQ(TopScreen(), "NewGameFieldSelectScreen");
   PressBack();
-  EXPECT_TRUE(ShowsText("Start a new game to play"));
+  EXPECT_TRUE(ShowsText("Choose a size"));
   for (const char* button : {"settings", "colors", "rules", "play"}) Press(button);
   EXPECT_FALSE(Looks::UseColorSlide());
   Press("home");

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "ui/style/cards.h"
+#include "ui/style/motion.h"
 
 namespace zen::SlidingPuzzle {
 namespace {
@@ -30,6 +31,7 @@ TileController::TileController(int number, const FieldState& state, const Small:
 void TileController::Build(Node& root) {
   root.SetName(fmt::format("Number_{}", number_));
   Node& face = BuildFace(root);
+  face_ = face;
   if (number_ != kHole) look_.picture ? DrawPiece(face) : DrawNumber(face);
 
   mark_ = face.AddChild("mark");
@@ -57,13 +59,26 @@ float TileController::Radius() const {
 }
 
 void TileController::SlideTo(Cell cell, Seconds duration) {
+  const Vec2 from = GetNode().LocalPosition(), seenFrom = from + face_->Shift();
   SetPlace(cell);
   slide_.Kill();
-  if (duration > 0s) {
-    slide_ = Tween::MoveLocal(GetNode(), RestingPosition(), duration).Ease(Ease::Linear);
-  } else {
+  glide_.Kill();
+  face_->SetShift(Vec2{0});
+  if (duration <= 0s) {
     GetNode().SetLocalPosition(RestingPosition());
+    return;
   }
+  const Vec2 to = RestingPosition();
+  slide_ = Tween::MoveLocal(GetNode(), to, duration).Ease(Ease::Linear);
+  if (duration >= style::Motion::kPieceMove) return;
+  // The tile arrives within a few frames, and is ready for the next tap; its face takes as long as the eye needs to
+  // follow it, and eases out. Both are reckoned from the same start, whichever of the two steps first.
+  const double share = duration / style::Motion::kPieceMove;
+  glide_ = Tween::Run(*this, style::Motion::kPieceMove, [this, from, seenFrom, to, share](float progress) {
+             const Vec2 tile = glm::mix(from, to, std::min(1.0f, static_cast<float>(progress / share)));
+             const Vec2 seen = glm::mix(seenFrom, to, Eased(style::Motion::kPieceEase, progress));
+             face_->SetShift(seen - tile);
+           }).Ease(Ease::Linear);
 }
 
 Tween TileController::Lift() {

@@ -12,7 +12,7 @@ class TileController : public Small::PuzzleTile {
  public:
   TileController(int number, const FieldState& state, const Small::BoardGeometry& geometry, BoardLook look);
 
-  /// At once when the duration is not positive.
+  /// At once when the duration is not positive. A slide shorter than a piece's move shows as one.
   void SlideTo(Cell cell, Seconds duration);
 
   int Number() const { return number_; }
@@ -30,8 +30,8 @@ class TileController : public Small::PuzzleTile {
   int number_;
   Cell solvedCell_;
   BoardLook look_;
-  Ref<Node> mark_;
-  Tween slide_;
+  Ref<Node> face_, mark_;
+  Tween slide_, glide_;
 };
 
 }  // namespace zen::SlidingPuzzle

@@ -4,6 +4,7 @@
 #include "engine/canvas/box.h"
 #include "engine/canvas/label.h"
 #include "games/small/twenty48/rules/field_state.h"
+#include "ui/style/motion.h"
 
 namespace zen::Twenty48 {
 
@@ -16,7 +17,7 @@ struct TileLayers {
 class TileController : public Component {
  public:
   /// How long each of its animations takes.
-  static constexpr Seconds kSpeed = 110ms;
+  static constexpr Seconds kSpeed = style::Motion::kPieceMove;
 
   explicit TileController(int score) : score_(score) {}
 
