@@ -35,6 +35,7 @@ void Support(Node& list, std::optional<std::string> subject) {
 }
 
 Label& Version(Node& page) {
+  style::Spacer(page);
   const auto version = fmt::format("{} ({})", Slot<Device>().appVersion, BuildNumber::GetBuildNumber());
   auto& label = style::Text(page, version, style::Type::Caption, style::Tone::SoftInk);
   style::Sized(label.GetNode(), {.height = style::kTouchSize}).SetName("version");

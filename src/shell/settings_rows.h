@@ -12,7 +12,7 @@ namespace zen::SettingsRows {
 style::VantorToggle& Sound(Node& list);
 /// The rows `support`, `terms` and `privacy`. Without a subject, the mail to support has the default one.
 void Support(Node& list, std::optional<std::string> subject = std::nullopt);
-/// The label `version`, such as "1.2.3 (456)".
+/// The label `version`, such as "1.2.3 (456)", at the foot of the page.
 Label& Version(Node& page);
 
 }  // namespace zen::SettingsRows

@@ -14,7 +14,6 @@ void LobbySettingsScreen::Build(Node& root) {
   SettingsRows::Sound(general);
   style::LinkRow(general, "invite", "group_add", "Invite a friend", [this] { OnClickInviteFriend(); });
   SettingsRows::Support(style::ListCard(page));
-  style::Spacer(page);
   SettingsRows::Version(page).GetNode().Add<Button>([this] { OnClickDebugButton(); });
 }
 
