@@ -288,7 +288,7 @@ Routine SudokuController::EndGame(bool won) {
   if (won) PlaySound(Clips::gameWinSmallClip);
   {
     const InputLock lock(*Navigation());
-    view_->Animations().PlayEndGameAnimation(view_->CurrentSelected());
+    view_->Animations().PlayEndGameAnimation(view_->CurrentSelected(), won);
     co_await Delay(1600ms);
     view_->DeselectAllBlocks();
   }

@@ -5,12 +5,16 @@
 #include "engine/core/waits.h"
 #include "games/sudoku/rules/moves.h"
 #include "games/sudoku/themes/theme_manager.h"
+#include "ui/style/metrics.h"
 
 namespace zen::Sudoku {
 namespace {
 
 constexpr auto kRowStep = 25ms, kRingStep = 50ms;
 constexpr int kOutermostRing = 8;
+constexpr float kShakeReach = style::Dp(10);
+constexpr auto kShakeTime = 420ms;
+constexpr int kShakeSwings = 4;
 
 }  // namespace
 
@@ -36,12 +40,13 @@ Routine SudokuFieldAnimations::Ripple(int center, std::vector<int> cells) {
   }
 }
 
-Routine SudokuFieldAnimations::PlayEndGameAnimation(std::optional<int> center) {
+Routine SudokuFieldAnimations::PlayEndGameAnimation(std::optional<int> center, bool won) {
   if (!center) co_return Log::Info("Can't Play End Game Animation because CurrentSelectedBlock == null.");
+  if (!won) Tween::Shake(GetNode(), {kShakeReach, 0}, kShakeTime, kShakeSwings);
   for (int ring = 0; ring <= kOutermostRing; ++ring) {
     for (const int index : SudokuFieldMask::GetRingBlocksIndexes(*center, ring)) {
       AnimateBlock(index, Flash::Opaque);
-      if (ring > 0) grid_->GetBlock(index).AnimateWave();
+      if (won && ring > 0) grid_->GetBlock(index).AnimateWave();
     }
     co_await Delay(kRingStep);
   }
