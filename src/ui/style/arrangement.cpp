@@ -1,10 +1,48 @@
 #include "ui/style/arrangement.h"
 
+#include "engine/canvas/box.h"
 #include "engine/canvas/fitters.h"
 #include "engine/canvas/layers.h"
 #include "engine/canvas/scroll_view.h"
 
 namespace zen::style {
+namespace {
+
+constexpr float kFadeHeight = Dp(28);
+
+/// Shows each fade only while there is more to scroll to on its side.
+class EdgeFades : public Component {
+ public:
+  EdgeFades(Node& top, Node& bottom) : top_(top), bottom_(bottom) {}
+
+ private:
+  void OnCreate() override { view_ = GetNode().Require<ScrollView>(); }
+  void OnLateUpdate() override {
+    top_->SetActive(view_->Offset() > 1);
+    bottom_->SetActive(view_->Offset() < view_->MaxOffset() - 1);
+  }
+
+  Ref<Node> top_, bottom_;
+  Ref<ScrollView> view_;
+};
+
+/// Opaque at the edge of `view` that `outward` points to, and clear where the rows are read.
+Node& EdgeFade(Node& view, Tone ground, Vec2 outward) {
+  const Vec2 edge = outward.y > 0 ? Anchor::kTop : Anchor::kBottom;
+  Node& fade = view.AddChild(outward.y > 0 ? "top fade" : "bottom fade");
+  fade.SetAnchors({0, edge.y}, {1, edge.y}).SetPivot(edge).SetHeight(kFadeHeight);
+  auto& box = fade.Add<Box>();
+  Paint(box, ground);
+  const auto follow = [&box, outward] {
+    box.SetGradient(Gradient{.to = box.GetColor().WithAlpha(0), .direction = -outward});
+  };
+  follow();
+  if (auto* skin = view.GetInParents<Skin>()) skin->Changed.Connect(box, follow);
+  fade.SetActive(false);
+  return fade;
+}
+
+}  // namespace
 
 Node& Column(Node& parent, const LinearStyle& arrangement) {
   return parent.AddChild("column").Add<ColumnLayout>(arrangement).GetNode();
@@ -25,6 +63,13 @@ Node& ScrollColumn(Node& parent, const LinearStyle& arrangement) {
   view.Require<Mask>().SetInsets(Insets::Sides(-kMargin, 0));
   content.Add<ColumnLayout>(arrangement).SetPadding({.top = Dp(4), .bottom = kSmallGap});
   return content;
+}
+
+void FadeEdges(Node& column, Tone ground) {
+  auto* scroll = column.GetInParents<ScrollView>();
+  if (!scroll) return;
+  Node& view = scroll->GetNode();
+  view.Add<EdgeFades>(EdgeFade(view, ground, {0, 1}), EdgeFade(view, ground, {0, -1}));
 }
 
 Node& Spacer(Node& parent, float weight) {

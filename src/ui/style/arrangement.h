@@ -4,6 +4,7 @@
 #include "engine/canvas/linear_layout.h"
 #include "engine/scene/node.h"
 #include "ui/style/metrics.h"
+#include "ui/style/palette.h"
 
 namespace zen::style {
 
@@ -15,6 +16,9 @@ Node& Row(Node& parent, const LinearStyle& arrangement = {.spacing = kGap});
 Node& EvenRow(Node& parent, float spacing = kGap);
 /// A column that takes the spare height, and scrolls when its children need more. Returns the column.
 Node& ScrollColumn(Node& parent, const LinearStyle& arrangement = {.spacing = kGap});
+
+/// Lets the rows of a `ScrollColumn` fade out at each edge beyond which there are more, over a ground of that tone.
+void FadeEdges(Node& column, Tone ground);
 
 /// Takes a share of the spare room of a row or a column.
 Node& Spacer(Node& parent, float weight = 1);

@@ -57,6 +57,7 @@ void ThemePopup::Build(Node& root) {
   style::PopupHeader(card, style::Term("Text/Themes_Title"), [this] { Close(); });
   Node& list = style::ScrollColumn(card, {});
   scrollRect_ = list.GetInParents<ScrollView>();
+  style::FadeEdges(list, style::Tone::Card);
   // Half of the next row shows that there are more.
   style::Sized(scrollRect_->GetNode(), {.height = (MaxVisibleItems + 0.6f) * kRowHeight, .minHeight = 0});
 

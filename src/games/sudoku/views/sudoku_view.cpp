@@ -49,6 +49,7 @@ void SudokuView::BuildButtons(const ViewPlaces& places) {
   Tool(places.tools, "erase", "backspace", "Text/MainScreen_Erase", EraseButtonClicked);
   pencilMark_ = PencilMark(Tool(places.tools, "notes", "edit", "Text/MainScreen_Notes", PencilButtonClicked));
   hintMarks_ = HintMarks(Tool(places.tools, "hint", "lightbulb", "Text/MainScreen_Hint", HintButtonClicked), session_);
+  style::EvenCaptions(places.tools);
 }
 
 void SudokuView::OnCreate() {

@@ -30,7 +30,8 @@ HintMarks::HintMarks(const style::Disc& button, std::shared_ptr<const GameSessio
   Node& disc = button.face.GetNode();
   hintCount_->GetNode().SetName("hints left");
   hintAdObj_ = disc.AddChild("hint video");
-  hintAdObj_->Pin(Anchor::kBottomRight, Vec2{Dp(22)}, {Dp(8), -Dp(2)});
+  // On the other shoulder from the count, which stays in sight beside it.
+  hintAdObj_->Pin(Anchor::kTopLeft, Vec2{Dp(22)}, {Dp(3) - Dp(8), Dp(8) - Dp(3)});
   style::Fill(*hintAdObj_, Tone::Highlight, Box::kPill);
   style::Symbol(*hintAdObj_, "play_arrow", Tone::OnHighlight, Dp(16));
   hintButtonAnimation_ = disc.Add<HintButtonAnimation>(std::move(session));

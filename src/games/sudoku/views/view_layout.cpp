@@ -41,7 +41,8 @@ ViewPlaces Portrait(Node& root) {
   Node& tools = EvenRow(page, 0);
   Sized(page.AddChild("gap"), {.height = Dp(6), .flexibleHeight = 1});
   Node& pad = Sized(page.AddChild("pad"), {.flexibleHeight = 0});
-  Spacer(page, 1.2f);
+  // With the padding, a margin under the pad however tall the board grows.
+  Sized(Spacer(page, 1.2f), {.height = Dp(8), .flexibleHeight = 1.2f});
   return {back, menus, status, tools, board, pad, 9};
 }
 

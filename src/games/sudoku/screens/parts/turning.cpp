@@ -50,9 +50,11 @@ SplitPage Split(Node& root) {
     return style::Column(parent, {.spacing = spacing, .justify = Justify::Center});
   };
   Node& page = TurningPage(root);
-  LayAcrossInLandscape(root, page);
-  Node& top = style::Sized(centred(page, 0), {.flexibleHeight = 1});
-  return {style::TopBar(top), style::Sized(centred(top, 0), {.flexibleHeight = 1}), centred(page, style::kGap)};
+  // The bar spans both columns, so that its ends stay at the corners of a wide window.
+  const style::Bar bar = style::TopBar(page);
+  Node& body = style::Sized(centred(page, style::kGap), {.flexibleHeight = 1});
+  LayAcrossInLandscape(root, body);
+  return {bar, style::Sized(centred(body, 0), {.flexibleHeight = 1}), centred(body, style::kGap)};
 }
 
 }  // namespace zen::Sudoku
