@@ -1,7 +1,9 @@
 #include "games/sudoku/views/board_grid.h"
 
+#include "engine/animation/tween.h"
 #include "engine/canvas/layers.h"
 #include "games/sudoku/themes/theme_applier.h"
+#include "games/sudoku/themes/theme_manager.h"
 #include "ui/style/cards.h"
 
 namespace zen::Sudoku {
@@ -11,6 +13,7 @@ using style::Dp;
 
 constexpr float kRadius = Dp(12);
 constexpr float kThinLine = Dp(1), kThickLine = Dp(2);
+constexpr auto kFlashTime = 900ms;
 
 /// The lines that part its node into `parts` by `parts` squares.
 class GridLines : public Surface {
@@ -37,6 +40,7 @@ void BoardGrid::Build(Node& node) {
   auto& frame = node.Add<Surface>(kWhite, kRadius);
   frame.SetShadow({.color = kBlack.WithAlpha(0.14f), .offset = {0, -Dp(2)}, .blur = Dp(6)});
   ThemeApplier::Keep(frame, &Theme::gridColor, &Theme::gridMaterial);
+  frame_ = frame;
 
   cells_ = node.AddChild("cells");
   cells_->Stretch(Insets::All(kThickLine));
@@ -51,6 +55,13 @@ void BoardGrid::Build(Node& node) {
   ThemeApplier::Keep(lines.Add<GridLines>(9, kThinLine), &Theme::gridLightColor, &Theme::gridLightMaterial);
   ThemeApplier::Keep(lines.Add<GridLines>(3, kThickLine), &Theme::gridColor, &Theme::gridMaterial);
   node.Add<SudokuDragDetector>();
+}
+
+void BoardGrid::FlashFrame(Color color) const {
+  const Color rest = CurrentTheme().gridColor;
+  Tween::KillAll(*frame_);
+  frame_->SetColor(color);
+  Tween::Tint(*frame_, rest, kFlashTime).Ease(Ease::InQuad);
 }
 
 std::optional<int> BoardGrid::BlockAt(Vec2 point) const {

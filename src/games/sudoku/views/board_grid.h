@@ -14,6 +14,9 @@ class BoardGrid : public Component {
   /// The cell under that window point.
   std::optional<int> BlockAt(Vec2 point) const;
 
+  /// Lights the frame in that colour, which then fades back into the theme's.
+  void FlashFrame(Color color) const;
+
   /// A finger has come down on that cell, or has slid onto it.
   Signal<int> BlockTouched;
 
@@ -21,6 +24,7 @@ class BoardGrid : public Component {
   void Build(Node& node) override;
 
   Ref<Node> cells_;
+  Ref<Graphic> frame_;
   std::vector<Ref<Block>> blocks_;
 };
 

@@ -42,7 +42,10 @@ Routine SudokuFieldAnimations::Ripple(int center, std::vector<int> cells) {
 
 Routine SudokuFieldAnimations::PlayEndGameAnimation(std::optional<int> center, bool won) {
   if (!center) co_return Log::Info("Can't Play End Game Animation because CurrentSelectedBlock == null.");
-  if (!won) Tween::Shake(GetNode(), {kShakeReach, 0}, kShakeTime, kShakeSwings);
+  if (!won) {
+    Tween::Shake(GetNode(), {kShakeReach, 0}, kShakeTime, kShakeSwings);
+    grid_->FlashFrame(CurrentTheme().warningColor);
+  }
   for (int ring = 0; ring <= kOutermostRing; ++ring) {
     for (const int index : SudokuFieldMask::GetRingBlocksIndexes(*center, ring)) {
       AnimateBlock(index, Flash::Opaque);

@@ -18,7 +18,7 @@ class SudokuFieldAnimations : public Component {
   /// Outward over the groups that the digit in that cell has completed.
   void CheckAndAnimateLinesAndRegions(const DataGame& board, int center);
   /// Outward over the whole board. A solved board's digits hop as the wave passes; a lost one shakes its head first,
-  /// and its digits stay still.
+  /// its frame flares in the warning colour, and its digits stay still.
   Routine PlayEndGameAnimation(std::optional<int> center, bool won = true);
   void AnimateBlock(int index, Flash flash) const;
 

@@ -39,10 +39,10 @@ ViewPlaces Portrait(Node& root) {
   Node& board = room.AddChild("board").Add<AspectFitter>().GetNode();
   Sized(page.AddChild("gap"), {.height = Dp(10), .flexibleHeight = 1});
   Node& tools = EvenRow(page, 0);
-  Sized(page.AddChild("gap"), {.height = Dp(6), .flexibleHeight = 1});
+  Sized(page.AddChild("gap"), {.height = Dp(10), .flexibleHeight = 1});
   Node& pad = Sized(page.AddChild("pad"), {.flexibleHeight = 0});
   // With the padding, a margin under the pad however tall the board grows.
-  Sized(Spacer(page, 1.2f), {.height = Dp(8), .flexibleHeight = 1.2f});
+  Sized(Spacer(page, 1.2f), {.height = Dp(10), .flexibleHeight = 1.2f});
   return {back, menus, status, tools, board, pad, 9};
 }
 
