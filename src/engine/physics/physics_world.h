@@ -9,7 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/physics/body.h"
-#include "engine/world/camera.h"
+#include "engine/world/ray.h"
 
 namespace zen {
 

@@ -3,16 +3,10 @@
 #include <optional>
 
 #include "engine/canvas/graphic.h"
+#include "engine/world/ray.h"
 #include "engine/world/transform.h"
 
 namespace zen {
-
-/// A half-line in the world.
-struct Ray {
-  Vec3 origin{0}, direction{0, 0, 1};
-
-  Vec3 At(float distance) const { return origin + direction * distance; }
-};
 
 /// Looks along its node's +z, with its transform's place and turn, in perspective. It draws the world into the whole
 /// window at its node's place in the drawing order: over what comes before it, such as a background, and under what
