@@ -34,8 +34,9 @@ void Transform::Turn(Vec3 axis, float degrees) {
   SetEuler(EulerOf(TurnOf(euler_) * AboutAxis(unit, degrees)));
 }
 
-glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 matrix(TurnOf(euler_));
+const glm::mat4& Transform::LocalMatrix() const {
+  if (local_) return *local_;
+  glm::mat4& matrix = local_.emplace(TurnOf(euler_));
   matrix[0] *= scale_.x;
   matrix[1] *= scale_.y;
   matrix[2] *= scale_.z;
@@ -85,6 +86,7 @@ void Transform::Place(const glm::mat4& world) {
 void Transform::Set(Vec3& member, Vec3 value) {
   if (member == value) return;
   member = value;
+  local_.reset();
   if (IsRunning()) GetNode().InvalidatePicture();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/geometry.h"
@@ -29,7 +31,7 @@ class Transform : public Component {
   /// Turns it about one of its own axes. About its own z, only the third angle changes.
   void Turn(Vec3 axis, float degrees);
 
-  glm::mat4 LocalMatrix() const;
+  const glm::mat4& LocalMatrix() const;
   /// That of the nearest transform above, or the identity.
   glm::mat4 ParentMatrix() const;
   glm::mat4 WorldMatrix() const { return ParentMatrix() * LocalMatrix(); }
@@ -62,6 +64,8 @@ class Transform : public Component {
   void Place(const glm::mat4& world);
 
   Vec3 position_, euler_, scale_;
+  /// Made from the three on first use.
+  mutable std::optional<glm::mat4> local_;
 };
 
 /// The transform of a node, or null.
