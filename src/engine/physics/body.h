@@ -18,9 +18,10 @@ class PhysicsWorld;
 enum class Motion { Static, Kinematic, Dynamic };
 
 /// A rigid body in the physics world, made of convex pieces in its node's own units, and scaled with its node. It
-/// joins the world on its node or above it, or else the stage's, whenever both run. A dynamic body moves its node;
-/// any other follows its node. A static body that is moved is put in its new place; one that moves on its way, such
-/// as a turning maze, is kinematic, so that it pushes what it meets. Bodies never fall asleep.
+/// joins the world on its node or above it, or else the stage's, whenever both run. A dynamic body moves its node,
+/// to within a thousandth of a unit, so that a body at rest leaves the picture alone; any other follows its node. A
+/// static body that is moved is put in its new place; one that moves on its way, such as a turning maze, is kinematic,
+/// so that it pushes what it meets. Bodies never fall asleep.
 class Body : public Component {
  public:
   explicit Body(Motion motion = Motion::Static, float mass = 1);

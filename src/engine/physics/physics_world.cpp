@@ -13,6 +13,19 @@ namespace {
 constexpr float kStepSeconds = std::chrono::duration<float>(PhysicsWorld::kStep).count();
 /// Bullet keeps this much room around a hull; a box keeps it inside its size.
 constexpr float kHullMargin = 0.01f;
+/// Without it, a ball that never sleeps never rolls to a stop.
+constexpr float kRollingFriction = 0.001f;
+/// A body at rest still trembles by less than this. Its node moves only once the body has gone farther, so that a
+/// still world is not drawn again.
+constexpr float kLeastMove = 1e-3f;
+
+bool HasMoved(const btTransform& from, const btTransform& to) {
+  if (from.getOrigin().distance2(to.getOrigin()) > kLeastMove * kLeastMove) return true;
+  for (int row = 0; row < 3; ++row) {
+    if ((from.getBasis()[row] - to.getBasis()[row]).length2() > kLeastMove * kLeastMove) return true;
+  }
+  return false;
+}
 
 Vec3 ScaleOf(const glm::mat4& place) {
   return {glm::length(Vec3(place[0])), glm::length(Vec3(place[1])), glm::length(Vec3(place[2]))};
@@ -146,6 +159,7 @@ void PhysicsWorld::Join(Body& body) {
   info.m_startWorldTransform = pose;
   info.m_friction = body.friction_;
   info.m_restitution = body.bounciness_;
+  info.m_rollingFriction = kRollingFriction;
   simulated->body = std::make_unique<btRigidBody>(info);
   btRigidBody& rigid = *simulated->body;
   if (body.motion_ == Motion::Kinematic)
@@ -242,7 +256,7 @@ void PhysicsWorld::MoveNodes() {
     if (!body || body->motion_ != Motion::Dynamic) continue;
     Body::Simulated& simulated = *body->simulated_;
     const btTransform& pose = simulated.body->getWorldTransform();
-    if (pose == simulated.written) continue;
+    if (!HasMoved(simulated.written, pose)) continue;
     simulated.written = pose;
     auto& transform = body->GetNode().Require<Transform>();
     transform.SetWorldPose(FromBullet(pose.getOrigin()), TurnOf(pose));

@@ -17,8 +17,8 @@ class DirectionalLight : public Component {
   void SetAmbient(Color ambient);
 
  private:
-  Color light_{0.75f, 0.73f, 0.7f};
-  Color ambient_{0.45f, 0.46f, 0.5f};
+  Color light_{0.8f, 0.77f, 0.72f};
+  Color ambient_{0.56f, 0.55f, 0.56f};
 };
 
 }  // namespace zen

@@ -88,6 +88,20 @@ TEST_F(PhysicsTest, GravityTurnsAndVelocitiesAreSetAndZeroed) {
   EXPECT_NEAR(ball.Velocity().y, 0, 1e-4f);
 }
 
+// A ball at rest still trembles, and may creep along by less than a millimetre a second.
+TEST_F(PhysicsTest, BallsAtRestLeaveThePictureAlmostAlone) {
+  Solid(world_, {0, -1, 0}).Add<Body>().AddBox({5, 0.5f, 5});
+  for (int index = 0; index < 3; ++index) Ball(world_, {static_cast<float>(index), 1, 0});
+  RunFrames(600);
+  Slot<Stage>().TakePictureChange();
+  int drawn = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    RunFrames();
+    drawn += Slot<Stage>().TakePictureChange() ? 1 : 0;
+  }
+  EXPECT_LE(drawn, 2);
+}
+
 TEST_F(PhysicsTest, AFastBallDoesNotPassThroughAThinWall) {
   physics_.SetGravity({0, 0, 0});
   Solid(world_, {5, 0, 0}).Add<Body>().AddBox({0.05f, 2, 2});

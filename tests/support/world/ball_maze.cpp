@@ -40,7 +40,7 @@ BallMaze BuildBallMaze(Node& parent, std::uint64_t seed, int balls) {
   auto& physics = root.Add<PhysicsWorld>();
   Node& eye = Solid(root, "camera", {2.5f, 5, -33}, {6.9f, -4.3f, 0});
   auto& camera = eye.Add<Camera>(42);
-  Solid(root, "sun", Vec3{0}, {50, 30, 0}).Add<DirectionalLight>(Color{0.7f, 0.68f, 0.64f}, Color{0.5f, 0.5f, 0.53f});
+  Solid(root, "sun", Vec3{0}, {50, 30, 0}).Add<DirectionalLight>();
   BallMaze maze{root, physics, camera, {}, {}};
 
   Solid(root, "back", {0, 2, kHalfDepth + 0.1f}).Add<MeshRenderer>(PlateMesh({7, 12}), kBack);
