@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/block_puzzle/rules/game_logic.h"
+
+namespace zen::BlockPuzzle {
+
+/// A game as it is saved after every step. An empty field means that no game is in progress.
+struct GameStateBlocks {
+  static constexpr std::string_view kStoredName = "Kerrowa.GameStateBlocks";
+
+  GameStateBlocks() = default;
+  explicit GameStateBlocks(GameLogic::Mode mode) { Custom.Mode = mode; }
+
+  /// Written empty, never read.
+  std::vector<FigureItem> doNoStripListFigureItem;
+  /// One per slot; a placed one has an empty shape.
+  std::vector<FigureItem> figures;
+  /// '1' for a brick, the top row first: cell (x, y) at x + X·(Y − 1 − y).
+  std::string field;
+  /// The marked bricks of the board.
+  std::vector<MarkPoint> Marks;
+  int Score = 0;
+  /// Placements made.
+  int Moves = 0;
+  /// Banks dealt.
+  int BankNumber = 0;
+  GameLogic::CustomModeData Custom;
+
+  /// 1 for a brick, line feeds skipped.
+  std::vector<int> GetField() const;
+  void SetField(const std::vector<int>& cells);
+  std::vector<FigureItem> GetFigures() const { return figures; }
+  void SetFigures(std::vector<FigureItem> items) { figures = std::move(items); }
+  bool IsActiveState() const { return !field.empty(); }
+
+  void Fields(auto& f) {
+    std::vector<FigureItem> none;
+    f("doNoStripListFigureItem", none);
+    f("figures", figures);
+    f("field", field);
+    f("Marks", Marks);
+    f("Score", Score);
+    f("Moves", Moves);
+    f("BankNumber", BankNumber);
+    f("Custom", Custom);
+  }
+};
+
+}  // namespace zen::BlockPuzzle

@@ -1,0 +1,13 @@
+#include "games/block_puzzle/rules/stored_records.h"
+
+namespace zen::BlockPuzzle {
+
+SavesManager::SavesManager()
+    : UserInfo(std::make_shared<UserData>(), "user", false),
+      CurrentGameState(std::make_shared<GameStateBlocks>(), "game", false),
+      StatsInfo(std::make_shared<UserStats>(), "stats", false) {}
+
+SettingsManager::SettingsManager(GameOptionsData optionsDefault)
+    : GameOptions(std::make_shared<GameOptionsData>(optionsDefault), "data", false) {}
+
+}  // namespace zen::BlockPuzzle
