@@ -9,10 +9,16 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
 
-if(ZENTILE_SANITIZE)
+if(ZENTILE_SANITIZE AND ZENTILE_THREAD_SANITIZE)
+  message(FATAL_ERROR "The thread sanitizer cannot run beside the address sanitizer: choose one.")
+elseif(ZENTILE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+elseif(ZENTILE_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

@@ -9,6 +9,7 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/painter.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/jobs.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/scene/stage.h"
@@ -73,6 +74,7 @@ void Driver::RequireRunning() const {
 
 void Driver::RunFrame() {
   Slot<WebRequests>().WaitForAnswers();
+  Slot<Jobs>().WaitForResults();
   meter_.Measure([this] {
     Slot<FrameLoop>().RunFrame();
     return Slot<Clock>().FrameCount() % paintInterval_ == 0 && display_.Refresh();
@@ -95,6 +97,7 @@ void Driver::Pause(Seconds span) {
   loop.SetFocused(false);
   loop.SetPaused(true);
   Slot<WebRequests>().WaitForAnswers();
+  Slot<Jobs>().WaitForResults();
   Slot<Clock>().Skip(span);
   loop.SetPaused(false);
   loop.SetFocused(true);

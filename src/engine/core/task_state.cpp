@@ -31,6 +31,7 @@ void TaskState::Cancel() {
   if (!IsPending()) return;
   const auto keepAlive = shared_from_this();
   status_ = TaskStatus::Cancelled;
+  OnCancel();
   for (auto& continuation : std::exchange(continuations_, {})) {
     if (Runtime::Exists()) Slot<Scheduler>().Post(std::move(continuation));
   }

@@ -19,7 +19,7 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
  public:
   TaskState() = default;
   /// A failure that nobody asked about goes to the log here.
-  ~TaskState();
+  virtual ~TaskState();
   TaskState(const TaskState&) = delete;
   TaskState& operator=(const TaskState&) = delete;
 
@@ -39,6 +39,10 @@ class TaskState : public std::enable_shared_from_this<TaskState> {
   /// Called by the coroutine at each wait; false when it goes straight on. One that was cancelled while running
   /// ends here.
   bool Await(std::coroutine_handle<> frame, TaskState& awaited);
+
+ protected:
+  /// Lets a task whose work is not a coroutine stop that work, before its awaiters hear that it was cancelled.
+  virtual void OnCancel() {}
 
  private:
   void Resume();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/frame_loop.h"
+#include "engine/core/jobs.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/web_requests.h"
 
@@ -41,6 +42,7 @@ void EngineTest::Restart() {
 void EngineTest::RunFrames(int count) {
   for (int frame = 0; frame < count; ++frame) {
     Slot<WebRequests>().WaitForAnswers();
+    Slot<Jobs>().WaitForResults();
     Slot<FrameLoop>().RunFrame();
   }
 }

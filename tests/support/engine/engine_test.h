@@ -27,7 +27,7 @@ class EngineTest : public testing::Test, public Object {
   /// Quits, and starts a new engine at the same date and time, on the same data folder.
   void Restart();
 
-  /// Before each frame, the web requests in flight are given time to finish.
+  /// Before each frame, the web requests and the jobs under way are given time to finish.
   static void RunFrames(int count = 1);
   static void RunFor(Seconds span);
   /// For waiting on another thread, such as a server's: runs frames until `condition` holds; false if it never does.
