@@ -24,8 +24,8 @@ struct RayHit {
 /// give the same places, to the bit. Build one for a level and destroy it with the level.
 class PhysicsWorld : public Component {
  public:
-  /// A hundred and twentieth of a second: two steps to a frame of the virtual clock.
-  static constexpr Ticks kStep = Clock::kVirtualFrame / 2;
+  /// A sixtieth of a second: a step to a frame of the virtual clock.
+  static constexpr Ticks kStep = Clock::kVirtualFrame;
 
   explicit PhysicsWorld(Vec3 gravity = {0, -9.81f, 0});
   ~PhysicsWorld() override;

@@ -55,15 +55,15 @@ TEST_F(PhysicsTest, TheSameStartAndClockGiveTheSamePlacesToTheBit) {
 
 TEST_F(PhysicsTest, StepsAreWholeTicksOfGameTime) {
   RunFrames(60);
-  EXPECT_EQ(physics_.StepCount(), 120);
+  EXPECT_EQ(physics_.StepCount(), 60);
   Slot<Clock>().SetTimeScale(0.25);
   RunFrames(60);
-  EXPECT_EQ(physics_.StepCount(), 150);
+  EXPECT_EQ(physics_.StepCount(), 75);
   physics_.SetEnabled(false);
   RunFrames(10);
   physics_.SetEnabled(true);
-  RunFrames(4);
-  EXPECT_EQ(physics_.StepCount(), 152) << "a world that was off does not catch up";
+  RunFrames(8);
+  EXPECT_EQ(physics_.StepCount(), 77) << "a world that was off does not catch up";
 }
 
 TEST_F(PhysicsTest, GravityTurnsAndVelocitiesAreSetAndZeroed) {
@@ -151,7 +151,7 @@ TEST_F(PhysicsTest, NodesDestroyedWhileTheWorldStepsLeaveItSafely) {
   auto& trigger = Solid(world_, {0, -1, 0}).Add<Trigger>(Vec3{5, 0.5f, 5});
   Body& doomed = Ball(world_, {0, 0, 0});
   Body& kept = Ball(world_, {3, 0, 0});
-  // Two steps in a frame: the first finds it, and its destruction waits for the end of the frame.
+  // Its destruction waits for the end of the frame.
   trigger.Entered.Connect(*this, [&](Body& body) {
     if (&body == &doomed) body.GetNode().Destroy();
   });
