@@ -16,6 +16,9 @@ namespace {
 constexpr int kCandidates = 729, kConstraints = 324;
 enum Kind { kCell, kRow, kColumn, kBox };
 
+/// From the weakest on; each takes in those before it.
+enum class Techniques { HiddenSingles, Singles, LockedCandidates, Pairs, Patterns };
+
 struct Tables {
   int constraintsOf[kCandidates][4];
   int candidatesOf[kConstraints][9];
@@ -43,12 +46,21 @@ class Solver {
         if (puzzle[cell] != '.' && puzzle[cell] != '1' + digit) Remove(cell * 9 + digit);
       }
     }
+    // The givens rule out their digit in sight, whichever singles are looked for.
+    for (int given = 0; given < kCandidates; ++given) {
+      if (puzzle[given / 9] != '1' + given % 9) continue;
+      for (int candidate = 0; candidate < kCandidates; ++candidate) {
+        if (Clash(given, candidate)) Remove(candidate);
+      }
+    }
   }
 
-  /// Size 1 is singles alone; 2 adds locked candidates and pairs; 3 adds triples, fish and XY-wings.
-  std::string SolveWith(int size) {
-    while (Cover(1, Reach::Singles) || (size >= 2 && (Cover(1, Reach::House) || Cover(2, Reach::House))) ||
-           (size >= 3 && (Cover(2, Reach::Grid) || XyWing() || Cover(3, Reach::Grid)))) {
+  std::string SolveWith(Techniques techniques) {
+    const auto uses = [&](Techniques least) { return techniques >= least; };
+    while (Cover(1, uses(Techniques::Singles) ? Reach::Singles : Reach::HiddenSingles) ||
+           (uses(Techniques::LockedCandidates) && Cover(1, Reach::House)) ||
+           (uses(Techniques::Pairs) && Cover(2, Reach::House)) ||
+           (uses(Techniques::Patterns) && (Cover(2, Reach::Grid) || XyWing() || Cover(3, Reach::Grid)))) {
     }
     std::string grid(81, '.');
     for (int candidate = 0; candidate < kCandidates; ++candidate) {
@@ -58,7 +70,8 @@ class Solver {
   }
 
  private:
-  enum class Reach { Singles, House, Grid };
+  /// Hidden singles are the last candidates of a digit in a house; the other singles those of a cell.
+  enum class Reach { HiddenSingles, Singles, House, Grid };
 
   int Left(int constraint) const { return 9 - removedFrom_[constraint]; }
 
@@ -79,9 +92,10 @@ class Solver {
   /// When the candidates of `size` constraints of one kind lie within `size` constraints of another, those are used up.
   bool Cover(int size, Reach reach) {
     bool progress = false;
-    for (int base = 0; base < kConstraints; ++base) {
-      if (reach == Reach::Singles ? Left(base) != 1 || std::exchange(placed_[base], true) : Left(base) == 1) continue;
-      if (Left(base) > std::max(size, reach == Reach::Singles || size > 1 ? 1 : 3)) continue;
+    const bool singles = reach == Reach::Singles || reach == Reach::HiddenSingles;
+    for (int base = reach == Reach::HiddenSingles ? 81 : 0; base < kConstraints; ++base) {
+      if (singles ? Left(base) != 1 || std::exchange(placed_[base], true) : Left(base) == 1) continue;
+      if (Left(base) > std::max(size, singles || size > 1 ? 1 : 3)) continue;
       for (const Kind kind : {kCell, kRow, kColumn, kBox}) {
         const bool isFish = size > 1 && kind != kCell && base >= 81;
         if (kind != base / 81 && (!isFish || reach == Reach::Grid)) progress |= Grow({base}, kind, size);
@@ -168,13 +182,22 @@ std::vector<Level> ReadLevels(const std::string& difficulty) {
 
 struct Difficulty {
   std::string name;
-  int levels, givens, techniques;
+  int levels, givens;
+  /// Each level needs at least the first, and the second solves it.
+  Techniques least, most;
+  /// Of the levels, those that need the most.
+  int leastPercentNeedingMost;
 };
 
 void PrintTo(const Difficulty& difficulty, std::ostream* out) { *out << difficulty.name; }
 
+using enum Techniques;
 const Difficulty kDifficulties[] = {
-    {"Easy", 1092, 38, 1}, {"Medium", 844, 30, 1}, {"Hard", 706, 25, 2}, {"Expert", 1050, 23, 3}};
+    {"Easy", 1092, 38, HiddenSingles, Singles, 0},
+    {"Medium", 844, 30, Singles, LockedCandidates, 25},
+    {"Hard", 706, 25, LockedCandidates, Pairs, 0},
+    {"Expert", 1050, 23, Patterns, Patterns, 100},
+};
 
 class ShippedLevelsTest : public EngineTest, public testing::WithParamInterface<Difficulty> {};
 
@@ -182,13 +205,17 @@ TEST_P(ShippedLevelsTest, EachNeedsExactlyItsTechniquesAndNoGuess) {
   const Difficulty& difficulty = GetParam();
   const auto levels = ReadLevels(difficulty.name);
   ASSERT_EQ(std::ssize(levels), difficulty.levels);
+  const auto weaker = [](Techniques techniques) { return static_cast<Techniques>(static_cast<int>(techniques) - 1); };
+  int needingMost = 0;
   for (const auto& [puzzle, solution] : levels) {
     ASSERT_EQ(puzzle.size(), 81u);
     ASSERT_EQ(81 - std::ranges::count(puzzle, '.'), difficulty.givens) << puzzle;
     Solver solver(puzzle);
-    if (difficulty.techniques > 1) ASSERT_NE(solver.SolveWith(difficulty.techniques - 1), solution) << puzzle;
-    ASSERT_EQ(solver.SolveWith(difficulty.techniques), solution) << puzzle;
+    if (difficulty.least > HiddenSingles) ASSERT_NE(solver.SolveWith(weaker(difficulty.least)), solution) << puzzle;
+    needingMost += solver.SolveWith(weaker(difficulty.most)) != solution;
+    ASSERT_EQ(solver.SolveWith(difficulty.most), solution) << puzzle;
   }
+  EXPECT_GE(needingMost * 100, difficulty.leastPercentNeedingMost * difficulty.levels);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ShippedLevelsTest, testing::ValuesIn(kDifficulties), testing::PrintToStringParamName());

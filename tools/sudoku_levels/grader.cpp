@@ -20,7 +20,8 @@ class Pencil {
 
   bool Apply(Skill skill) {
     if (Subsets(1)) return true;
-    if (skill >= Skill::Pairs && (LockedCandidates() || Subsets(2))) return true;
+    if (skill >= Skill::LockedCandidates && LockedCandidates()) return true;
+    if (skill >= Skill::Pairs && Subsets(2)) return true;
     return skill >= Skill::Patterns && (Subsets(3) || Fish(2) || Fish(3) || XyWings());
   }
 
@@ -114,11 +115,34 @@ class Pencil {
   std::array<Mask, kCells> marks_{};
 };
 
+/// Without pencil marks: a digit goes where no digit in sight keeps it out, as long as that is one place of a house.
+bool SolvesByHiddenSingles(Grid grid) {
+  const auto fits = [&](int cell, int digit) {
+    return grid[cell] == 0 &&
+           std::ranges::none_of(kEveryCell, [&](int peer) { return grid[peer] == digit && ArePeers(cell, peer); });
+  };
+  for (bool placed = true; placed;) {
+    placed = false;
+    for (const House& house : kHouses) {
+      for (int digit = 1; digit <= kSide; ++digit) {
+        const auto place = std::ranges::find_if(house, [&](int cell) { return fits(cell, digit); });
+        if (place == house.end() || std::any_of(place + 1, house.end(), [&](int cell) { return fits(cell, digit); })) {
+          continue;
+        }
+        grid[*place] = digit;
+        placed = true;
+      }
+    }
+  }
+  return std::ranges::count(grid, 0) == 0;
+}
+
 }  // namespace
 
 Skill Grade(const Grid& puzzle) {
+  if (SolvesByHiddenSingles(puzzle)) return Skill::HiddenSingles;
   Pencil pencil(puzzle);
-  for (const Skill skill : {Skill::Singles, Skill::Pairs, Skill::Patterns}) {
+  for (const Skill skill : {Skill::Singles, Skill::LockedCandidates, Skill::Pairs, Skill::Patterns}) {
     while (pencil.Apply(skill)) continue;
     if (pencil.IsSolved()) return skill;
   }

@@ -6,8 +6,12 @@ namespace zen::levels {
 
 /// What a player must know to solve a puzzle.
 enum class Skill {
+  /// Placing a digit where it has the only place left in its row, column or box.
+  HiddenSingles,
+  /// Also a cell's only digit left.
   Singles,
-  /// Locked candidates, and naked and hidden pairs.
+  LockedCandidates,
+  /// Naked and hidden pairs too.
   Pairs,
   /// Triples, X-wings, swordfish and XY-wings.
   Patterns,

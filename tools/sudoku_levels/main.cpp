@@ -1,12 +1,15 @@
 // Makes the sudoku levels. The same seed gives the same levels; daily challenges pick theirs by number, so the shipped
-// ones must not change.
+// ones change only when a difficulty is made anew on purpose.
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -21,14 +24,26 @@ struct Difficulty {
   const char* name;
   int levels;
   int givens;
-  Skill skill;
+  /// What a level may need at least and at most.
+  Skill least, most;
+  /// When not 0, every so many levels need the most, from the last of the first so many on, and the others the least.
+  int mostEvery;
+  /// Where its draws begin in the stream of the seed, so that one difficulty can be made anew without changing the
+  /// others. Easy, Hard and Expert begin where they did when all four were made in one stream; Medium, made anew,
+  /// far beyond them all.
+  std::uint64_t firstDraw;
+
+  bool Takes(int level, Skill skill) const {
+    if (mostEvery == 0) return least <= skill && skill <= most;
+    return skill == (level % mostEvery == mostEvery - 1 ? most : least);
+  }
 };
 
 constexpr Difficulty kDifficulties[] = {
-    {"Easy", 1092, 38, Skill::Singles},
-    {"Medium", 844, 30, Skill::Singles},
-    {"Hard", 706, 25, Skill::Pairs},
-    {"Expert", 1050, 23, Skill::Patterns},
+    {"Easy", 1092, 38, Skill::HiddenSingles, Skill::Singles, 0, 0},
+    {"Medium", 844, 30, Skill::Singles, Skill::LockedCandidates, 3, std::uint64_t{1} << 40},
+    {"Hard", 706, 25, Skill::LockedCandidates, Skill::Pairs, 0, 232512},
+    {"Expert", 1050, 23, Skill::Patterns, Skill::Patterns, 0, 820848},
 };
 
 /// Empties cells in a random order while the solution stays the only one. Fails when that ends above `givens`.
@@ -54,20 +69,22 @@ std::string Text(const Grid& grid) {
   return text;
 }
 
-std::string MakeLevel(const Difficulty& difficulty, Random& random) {
+std::string MakeLevel(const Difficulty& difficulty, int level, Random& random) {
   while (true) {
     const Grid solution = RandomSolution(random);
     const auto puzzle = Dig(solution, difficulty.givens, random);
-    if (puzzle && Grade(*puzzle) == difficulty.skill) return Text(*puzzle) + ' ' + Text(solution);
+    if (puzzle && difficulty.Takes(level, Grade(*puzzle))) return Text(*puzzle) + ' ' + Text(solution);
   }
 }
 
-bool WriteLevels(const Difficulty& difficulty, const std::filesystem::path& folder, Random& random) {
+bool WriteLevels(const Difficulty& difficulty, const std::filesystem::path& folder, int seed) {
+  Random random(seed);
+  random.Skip(difficulty.firstDraw);
   const auto path = folder / fmt::format("{}.txt", difficulty.name);
   std::ofstream file(path);
-  for (int level = 1; level <= difficulty.levels && file; ++level) {
-    file << MakeLevel(difficulty, random) << '\n';
-    fmt::print(stderr, "\r{}: {} of {}", difficulty.name, level, difficulty.levels);
+  for (int level = 0; level < difficulty.levels && file; ++level) {
+    file << MakeLevel(difficulty, level, random) << '\n';
+    fmt::print(stderr, "\r{}: {} of {}", difficulty.name, level + 1, difficulty.levels);
   }
   const bool written = static_cast<bool>(file.flush());
   fmt::print(stderr, "{}\n", written ? "" : "Cannot write " + path.string());
@@ -80,13 +97,15 @@ bool WriteLevels(const Difficulty& difficulty, const std::filesystem::path& fold
 int main(int argc, char** argv) {
   std::string folder;
   int seed = 1;
+  std::vector<std::string> only;
   CLI::App program("Makes the sudoku levels.");
   program.add_option("folder", folder, "Where the four files go")->required()->check(CLI::ExistingDirectory);
   program.add_option("--seed", seed, "The shipped levels come from seed 1");
+  program.add_option("--only", only, "Makes only the difficulties of these names");
   CLI11_PARSE(program, argc, argv);
 
-  zen::Random random(seed);
   for (const auto& difficulty : zen::levels::kDifficulties) {
-    if (!zen::levels::WriteLevels(difficulty, folder, random)) return 1;
+    if (!only.empty() && std::ranges::count(only, difficulty.name) == 0) continue;
+    if (!zen::levels::WriteLevels(difficulty, folder, seed)) return 1;
   }
 }

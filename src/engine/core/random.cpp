@@ -10,8 +10,16 @@ Random::Random() {
   state_ = std::uniform_int_distribution<std::uint64_t>()(system);
 }
 
+namespace {
+
+constexpr std::uint64_t kStep = 0x9E3779B97F4A7C15;
+
+}  // namespace
+
+void Random::Skip(std::uint64_t draws) { state_ += draws * kStep; }
+
 std::uint64_t Random::Bits() {
-  std::uint64_t bits = state_ += 0x9E3779B97F4A7C15;
+  std::uint64_t bits = state_ += kStep;
   bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
   bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
   return bits ^ bits >> 31;

@@ -16,6 +16,8 @@ class Random {
   explicit Random(std::uint64_t seed) : state_(seed) {}
 
   void Seed(std::uint64_t seed) { state_ = seed; }
+  /// Goes on as if so many draws had been made.
+  void Skip(std::uint64_t draws);
 
   std::uint64_t Bits();
   /// From 0 to 1, both included.

@@ -46,5 +46,12 @@ TEST_F(RandomTest, ASeedRepeatsTheDrawsButNoIdentifier) {
   EXPECT_EQ(Guid::Parse(first.ToString()), first);
 }
 
+TEST_F(RandomTest, SkippingDrawsGoesOnAsDrawingThemWould) {
+  Random drawn(5), skipped(5);
+  for (int draw = 0; draw < 1000; ++draw) drawn.Bits();
+  skipped.Skip(1000);
+  EXPECT_EQ(skipped.Bits(), drawn.Bits());
+}
+
 }  // namespace
 }  // namespace zen
