@@ -1,5 +1,10 @@
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <map>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/placement.h"
@@ -8,6 +13,8 @@ namespace zen {
 namespace {
 
 constexpr Rect kWholePicture{{0, 0}, {1, 1}};
+/// How far, in pixels, a smooth mesh fades out beyond its outline.
+constexpr float kFringe = 1;
 /// Larger glyphs are placed on whole pixels: nobody could tell, and they would crowd the atlas.
 constexpr float kLargestShiftedSize = 40;
 
@@ -152,7 +159,7 @@ void DrawList::AddMesh(const Mesh& mesh) {
     look.source = Vertex::Source::Picture;
     texture = UsePicture(mesh.picture, bounds.Size() * scale_, window);
   }
-  const std::size_t first = vertices_.size();
+  const std::size_t first = vertices_.size(), firstIndex = indices_.size();
   for (const auto& [position, color, uv] : mesh.vertices) {
     look.position = state_.transform * position;
     look.color = Premultiplied(color);
@@ -162,6 +169,94 @@ void DrawList::AddMesh(const Mesh& mesh) {
   for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
     const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
     if (std::max({a, b, c}) < mesh.vertices.size()) AddTriangle(first + a, first + b, first + c);
+  }
+  if (mesh.edges == MeshEdges::Smooth) AddFringe(first, firstIndex);
+}
+
+// The outline is where the edges lie that only one triangle has. It moves in by half a pixel, and a strip a pixel wide
+// fades from it to nothing outside, so that an edge on a pixel's border stays crisp; a convex corner gets a wedge
+// between the strips of its two edges. In pixels, so it holds at any scale.
+void DrawList::AddFringe(std::size_t first, std::size_t firstIndex) {
+  // Corners at the same place are one corner, whichever triangles they belong to.
+  std::unordered_map<std::uint64_t, std::uint32_t> places;
+  const auto place = [&](std::size_t vertex) {
+    const Vec2 position = vertices_[vertex].position;
+    const std::uint64_t key =
+        std::uint64_t{std::bit_cast<std::uint32_t>(position.x)} << 32 | std::bit_cast<std::uint32_t>(position.y);
+    return places.try_emplace(key, static_cast<std::uint32_t>(vertex)).first->second;
+  };
+  struct Edge {
+    std::uint32_t from = 0, to = 0;
+    int uses = 0;
+  };
+  // By the places of its ends, the lower first. The inside lies on the left of from -> to.
+  std::map<std::pair<std::uint32_t, std::uint32_t>, Edge> edges;
+  for (std::size_t i = firstIndex; i + 2 < indices_.size(); i += 3) {
+    std::array corners{indices_[i], indices_[i + 1], indices_[i + 2]};
+    const Vec2 a = vertices_[corners[0]].position, b = vertices_[corners[1]].position;
+    const Vec2 c = vertices_[corners[2]].position;
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (!(std::abs(area) > 1e-6f)) continue;
+    if (area < 0) std::swap(corners[1], corners[2]);
+    for (std::size_t side = 0; side < 3; ++side) {
+      const std::uint32_t from = corners[side], to = corners[(side + 1) % 3];
+      const std::uint32_t p = place(from), q = place(to);
+      Edge& edge = edges[{std::min(p, q), std::max(p, q)}];
+      if (edge.uses++ == 0) edge = {from, to, 1};
+    }
+  }
+
+  struct Side {
+    std::uint32_t from, to;
+    Vec2 outward;
+  };
+  struct Corner {
+    std::uint32_t vertex = 0;
+    int arriving = 0, leaving = 0;
+    Vec2 in{0}, out{0};
+    Vec2 inset{0};
+  };
+  std::vector<Side> outline;
+  std::unordered_map<std::uint32_t, Corner> corners;
+  for (const auto& [ends, edge] : edges) {
+    const Vec2 along = vertices_[edge.to].position - vertices_[edge.from].position;
+    if (edge.uses != 1 || !(glm::length(along) > 0)) continue;
+    const Vec2 outward = glm::normalize(Vec2{along.y, -along.x});
+    outline.push_back({edge.from, edge.to, outward});
+    Corner& end = corners[place(edge.to)];
+    end = {edge.to, end.arriving + 1, end.leaving, outward, end.out};
+    Corner& start = corners[place(edge.from)];
+    start.leaving += 1;
+    start.out = outward;
+  }
+  // A corner where more than two edges of the outline meet stays where it is.
+  for (auto& [where, corner] : corners) {
+    const float bend = 1 + glm::dot(corner.in, corner.out);
+    if (corner.arriving != 1 || corner.leaving != 1 || !(bend > 0.1f)) continue;
+    corner.inset = -(corner.in + corner.out) / bend * (kFringe / 2);
+  }
+  for (std::size_t vertex = first; vertex < vertices_.size(); ++vertex) {
+    if (const auto corner = corners.find(place(vertex)); corner != corners.end()) {
+      vertices_[vertex].position += corner->second.inset;
+    }
+  }
+
+  const auto outside = [&](std::uint32_t vertex, Vec2 outward) {
+    Vertex faded = vertices_[vertex];
+    faded.position += outward * kFringe;
+    faded.color = {};
+    vertices_.push_back(faded);
+    return static_cast<std::uint32_t>(vertices_.size() - 1);
+  };
+  for (const auto& [from, to, outward] : outline) {
+    const std::uint32_t farTo = outside(to, outward), farFrom = outside(from, outward);
+    AddTriangle(from, farFrom, farTo);
+    AddTriangle(from, farTo, to);
+  }
+  for (const auto& [where, corner] : corners) {
+    const bool isConvex = corner.in.x * corner.out.y - corner.in.y * corner.out.x > 0;
+    if (corner.arriving != 1 || corner.leaving != 1 || !isConvex) continue;
+    AddTriangle(corner.vertex, outside(corner.vertex, corner.in), outside(corner.vertex, corner.out));
   }
 }
 

@@ -90,12 +90,17 @@ struct MeshVertex {
   Vec2 uv{0};
 };
 
-/// Free triangles, three indices each. Their edges are not smoothed.
+/// A smooth edge fades out over the pixel that it runs through. The outline is where the edges of the triangles are
+/// that no other triangle shares, so triangles that meet must share their two corners there.
+enum class MeshEdges { Hard, Smooth };
+
+/// Free triangles, three indices each.
 struct Mesh {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
   /// Optional; the vertices' colours tint it.
   Picture picture;
+  MeshEdges edges = MeshEdges::Hard;
 };
 
 /// The area of the window that drawing is confined to, in pixels. By default, all of it.

@@ -98,6 +98,39 @@ TEST_F(DrawingTest, PicturesStandUprightAndShowTheirWindowAndSector) {
   EXPECT_TRUE(Is(59, 80, kRed) && Is(80, 80, kWhite) && Is(70, 70, kWhite));
 }
 
+TEST_F(DrawingTest, ASmoothMeshFadesOutAcrossItsOutlineAndNowhereInside) {
+  // A square of two triangles, turned so that every edge is slanted.
+  const auto square = [](Vec2 corner, MeshEdges edges) {
+    Mesh mesh{.edges = edges};
+    for (const Vec2 offset : {Vec2{0, 0}, Vec2{40, 10}, Vec2{30, 50}, Vec2{-10, 40}}) {
+      mesh.vertices.push_back({corner + offset, kRed});
+    }
+    mesh.indices = {0, 1, 2, 0, 2, 3};
+    return mesh;
+  };
+  list_.AddMesh(square({15.3f, 5}, MeshEdges::Smooth));
+  list_.AddMesh(square({60.3f, 40}, MeshEdges::Hard));
+  Capture();
+  const auto isBetween = [](Pixel pixel) { return pixel.g > 20 && pixel.g < 235 && pixel.r == 255; };
+  const auto betweenInRow = [&](int y, int from, int to) {
+    int count = 0;
+    for (int x = from; x < to; ++x) count += isBetween(At(x, y)) ? 1 : 0;
+    return count;
+  };
+  // Each slanted edge crosses a row in a pixel or two of partial cover; the hard square has none.
+  for (int y = 12; y < 44; y += 4) {
+    EXPECT_GE(betweenInRow(y, 0, 30), 1) << y;
+    EXPECT_GE(betweenInRow(y, 30, 60), 1) << y;
+    EXPECT_LE(betweenInRow(y, 0, 60), 4) << y;
+    EXPECT_EQ(betweenInRow(y + 35, 55, 100), 0) << y;
+  }
+  // Inside, along the diagonal where the triangles meet, there is no seam.
+  for (float step = 0.1f; step < 0.9f; step += 0.1f) {
+    const Vec2 point = glm::mix(Vec2{15.3f, 5}, Vec2{45.3f, 55}, step);
+    EXPECT_TRUE(Is(static_cast<int>(point.x), static_cast<int>(point.y), kRed)) << step;
+  }
+}
+
 TEST_F(DrawingTest, AScaleAnimationUsesFewRastersAndEndsCrisp) {
   const Picture icon = Picture::Load("art/logo.svg");
   const auto draw = [&](float scale) {
