@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/drawing_order.h"
+#include "engine/canvas/hit_shape.h"
 #include "engine/canvas/input_capture.h"
 #include "engine/canvas/layers.h"
 #include "engine/scene/stage.h"
@@ -27,14 +28,21 @@ HitMap::HitMap() {
     if (RunningOn<PointerTarget>(*node).empty() || (capture && !node->IsWithin(capture->GetNode()))) continue;
     const auto* touchArea = node->Get<TouchArea>();
     const Rect area = touchArea && touchArea->IsEnabled() ? touchArea->Around(node->LocalRect()) : node->LocalRect();
-    targets_.push_back({node, toWorld.Inverse(), area, surroundings.state.clip.rect});
+    const auto* shape = node->Get<HitShape>();
+    targets_.push_back({node, toWorld.Inverse(), area, surroundings.state.clip.rect,
+                        shape && shape->IsEnabled() ? std::optional(shape->Outline()) : std::nullopt});
   }
+}
+
+bool HitMap::Target::Covers(Vec2 point) const {
+  if (!clip.Contains(point)) return false;
+  const Vec2 local = toLocal * point;
+  return area.Contains(local) && (!shape || shape->Contains((local - area.min) / area.Size()));
 }
 
 Node* HitMap::At(Vec2 point) const {
   const auto top = std::find_if(targets_.rbegin(), targets_.rend(), [point](const Target& target) {
-    return target.clip.Contains(point) && target.area.Contains(target.toLocal * point) && !target.node->IsDoomed() &&
-           !IsSwitchedOff(*target.node);
+    return target.Covers(point) && !target.node->IsDoomed() && !IsSwitchedOff(*target.node);
   });
   return top == targets_.rend() ? nullptr : top->node;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/canvas/pointer_handlers.h"
+#include "engine/graphics/polygon.h"
 #include "engine/scene/node.h"
 
 namespace zen {
@@ -24,6 +26,10 @@ class HitMap {
     Node* node;
     Affine toLocal;
     Rect area, clip;
+    /// From a `HitShape`: in fractions of the area.
+    std::optional<Polygon> shape;
+
+    bool Covers(Vec2 point) const;
   };
 
   std::vector<Target> targets_;
