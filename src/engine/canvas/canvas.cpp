@@ -18,6 +18,18 @@ float Canvas::ScaleAt(const Node& node) {
 }
 
 float Canvas::ScaleFactor() const {
+  if (sizing_ == CanvasSizing::FollowsWindow) return FollowingScale();
+  const Vec2 scales = WindowSize() / Size();
+  return std::min(scales.x, scales.y);
+}
+
+Vec2 Canvas::Size() const {
+  if (sizing_ == CanvasSizing::FollowsWindow) return WindowSize() / FollowingScale();
+  if (!fixedSize_) fixedSize_ = WindowSize() / FollowingScale();
+  return *fixedSize_;
+}
+
+float Canvas::FollowingScale() const {
   const Vec2 window = WindowSize();
   const bool turned = turns_ && window.x >= window.y && reference_.x < reference_.y;
   const Vec2 scales = window / (turned ? Vec2{reference_.y, reference_.x} : reference_);
@@ -25,11 +37,19 @@ float Canvas::ScaleFactor() const {
 }
 
 void Canvas::SetReferenceSize(Vec2 size) {
-  if (SetMeasure(reference_, glm::max(size, Vec2{1}))) Fit();
+  if (!SetMeasure(reference_, glm::max(size, Vec2{1}))) return;
+  fixedSize_.reset();
+  Fit();
 }
 
 void Canvas::SetTurnsWithWindow(bool turns) {
   if (SetMeasure(turns_, turns)) Fit();
+}
+
+void Canvas::SetSizing(CanvasSizing sizing) {
+  if (!SetMeasure(sizing_, sizing)) return;
+  fixedSize_.reset();
+  Fit();
 }
 
 void Canvas::Build(Node& node) {
@@ -46,7 +66,7 @@ void Canvas::Fit() {
   const float scale = ScaleFactor();
   const Node* parent = node.Parent();
   const float outerScale = parent ? ScaleAt(*parent) : 1;
-  node.Pin(Anchor::kCenter, WindowSize() / scale).SetScale(scale / outerScale);
+  node.Pin(Anchor::kCenter, Size()).SetScale(scale / outerScale);
 }
 
 }  // namespace zen

@@ -34,6 +34,29 @@ TEST_F(LayoutTest, TheCanvasCoversAnyWindowAndIsNeverSmallerThanAPhone) {
   }
 }
 
+TEST_F(LayoutTest, AFixedCanvasKeepsItsSizeAndLayoutAndIsCentredInAnyWindow) {
+  auto& canvas = root_.Require<Canvas>();
+  Slot<Stage>().SetWindowSize({360, 720});
+  canvas.SetSizing(CanvasSizing::Fixed);
+  Node& board = Place(root_, {0, 400}, {1080, 1080}, "board");
+  ForceLayout();
+  const Rect boardInCanvas = board.LocalToParent().Bounds(board.LocalRect());
+  const struct {
+    Vec2 window;
+    Vec2 corner;
+    float scale;
+  } cases[] = {{{720, 1440}, {0, 0}, 2.0f / 3}, {{540, 720}, {90, 0}, 1.0f / 3}, {{360, 1440}, {0, 360}, 1.0f / 3}};
+  for (const auto& [window, corner, scale] : cases) {
+    Slot<Stage>().SetWindowSize(window);
+    EXPECT_TRUE(LiesAt(root_, corner, Vec2{1080, 2160} * scale)) << window.x;
+    EXPECT_EQ(root_.Size(), Vec2(1080, 2160));
+    EXPECT_EQ(board.LocalToParent().Bounds(board.LocalRect()), boardInCanvas);
+  }
+  canvas.SetSizing(CanvasSizing::FollowsWindow);
+  EXPECT_TRUE(LiesAt(root_, {0, 0}, {360, 1440}));
+  EXPECT_EQ(root_.Size(), Vec2(1080, 4320));
+}
+
 TEST_F(LayoutTest, AColumnKeepsFixedSizesAndSharesTheRestByWeight) {
   Node& column = Place(root_, {0, 0}, {500, 1000});
   column.Add<ColumnLayout>(LinearStyle{.spacing = 10, .padding = Insets::All(50)});
