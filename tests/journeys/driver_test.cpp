@@ -110,6 +110,13 @@ TEST_F(DriverTest, AShotShowsTheScreen) {
   EXPECT_EQ(shot.At(20, 700), Pixel::From(kWhite));
 }
 
+TEST_F(DriverTest, TheSKeyTakesAScreenshotIntoTheDataFolder) {
+  ASSERT_EQ(Ask("key s")["ok"], true);
+  const auto taken = Files().List(options_.dataFolder / "screenshots");
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(Bitmap::Decode(Files().Read(taken[0])).At(20, 3), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(DriverTest, ACaptureIsUpToDateHoweverSeldomFramesArePainted) {
   Play().PaintEvery(1000);
   Slot<Stage>().Find<Box>()->SetColor(kBlack);

@@ -8,6 +8,7 @@
 
 #include "engine/canvas/input.h"
 #include "engine/canvas/painter.h"
+#include "engine/canvas/screenshots.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/jobs.h"
 #include "engine/core/log.h"
@@ -58,6 +59,7 @@ Driver::~Driver() {
 }
 
 void Driver::Listen() {
+  Slot<Screenshots>().Install([this] { return CaptureShown(); });
   Slot<LogOutput>().Written.Connect(*this, [this](const LogLine& line) {
     if (line.kind == LogKind::Unhandled) exceptions_.push_back(line.text);
   });
@@ -184,6 +186,10 @@ Bitmap Driver::Capture() {
   RequireRunning();
   if (paintInterval_ > 1) display_.Refresh();
   if (display_.List().IsProvisional()) display_.Refresh();
+  return CaptureShown();
+}
+
+Bitmap Driver::CaptureShown() {
   if (!offscreen_) offscreen_.emplace(display_.List());
   return offscreen_->Capture();
 }

@@ -57,6 +57,7 @@ class Driver : public Object {
   void Type(std::string text);
 
   ScreenView Look();
+  /// What the app shows once it has drawn all that has changed.
   Bitmap Capture();
   /// Writes a PNG.
   void Shot(const FilePath& file);
@@ -81,6 +82,8 @@ class Driver : public Object {
 
  private:
   void Listen();
+  /// As the last frame was drawn; for the screenshots that the app takes.
+  Bitmap CaptureShown();
   void RequireRunning() const;
   void RunFrame();
   void TapTopmost(const std::function<bool(const VisibleNode&)>& matches, const std::string& description);

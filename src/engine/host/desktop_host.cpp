@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/device_output.h"
+#include "engine/canvas/screenshots.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/guarded.h"
@@ -57,9 +58,13 @@ DesktopHost::DesktopHost(std::optional<PixelSize> size, const Picture& icon)
   SDL_GL_SetSwapInterval(1);
   Slot<Outside>().Install(std::make_unique<DesktopShell>());
   Slot<Audio>().InstallOutput(OpenDeviceOutput());
+  Slot<Screenshots>().Install([this] { return renderer_.Capture(); });
 }
 
-DesktopHost::~DesktopHost() { Slot<Outside>().Install(nullptr); }
+DesktopHost::~DesktopHost() {
+  Slot<Screenshots>().Install(nullptr);
+  Slot<Outside>().Install(nullptr);
+}
 
 void DesktopHost::Run() {
   auto& loop = Slot<FrameLoop>();
