@@ -65,8 +65,8 @@ class DrawList {
   /// Makes the picture available to the triangles that follow, and gives its corners in their texture.
   Rect UsePicture(const Picture& picture, Vec2 drawnSize, const Rect& window);
   void AddSector(const Placement& placement, const Vertex& look, Sector sector);
-  /// Smooths the outline of the mesh whose vertices and triangles begin there.
-  void AddFringe(std::size_t first, std::size_t firstIndex);
+  /// Smooths the outline of the mesh whose vertices and triangles begin there, moving it in by half a pixel or not.
+  void AddFringe(std::size_t first, std::size_t firstIndex, bool movesIn);
 
   /// Four copies of `look`, to be placed at the lower left, lower right, upper right and upper left.
   std::span<Vertex, 4> AddQuad(const Vertex& look);

@@ -170,13 +170,13 @@ void DrawList::AddMesh(const Mesh& mesh) {
     const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
     if (std::max({a, b, c}) < mesh.vertices.size()) AddTriangle(first + a, first + b, first + c);
   }
-  if (mesh.edges == MeshEdges::Smooth) AddFringe(first, firstIndex);
+  if (mesh.edges != MeshEdges::Hard) AddFringe(first, firstIndex, mesh.edges == MeshEdges::Smooth);
 }
 
-// The outline is where the edges lie that only one triangle has. It moves in by half a pixel, and a strip a pixel wide
-// fades from it to nothing outside, so that an edge on a pixel's border stays crisp; a convex corner gets a wedge
-// between the strips of its two edges. In pixels, so it holds at any scale.
-void DrawList::AddFringe(std::size_t first, std::size_t firstIndex) {
+// The outline is where the edges lie that only one triangle has. It may move in by half a pixel; then a strip a pixel
+// wide fades from it to nothing outside, and a convex corner gets a wedge between the strips of its two edges. In
+// pixels, so it holds at any scale.
+void DrawList::AddFringe(std::size_t first, std::size_t firstIndex, bool movesIn) {
   // Corners at the same place are one corner, whichever triangles they belong to.
   std::unordered_map<std::uint64_t, std::uint32_t> places;
   const auto place = [&](std::size_t vertex) {
@@ -232,7 +232,7 @@ void DrawList::AddFringe(std::size_t first, std::size_t firstIndex) {
   // A corner where more than two edges of the outline meet stays where it is.
   for (auto& [where, corner] : corners) {
     const float bend = 1 + glm::dot(corner.in, corner.out);
-    if (corner.arriving != 1 || corner.leaving != 1 || !(bend > 0.1f)) continue;
+    if (!movesIn || corner.arriving != 1 || corner.leaving != 1 || !(bend > 0.1f)) continue;
     corner.inset = -(corner.in + corner.out) / bend * (kFringe / 2);
   }
   for (std::size_t vertex = first; vertex < vertices_.size(); ++vertex) {

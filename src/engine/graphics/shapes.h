@@ -90,9 +90,16 @@ struct MeshVertex {
   Vec2 uv{0};
 };
 
-/// A smooth edge fades out over the pixel that it runs through. The outline is where the edges of the triangles are
-/// that no other triangle shares, so triangles that meet must share their two corners there.
-enum class MeshEdges { Hard, Smooth };
+/// How a mesh's outline meets the pixels. It is where the edges of the triangles lie that no other triangle shares.
+enum class MeshEdges {
+  Hard,
+  /// Fades over the pixel that the outline runs through, so that an edge on a pixel's border stays crisp. Triangles
+  /// that meet must share their corners there, or the joins show.
+  Smooth,
+  /// Fades over a pixel outside the outline, so the shape looks half a pixel larger. For pieces that overlap without
+  /// sharing corners, as the caps and joints of a line may; where they are opaque, nothing of the joins shows.
+  SmoothOutside,
+};
 
 /// Free triangles, three indices each.
 struct Mesh {

@@ -131,6 +131,25 @@ TEST_F(DrawingTest, ASmoothMeshFadesOutAcrossItsOutlineAndNowhereInside) {
   }
 }
 
+TEST_F(DrawingTest, PiecesThatOverlapWithoutSharingCornersShowNoJoinsWhenSmoothedOutside) {
+  // A bar, and a cap on its right end whose corners are its own.
+  Mesh bar{.vertices = {{{20.3f, 40.3f}, kRed},
+                        {{80.3f, 40.3f}, kRed},
+                        {{80.3f, 60.3f}, kRed},
+                        {{20.3f, 60.3f}, kRed},
+                        {{80.3f, 40.3f}, kRed},
+                        {{90.3f, 50.3f}, kRed},
+                        {{80.3f, 60.3f}, kRed}},
+           .indices = {0, 1, 2, 0, 2, 3, 4, 5, 6},
+           .edges = MeshEdges::SmoothOutside};
+  list_.AddMesh(bar);
+  Capture();
+  for (int y = 41; y < 60; ++y) EXPECT_TRUE(Is(80, y, kRed)) << y;
+  EXPECT_GT(At(50, 60).g, 20);
+  EXPECT_LT(At(50, 60).g, 235);
+  EXPECT_TRUE(Is(50, 59, kRed));
+}
+
 TEST_F(DrawingTest, AScaleAnimationUsesFewRastersAndEndsCrisp) {
   const Picture icon = Picture::Load("art/logo.svg");
   const auto draw = [&](float scale) {
