@@ -224,10 +224,12 @@ void DrawList::AddFringe(std::size_t first, std::size_t firstIndex, bool movesIn
     const Vec2 outward = glm::normalize(Vec2{along.y, -along.x});
     outline.push_back({edge.from, edge.to, outward});
     Corner& end = corners[place(edge.to)];
-    end = {edge.to, end.arriving + 1, end.leaving, outward, end.out};
+    end.vertex = edge.to;
+    end.in = outward;
+    ++end.arriving;
     Corner& start = corners[place(edge.from)];
-    start.leaving += 1;
     start.out = outward;
+    ++start.leaving;
   }
   // A corner where more than two edges of the outline meet stays where it is.
   for (auto& [where, corner] : corners) {

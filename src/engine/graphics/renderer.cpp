@@ -97,7 +97,6 @@ void Renderer::DrawWorld(const WorldPass& pass) {
 
 Bitmap Renderer::Capture() {
   const PixelSize size = list_.Window();
-  Bitmap bitmap(size);
   const GlRenderbuffer pixels, depth;
   glBindRenderbuffer(GL_RENDERBUFFER, pixels.Name());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
@@ -113,6 +112,17 @@ Bitmap Renderer::Capture() {
   }
 
   Draw();
+  return ReadPixels();
+}
+
+Bitmap Renderer::CaptureWindow() {
+  Draw();
+  return ReadPixels();
+}
+
+Bitmap Renderer::ReadPixels() const {
+  const PixelSize size = list_.Window();
+  Bitmap bitmap(size);
   glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
   for (int y = 0; y < size.y / 2; ++y) {
     std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));

@@ -20,9 +20,12 @@ class Renderer {
   void Draw();
   /// Draws what the list holds now into a bitmap.
   Bitmap Capture();
+  /// Draws it into the window, and reads that back before it is shown.
+  Bitmap CaptureWindow();
 
  private:
   void DrawWorld(const WorldPass& pass);
+  Bitmap ReadPixels() const;
 
   const DrawList& list_;
   GLuint program_;

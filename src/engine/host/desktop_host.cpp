@@ -58,7 +58,8 @@ DesktopHost::DesktopHost(std::optional<PixelSize> size, const Picture& icon)
   SDL_GL_SetSwapInterval(1);
   Slot<Outside>().Install(std::make_unique<DesktopShell>());
   Slot<Audio>().InstallOutput(OpenDeviceOutput());
-  Slot<Screenshots>().Install([this] { return renderer_.Capture(); });
+  // Read back from the window: a picture drawn aside in this context can come out cut short.
+  Slot<Screenshots>().Install([this] { return renderer_.CaptureWindow(); });
 }
 
 DesktopHost::~DesktopHost() {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/graphics/draw_list.h"
+#include "engine/host/gl_window.h"
 #include "engine/host/offscreen.h"
 #include "support/engine/engine_test.h"
 
@@ -148,6 +149,14 @@ TEST_F(DrawingTest, PiecesThatOverlapWithoutSharingCornersShowNoJoinsWhenSmoothe
   EXPECT_GT(At(50, 60).g, 20);
   EXPECT_LT(At(50, 60).g, 235);
   EXPECT_TRUE(Is(50, 59, kRed));
+}
+
+TEST_F(DrawingTest, AWindowReadBackShowsWhatACaptureShows) {
+  list_.AddBox({{10, 10}, {90, 60}}, {.fill = kRed, .corners = Corners::All(12)});
+  list_.AddPicture({{20, 70}, {80, 95}}, Picture(Bitmap({6, 6}, Pixel::From(kBlue))));
+  const GlWindow window(WindowKind::Offscreen, "", kWindow);
+  Renderer renderer(list_);
+  EXPECT_EQ(renderer.CaptureWindow().EncodePng(), renderer.Capture().EncodePng());
 }
 
 TEST_F(DrawingTest, AScaleAnimationUsesFewRastersAndEndsCrisp) {
