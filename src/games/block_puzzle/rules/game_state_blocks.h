@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/json_record.h"
 #include "games/block_puzzle/rules/game_logic.h"
 
 namespace zen::BlockPuzzle {
@@ -37,12 +40,29 @@ struct GameStateBlocks {
   void SetFigures(std::vector<FigureItem> items) { figures = std::move(items); }
   bool IsActiveState() const { return !field.empty(); }
 
+  /// Read with a null figure or a null list of marks: not to be played.
+  bool damaged = false;
+
   void Fields(auto& f) {
     std::vector<FigureItem> none;
     f("doNoStripListFigureItem", none);
-    f("figures", figures);
-    f("field", field);
-    f("Marks", Marks);
+    if constexpr (std::is_same_v<std::decay_t<decltype(f)>, JsonRecordReader>) {
+      std::vector<std::optional<FigureItem>> read;
+      std::optional<std::vector<MarkPoint>> marks;
+      f("figures", read);
+      f("field", field);
+      f("Marks", marks);
+      figures.clear();
+      for (auto& figure : read) {
+        if (figure) figures.push_back(std::move(*figure));
+      }
+      damaged = figures.size() != read.size() || !marks;
+      Marks = std::move(marks).value_or(std::vector<MarkPoint>{});
+    } else {
+      f("figures", figures);
+      f("field", field);
+      f("Marks", Marks);
+    }
     f("Score", Score);
     f("Moves", Moves);
     f("BankNumber", BankNumber);
