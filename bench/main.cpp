@@ -1,18 +1,37 @@
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <string>
 
 #include "measurements.h"
 
-int main() {
+/// With names, runs only those measurements.
+int main(int argc, char** argv) {
   using namespace zen::bench;
+  const std::map<std::string, std::function<void()>> measurements{
+      {"start", MeasureStart}, {"idling", MeasureIdling}, {"memory", MeasurePeakMemory}, {"play", MeasurePlay},
+      {"trips", MeasureTrips}, {"world", MeasureWorld},   {"frames", MeasureFrameCost},
+  };
   try {
-    MeasureStart();
-    MeasureIdling();
-    MeasurePeakMemory();
-    MeasurePlay();
-    MeasureTrips();
-    MeasureWorld();
+    if (argc == 1) {
+      MeasureStart();
+      MeasureIdling();
+      MeasurePeakMemory();
+      MeasurePlay();
+      MeasureTrips();
+      MeasureWorld();
+      MeasureFrameCost();
+    }
+    for (int index = 1; index < argc; ++index) {
+      const auto found = measurements.find(argv[index]);
+      if (found == measurements.end()) {
+        std::cerr << "zentile-bench: there is no measurement '" << argv[index] << "'\n";
+        return EXIT_FAILURE;
+      }
+      found->second();
+    }
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::cerr << "zentile-bench: " << error.what() << '\n';

@@ -20,4 +20,7 @@ void MeasureTrips();
 // The engine's own 3-D view and physics, with no app around them.
 void MeasureWorld();
 
+// Scenes of the engine's own.
+void MeasureFrameCost();
+
 }  // namespace zen::bench
