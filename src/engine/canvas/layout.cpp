@@ -1,8 +1,10 @@
 #include "engine/canvas/layout.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
+#include "engine/canvas/fitters.h"
 #include "engine/canvas/layout_pass.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
@@ -11,6 +13,56 @@
 
 namespace zen {
 namespace {
+
+bool TakesPart(const Component& component) {
+  const auto* part = dynamic_cast<const CanvasComponent*>(&component);
+  return part && part->TakesPartInLayout();
+}
+
+/// Whether the node's children are sized and placed by what they ask for.
+bool ArrangesChildren(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return dynamic_cast<const LayoutGroup*>(component.get()) && TakesPart(*component);
+  });
+}
+
+/// Whether the node takes a size of its own choosing, which its parent's pass gives it.
+bool SizesItself(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return (dynamic_cast<const ContentFitter*>(component.get()) ||
+            dynamic_cast<const AspectFitter*>(component.get())) &&
+           TakesPart(*component);
+  });
+}
+
+/// The highest node whose rectangles may follow from what `node` asks for.
+Node& LayoutRootOf(Node& node) {
+  Node* root = &node;
+  while (Node* parent = root->Parent()) {
+    if (!ArrangesChildren(*parent) && !SizesItself(*root)) break;
+    root = parent;
+  }
+  return *root;
+}
+
+/// The roots of the parts of the tree that must be laid out again, none within another, in the order of their first
+/// change: so the resize steps that the passes cause come in the same order every time.
+std::vector<Node*> LayoutRoots(const std::vector<Node*>& changed) {
+  std::vector<Node*> roots;
+  std::unordered_set<Node*> seen;
+  for (Node* node : changed) {
+    Node& root = LayoutRootOf(*node);
+    if (seen.insert(&root).second) roots.push_back(&root);
+  }
+  const auto isCovered = [&](const Node* root) {
+    for (Node* above = root->Parent(); above; above = above->Parent()) {
+      if (seen.contains(above)) return true;
+    }
+    return false;
+  };
+  std::erase_if(roots, [&](const Node* root) { return !root->IsActive() || isCovered(root); });
+  return roots;
+}
 
 /// Alternates layout passes with the resize steps that they cause, until neither has anything left to do.
 class LayoutService : public Object {
@@ -30,22 +82,29 @@ class LayoutService : public Object {
     }
   }
 
+  std::int64_t LaidOut() const { return laidOut_; }
+
  private:
   static constexpr int kMaxRounds = 16;
 
   void Arrange() {
-    if (!stage_.TakeLayoutChange()) return;
+    const std::vector<Node*> changed = stage_.TakeLayoutChanges();
+    if (changed.empty()) return;
     arranging_ = true;
     const ScopeExit done([this] {
       arranging_ = false;
-      // The pass has already dealt with the sizes that it changed itself.
-      stage_.TakeLayoutChange();
+      // The passes have already dealt with the sizes that they changed themselves.
+      stage_.TakeLayoutChanges();
     });
-    pass_.Run(stage_.Root());
+    for (Node* root : LayoutRoots(changed)) {
+      pass_.Run(*root);
+      laidOut_ += static_cast<std::int64_t>(pass_.NodeCount());
+    }
   }
 
   Stage& stage_ = Slot<Stage>();
   LayoutPass pass_;
+  std::int64_t laidOut_ = 0;
   bool arranging_ = false;
   bool delivering_ = false;
   bool warned_ = false;
@@ -92,5 +151,7 @@ SizeRequest LayoutGroup::Largest(Items children) {
 void ForceLayout() { Slot<LayoutService>().Settle(); }
 
 void StartLayoutService() { Slot<LayoutService>(); }
+
+std::int64_t LaidOutNodes() { return Slot<LayoutService>().LaidOut(); }
 
 }  // namespace zen

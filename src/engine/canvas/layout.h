@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <span>
 
@@ -101,5 +102,7 @@ class LayoutGroup : public CanvasComponent {
 void ForceLayout();
 /// Has each frame end with that. A `Canvas` calls it.
 void StartLayoutService();
+/// How many nodes the layout passes have taken in since the engine started: what a change costs.
+std::int64_t LaidOutNodes();
 
 }  // namespace zen

@@ -11,6 +11,8 @@ namespace zen {
 class LayoutPass {
  public:
   void Run(Node& root);
+  /// Of the last pass: the root and its active descendants.
+  std::size_t NodeCount() const { return items_.size(); }
 
  private:
   /// An item's children: first those that its group places, then the free ones.

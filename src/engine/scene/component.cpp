@@ -24,7 +24,7 @@ void Component::SyncRunning() {
   const bool running = enabled_ && (age_ == Age::Created || age_ == Age::Started) && node_->IsActive();
   if (std::exchange(running_, running) == running) return;
   Stage& stage = node_->stage_;
-  stage.InvalidateLayout();
+  stage.InvalidateLayoutOf(*node_);
   if (!running) return Guarded([this] { OnDisable(); });
   if (age_ == Age::Created) stage.starting_.emplace_back(this);
   stage.NoteResize(*this);

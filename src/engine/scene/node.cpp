@@ -58,6 +58,7 @@ void Node::SetParent(Node& parent, Keep keep) {
 
 std::unique_ptr<Node> Node::Detach() {
   InvalidateLayout();
+  if (active_) parent_->InvalidateLayout();
   const auto place = parent_->children_.begin() + SiblingIndex();
   auto self = std::move(*place);
   parent_->children_.erase(place);
@@ -88,8 +89,10 @@ void Node::SetActive(bool active) {
 
 // All the flags change before any component hears of it, so that each finds the tree consistent.
 void Node::SyncActive() {
+  const bool wasActive = active_;
   std::vector<Component*> affected;
   UpdateActive(affected);
+  if (active_ != wasActive) stage_.InvalidateLayoutOf(*this);
   for (Component* component : affected) {
     if (!component->node_->active_) component->StopAllRoutines();
     component->SyncRunning();
@@ -99,7 +102,6 @@ void Node::SyncActive() {
 void Node::UpdateActive(std::vector<Component*>& affected) {
   const bool active = activeSelf_ && (!parent_ || parent_->active_);
   if (std::exchange(active_, active) == active) return;
-  stage_.InvalidateLayout();
   for (const auto& component : components_) affected.push_back(component.get());
   for (const auto& child : children_) child->UpdateActive(affected);
 }
@@ -119,7 +121,7 @@ void Node::InvalidatePicture() const {
 }
 
 void Node::InvalidateLayout() const {
-  if (active_) stage_.InvalidateLayout();
+  if (active_) stage_.InvalidateLayoutOf(*this);
 }
 
 Node* Node::Find(std::string_view name, Search search) const {
@@ -131,7 +133,10 @@ Node* Node::Find(std::string_view name, Search search) const {
   return nullptr;
 }
 
-void Node::OnMoved() { InvalidatePicture(); }
+void Node::OnMoved() {
+  if (active_) stage_.NoteRearranged();
+  InvalidatePicture();
+}
 
 void Node::OnSizeChanged() {
   InvalidateLayout();

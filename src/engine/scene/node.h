@@ -158,6 +158,8 @@ std::vector<std::unique_ptr<Node>> children_;
 bool activeSelf_ = true;
 bool active_ = true;
 bool doomed_ = false;
+/// Listed among the stage's layout changes.
+mutable bool layoutDue_ = false;
 }
 ;
 

@@ -92,6 +92,25 @@ void Stage::NoteResize(Component& component) {
   if (component.wants_.resized && !std::exchange(component.resizeDue_, true)) resized_.emplace_back(component);
 }
 
+void Stage::InvalidateLayoutOf(const Node& node) {
+  pictureChanged_ = true;
+  ++arrangement_;
+  if (!std::exchange(node.layoutDue_, true)) layoutChanges_.emplace_back(node);
+}
+
+// A node lists itself from its const members, but the stage owns every node.
+std::vector<Node*> Stage::TakeLayoutChanges() {
+  std::vector<Node*> changed;
+  changed.reserve(layoutChanges_.size());
+  for (const auto& reference : std::exchange(layoutChanges_, {})) {
+    const Node* node = reference.Get();
+    if (!node) continue;
+    node->layoutDue_ = false;
+    changed.push_back(const_cast<Node*>(node));
+  }
+  return changed;
+}
+
 bool Stage::DeliverResizes() {
   const Components due = std::exchange(resized_, {});
   for (const auto& component : due) {

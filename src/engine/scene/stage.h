@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -45,11 +46,17 @@ class Stage : public Object {
   std::size_t NodeCount() const { return nodeCount_; }
 
   void InvalidatePicture() { pictureChanged_ = true; }
-  void InvalidateLayout() { layoutChanged_ = pictureChanged_ = true; }
+  /// The whole stage is to be laid out again.
+  void InvalidateLayout() { InvalidateLayoutOf(root_); }
+  /// What the layout must look at again: the node, and as far up as what its size may change.
+  void InvalidateLayoutOf(const Node& node);
   /// Whether anything has looked different since the last call.
   bool TakePictureChange() { return std::exchange(pictureChanged_, false); }
-  /// Whether any size, child or active flag has changed since the last call.
-  bool TakeLayoutChange() { return std::exchange(layoutChanged_, false); }
+  /// The nodes whose size, children, active flag or layout components have changed since the last call, each once.
+  std::vector<Node*> TakeLayoutChanges();
+  /// Changes whenever a node moves, changes size, or is added, removed, switched on or off: what is hit may differ.
+  std::uint64_t Arrangement() const { return arrangement_; }
+  void NoteRearranged() { ++arrangement_; }
   /// Runs the resize steps that are due, and tells whether there were any. The layout calls it between its passes.
   bool DeliverResizes();
 
@@ -75,7 +82,8 @@ class Stage : public Object {
   std::size_t nodeCount_ = 0;
   int buildDepth_ = 0;
   bool pictureChanged_ = true;
-  bool layoutChanged_ = true;
+  std::vector<Ref<const Node>> layoutChanges_;
+  std::uint64_t arrangement_ = 0;
   Components built_, starting_, updating_, lateUpdating_, resized_, removed_;
   std::vector<Ref<Node>> doomed_;
   std::map<std::string, Template> scenes_;

@@ -143,6 +143,52 @@ TEST_F(LayoutTest, AGridOfGivenCellsReflowsWithItsWidth) {
   EXPECT_TRUE(LiesAt(*grid.Children()[4], {20, 0}, {100, 50}));
 }
 
+/// Every rectangle below `node`, in world space.
+std::vector<Rect> RectsBelow(const Node& node) {
+  std::vector<Rect> rects{node.WorldRect()};
+  for (const auto& child : node.Children()) {
+    if (!child->IsActive()) continue;
+    const auto below = RectsBelow(*child);
+    rects.insert(rects.end(), below.begin(), below.end());
+  }
+  return rects;
+}
+
+TEST_F(LayoutTest, AChangeLaysOutOnlyWhatItCanMoveAndPlacesItAsAWholePassWould) {
+  Node& column = root_.AddChild("column");
+  column.Add<ColumnLayout>(LinearStyle{.spacing = 20});
+  auto& title = Sized(column, {}).Add<Label>("Board");
+  Node& grid = Sized(column, {.flexibleHeight = 1});
+  grid.Add<GridLayout>(GridStyle{.columns = 9});
+  std::vector<Label*> digits;
+  for (int cell = 0; cell < 81; ++cell) digits.push_back(&grid.AddChild("cell").Add<Label>("1"));
+  Node& clock = Place(root_, {0, 1800}, {300, 100}, "clock");
+  auto& time = clock.Add<Label>("00:00");
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    std::int64_t laidOut;
+  } cases[] = {
+      {"a label of a fixed size", [&] { time.SetText("00:01"); }, 1},
+      {"a label in a grid, in a column", [&] { digits[40]->SetText("12345"); }, 84},
+      {"the column's first row", [&] { title.SetText("A longer title"); }, 84},
+      {"a cell switched off", [&] { digits[3]->GetNode().SetActive(false); }, 83},
+      {"a cell switched on again", [&] { digits[3]->GetNode().SetActive(true); }, 84},
+  };
+  RunFrames();
+  for (const auto& [change, make, laidOut] : cases) {
+    const std::int64_t before = LaidOutNodes();
+    make();
+    RunFrames();
+    EXPECT_EQ(LaidOutNodes() - before, laidOut) << change;
+    const auto rects = RectsBelow(root_);
+    Slot<Stage>().InvalidateLayout();
+    ForceLayout();
+    EXPECT_EQ(RectsBelow(root_), rects) << change;
+  }
+}
+
 class Resizer : public Component {
  public:
   explicit Resizer(std::function<void()> step) : step_(std::move(step)) {}
