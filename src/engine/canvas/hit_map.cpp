@@ -1,11 +1,13 @@
 #include "engine/canvas/hit_map.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas/drawing_order.h"
 #include "engine/canvas/hit_shape.h"
 #include "engine/canvas/input_capture.h"
 #include "engine/canvas/layers.h"
+#include "engine/core/clock.h"
 #include "engine/scene/stage.h"
 
 namespace zen {
@@ -16,16 +18,28 @@ bool IsSwitchedOff(const Node& node) {
   return (raycaster && !raycaster->IsEnabled()) || (node.Parent() && IsSwitchedOff(*node.Parent()));
 }
 
+bool IsCapturedAway(const Node& node) {
+  const InputCapture* capture = InputCapture::Current();
+  return capture && !node.IsWithin(capture->GetNode());
+}
+
+struct LatestHitMap {
+  std::optional<HitMap> map;
+  std::int64_t frame = -1;
+  std::uint64_t arrangement = 0;
+  std::int64_t builds = 0;
+};
+
 }  // namespace
 
 HitMap::HitMap() {
+  ++Slot<LatestHitMap>().builds;
   if (Slot<Stage>().IsLoadPending()) return;
   const auto placed = NodesInDrawingOrder();
-  const InputCapture* capture = InputCapture::Current();
   for (const auto& [node, surroundings] : placed) {
     const Affine& toWorld = surroundings.state.transform;
     if (!surroundings.takesPointers || glm::determinant(toWorld.linear) == 0) continue;
-    if (RunningOn<PointerTarget>(*node).empty() || (capture && !node->IsWithin(capture->GetNode()))) continue;
+    if (RunningOn<PointerTarget>(*node).empty() || IsCapturedAway(*node)) continue;
     const auto* touchArea = node->Get<TouchArea>();
     const Rect area = touchArea && touchArea->IsEnabled() ? touchArea->Around(node->LocalRect()) : node->LocalRect();
     const auto* shape = node->Get<HitShape>();
@@ -40,9 +54,26 @@ bool HitMap::Target::Covers(Vec2 point) const {
   return area.Contains(local) && (!shape || shape->Contains((local - area.min) / area.Size()));
 }
 
+const HitMap& HitMap::Current() {
+  auto& latest = Slot<LatestHitMap>();
+  const Stage& stage = Slot<Stage>();
+  const std::int64_t frame = Slot<Clock>().FrameCount();
+  if (!latest.map || latest.frame != frame || latest.arrangement != stage.Arrangement()) {
+    latest.map.emplace();
+    // Building lays the stage out, which may move nodes.
+    latest.frame = frame;
+    latest.arrangement = stage.Arrangement();
+  }
+  return *latest.map;
+}
+
+std::int64_t HitMap::BuildCount() { return Slot<LatestHitMap>().builds; }
+
 Node* HitMap::At(Vec2 point) const {
+  if (Slot<Stage>().IsLoadPending()) return nullptr;
   const auto top = std::find_if(targets_.rbegin(), targets_.rend(), [point](const Target& target) {
-    return target.Covers(point) && !target.node->IsDoomed() && !IsSwitchedOff(*target.node);
+    return target.Covers(point) && !target.node->IsDoomed() && !IsSwitchedOff(*target.node) &&
+           !IsCapturedAway(*target.node);
   });
   return top == targets_.rend() ? nullptr : top->node;
 }

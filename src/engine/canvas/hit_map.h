@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,12 +15,19 @@ class HitMap {
  public:
   HitMap();
 
+  /// The map that pointers are routed by. It is built once a frame, and again only if the tree has been rearranged
+  /// since: what is destroyed, switched off or captured away meanwhile is passed over as it is asked.
+  static const HitMap& Current();
+
   /// The topmost one at that window point, or null.
   Node* At(Vec2 point) const;
   /// The node that a press there would go to, or null.
   Node* PressedAt(Vec2 point) const;
   /// Whether a tap there would reach a working control that `node` is, or is inside.
   bool TapReaches(const Node& node, Vec2 point) const;
+
+  /// How many maps have been built since the engine started.
+  static std::int64_t BuildCount();
 
  private:
   struct Target {

@@ -46,7 +46,7 @@ void PointerRouter::Press(int id, Vec2 position) {
   EndGesture(pointer, Cancelled(pointer.event));
   pointer.event = {.id = id, .position = position, .pressPosition = position};
   pointer.down = true;
-  Node* hit = HitMap().At(position);
+  Node* hit = HitMap::Current().At(position);
   pointer.origin = hit;
   MoveFocusAway(hit);
   Hover(pointer, hit);
@@ -62,7 +62,7 @@ void PointerRouter::Move(int id, Vec2 position) {
   Pointer& pointer = pointers_[id];
   pointer.event.id = id;
   pointer.event.delta = position - std::exchange(pointer.event.position, position);
-  Hover(pointer, HitMap().At(position));
+  Hover(pointer, HitMap::Current().At(position));
   if (!pointer.down) return;
   pointer.steps.push_back({Slot<Clock>().RealTime(), pointer.event.delta});
   UpdateVelocity(pointer);
@@ -76,7 +76,7 @@ void PointerRouter::Release(int id) {
   const PointerEvent event = pointer.event;
   const Ref<Node> pressed = pointer.mayClick ? pointer.pressed : nullptr;
   // Looked up anew, because another finger's click may have raised a lock or opened a screen since the press.
-  const bool clicks = pressed && HitMap().PressedAt(event.position) == pressed.Get();
+  const bool clicks = pressed && HitMap::Current().PressedAt(event.position) == pressed.Get();
   EndGesture(pointer, event);
   if (clicks) Send(pressed, &PressHandler::OnPointerClick, event);
 }
@@ -84,7 +84,7 @@ void PointerRouter::Release(int id) {
 void PointerRouter::Leave(int id) { Hover(pointers_[id], nullptr); }
 
 void PointerRouter::Roll(Vec2 position, Vec2 notches) {
-  for (const Node* node : HandlingNodes<WheelHandler>(HitMap().At(position))) {
+  for (const Node* node : HandlingNodes<WheelHandler>(HitMap::Current().At(position))) {
     for (const auto& handler : RunningOn<WheelHandler>(*node)) {
       if (handler->OnWheel(notches)) return;
     }

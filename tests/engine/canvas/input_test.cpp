@@ -2,6 +2,7 @@
 
 #include "engine/canvas/box.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/hit_map.h"
 #include "engine/canvas/input_capture.h"
 #include "support/engine/canvas_test.h"
 
@@ -120,6 +121,20 @@ TEST_F(InputTest, ASecondFingerNeverClicksThroughWhatTheFirstClickRaised) {
     Scene().DestroyChildren();
     RunFrames();
   }
+}
+
+TEST_F(InputTest, TwoFingersInOneFrameAreHitThroughOneMap) {
+  Listen(Place(root_, {0, 0}, {200, 200}, "a"));
+  Listen(Place(root_, {300, 0}, {200, 200}, "b"));
+  RunFrames();
+  const std::int64_t before = HitMap::BuildCount();
+  input_.PointerDown(1, {50, 50});
+  input_.PointerDown(2, {350, 50});
+  input_.PointerUp(1);
+  input_.PointerUp(2);
+  RunFrames();
+  EXPECT_EQ(HitMap::BuildCount() - before, 1);
+  EXPECT_THAT(Heard(), ElementsAre("a down", "b down", "a up", "a click", "b up", "b click"));
 }
 
 TEST_F(InputTest, ANodeOrItsWholeSceneMayGoInTheMiddleOfADrag) {
