@@ -8,6 +8,7 @@
 namespace zen {
 
 void DrawList::Begin(PixelSize window, Color background) {
+  ++revision_;
   if (window != window_) scales_.clear();
   window_ = window;
   background_ = background;
@@ -18,7 +19,7 @@ void DrawList::Begin(PixelSize window, Color background) {
   glyphs_.BeginFrame();
   pictures_.BeginFrame(window);
   previousScales_ = std::exchange(scales_, {});
-  previousRasters_ = std::exchange(rasters_, {});
+  previouslyDrawn_ = std::exchange(drawn_, {});
   provisional_ = false;
   visible_ = Rect::At(Vec2{0}, window);
   blank_.clip = {};

@@ -40,6 +40,8 @@ class DrawList {
   void AddWorld(WorldPass pass);
 
   int DrawCalls() const;
+  /// Changes with each `Begin`: until then the list holds what it did.
+  std::int64_t Revision() const { return revision_; }
   /// Whether something was drawn as if it were changing size, so that one more frame would be crisper.
   bool IsProvisional() const { return provisional_; }
 
@@ -91,9 +93,19 @@ class DrawList {
 
   GlyphAtlas glyphs_;
   PictureAtlas pictures_;
+  /// A picture at the size it was asked for, before that was rounded to a raster.
+  struct Drawn {
+    Picture picture;
+    float width = -1, height = -1;
+    bool repeats = false;
+
+    auto operator<=>(const Drawn&) const = default;
+  };
+
   std::vector<float> scales_, previousScales_;
-  std::set<Raster> rasters_, previousRasters_;
+  std::set<Drawn> drawn_, previouslyDrawn_;
   bool provisional_ = false;
+  std::int64_t revision_ = 0;
 };
 
 }  // namespace zen

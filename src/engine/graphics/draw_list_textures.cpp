@@ -77,13 +77,17 @@ void DrawList::AddGlyphs(std::span<const PlacedGlyph> glyphs, const Font& font, 
 Rect DrawList::UsePicture(const Picture& picture, Vec2 drawnSize, const Rect& window) {
   const Vec2 low = glm::min(window.min, window.max), high = glm::max(window.min, window.max);
   const bool repeats = std::min(low.x, low.y) < -1e-3f || std::max(high.x, high.y) > 1 + 1e-3f;
-  const Vec2 size = drawnSize / (high - low);
+  // A size that is not a number would upset the ordering of the sizes drawn; it gets the smallest raster either way.
+  const Vec2 asked = drawnSize / (high - low);
+  const Vec2 size{std::isnan(asked.x) ? 0 : asked.x, std::isnan(asked.y) ? 0 : asked.y};
   Raster raster = RasterOf(picture, size, repeats);
-  rasters_.insert(raster);
+  // Exactly, not by the raster: a size that eases in creeps by less than a pixel a frame, and each would be new.
+  const Drawn drawn{picture, size.x, size.y, repeats};
+  drawn_.insert(drawn);
 
-  const auto before = previousRasters_.lower_bound({picture});
-  const bool isNew = before == previousRasters_.end() || before->picture != picture;
-  const bool isSteady = ScaleIsSteady() && (isNew || previousRasters_.contains(raster));
+  const auto before = previouslyDrawn_.lower_bound({picture});
+  const bool isNew = before == previouslyDrawn_.end() || before->picture != picture;
+  const bool isSteady = ScaleIsSteady() && (isNew || previouslyDrawn_.contains(drawn));
   if (!isSteady && !pictures_.Holds(raster)) {
     const Vec2 ownSize = picture.Size();
     raster = RasterOf(picture, ownSize * CoarseSize(std::max(size.x / ownSize.x, size.y / ownSize.y)), repeats);

@@ -23,7 +23,9 @@ void GlyphAtlas::BeginFrame() {
   packer_ = ShelfPacker(kSheet);
   entries_.clear();
   values_.clear();
+  added_.clear();
   ++revision_;
+  ++generation_;
 }
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(std::uint32_t glyph, const Font& font, int shift) {
@@ -41,7 +43,13 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphCoverage& coverage) {
   const std::optional<PixelSize> place = packer_.Take(size);
   if (!place) return {};
 
-  values_.resize(std::bit_ceil(static_cast<std::size_t>(packer_.UsedHeight())) * kWidth);
+  const std::size_t rows = std::bit_ceil(static_cast<std::size_t>(packer_.UsedHeight()));
+  if (rows * kWidth > values_.size()) {
+    values_.resize(rows * kWidth);
+    added_.clear();
+    ++generation_;
+  }
+  added_.push_back({*place, size});
   for (int row = 0; row < coverage.size.y; ++row) {
     std::copy_n(coverage.values.begin() + row * coverage.size.x, coverage.size.x,
                 values_.begin() + (place->y + 1 + row) * kWidth + place->x + 1);

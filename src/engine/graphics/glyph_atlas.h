@@ -32,11 +32,20 @@ class GlyphAtlas {
   /// With `font.size` in pixels.
   const Entry& Find(std::uint32_t glyph, const Font& font, int shift);
 
+  /// A rectangle of the sheet, from its top left.
+  struct Region {
+    PixelSize place{0}, size{0};
+  };
+
   /// Whole rows, from the top.
   std::span<const std::uint8_t> Values() const { return values_; }
   PixelSize Sheet() const { return {kWidth, std::max(1, static_cast<int>(values_.size()) / kWidth)}; }
   /// Changes whenever the values do.
   int Revision() const { return revision_; }
+  /// Changes whenever the sheet starts afresh or grows, and `Added` empties.
+  int Generation() const { return generation_; }
+  /// Where glyphs were added within this generation, in their order: a copy of the sheet needs only these.
+  std::span<const Region> Added() const { return added_; }
 
  private:
   /// Half of the sheet is free when a frame begins, so that one frame's glyphs all but surely fit.
@@ -47,7 +56,9 @@ class GlyphAtlas {
   ShelfPacker packer_{kSheet};
   std::unordered_map<std::uint64_t, Entry> entries_;
   std::vector<std::uint8_t> values_;
+  std::vector<Region> added_;
   int revision_ = 0;
+  int generation_ = 0;
 };
 
 }  // namespace zen

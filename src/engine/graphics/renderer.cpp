@@ -72,8 +72,11 @@ void Renderer::Draw() {
 
   SetUniform(program_, "windowSize", list_.Window());
   SetUniform(program_, "glyphSheetSize", list_.Glyphs().Sheet());
-  Upload(GL_ARRAY_BUFFER, list_.Vertices());
-  Upload(GL_ELEMENT_ARRAY_BUFFER, list_.Indices());
+  if (std::exchange(uploadedRevision_, list_.Revision()) != list_.Revision()) {
+    Upload(GL_ARRAY_BUFFER, list_.Vertices());
+    Upload(GL_ELEMENT_ARRAY_BUFFER, list_.Indices());
+    listBytes_ += static_cast<std::int64_t>(list_.Vertices().size_bytes() + list_.Indices().size_bytes());
+  }
   for (const Batch& batch : list_.Batches()) {
     if (batch.world) {
       DrawWorld(list_.Worlds()[*batch.world]);

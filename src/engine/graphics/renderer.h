@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/gl_object.h"
@@ -16,12 +17,17 @@ class Renderer {
   explicit Renderer(const DrawList& list);
   ~Renderer();
 
-  /// Draws what the list holds now into the window.
+  /// Draws what the list holds now into the window. Its triangles reach the graphics driver only once after each
+  /// change.
   void Draw();
   /// Draws what the list holds now into a bitmap.
   Bitmap Capture();
   /// Draws it into the window, and reads that back before it is shown.
   Bitmap CaptureWindow();
+
+  const Textures& GetTextures() const { return textures_; }
+  /// Since the start: the bytes of vertices and indices that reached the graphics driver.
+  std::int64_t ListBytesUploaded() const { return listBytes_; }
 
  private:
   void DrawWorld(const WorldPass& pass);
@@ -33,6 +39,8 @@ class Renderer {
   GlBuffer vertices_, indices_;
   Textures textures_;
   std::unique_ptr<WorldRenderer> world_;
+  std::int64_t listBytes_ = 0;
+  std::optional<std::int64_t> uploadedRevision_;
 };
 
 }  // namespace zen

@@ -44,7 +44,23 @@ void Textures::BeginFrame(const GlyphAtlas& glyphs, const PictureAtlas& pictures
 void Textures::Update(const GlyphAtlas& glyphs) {
   Bind(kGlyphUnit, glyphSheet_);
   if (std::exchange(glyphRevision_, glyphs.Revision()) == glyphs.Revision()) return;
-  Define(GL_RED, glyphs.Sheet(), glyphs.Values().empty() ? nullptr : glyphs.Values().data());
+  if (std::exchange(glyphGeneration_, glyphs.Generation()) != glyphs.Generation()) {
+    Define(GL_RED, glyphs.Sheet(), glyphs.Values().empty() ? nullptr : glyphs.Values().data());
+    glyphBytes_ += static_cast<std::int64_t>(glyphs.Values().size());
+    glyphsInSheet_ = glyphs.Added().size();
+    return;
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, GlyphAtlas::kWidth);
+  for (const auto& [place, size] : glyphs.Added().subspan(glyphsInSheet_)) {
+    const std::uint8_t* corner =
+        glyphs.Values().data() + static_cast<std::size_t>(place.y) * GlyphAtlas::kWidth + place.x;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, corner);
+    glyphBytes_ += static_cast<std::int64_t>(size.x) * size.y;
+  }
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glyphsInSheet_ = glyphs.Added().size();
 }
 
 void Textures::Update(const PictureAtlas& pictures) {

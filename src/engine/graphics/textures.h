@@ -21,6 +21,9 @@ class Textures {
   /// Frees the pictures that went unused for longest, as far as they exceed a budget.
   void EndFrame();
 
+  /// Since the start: what reached the graphics driver.
+  std::int64_t GlyphBytesUploaded() const { return glyphBytes_; }
+
  private:
   struct OwnTexture {
     GlTexture texture;
@@ -31,10 +34,12 @@ class Textures {
   void Update(const PictureAtlas& pictures);
 
   GlTexture glyphSheet_, pictureSheet_;
-  int glyphRevision_ = -1, pictureGeneration_ = -1;
+  int glyphRevision_ = -1, glyphGeneration_ = -1, pictureGeneration_ = -1;
+  std::size_t glyphsInSheet_ = 0;
   std::size_t picturesInSheet_ = 0;
   std::map<Raster, OwnTexture> own_;
   std::int64_t frame_ = 0;
+  std::int64_t glyphBytes_ = 0;
 };
 
 }  // namespace zen

@@ -11,6 +11,7 @@ class Offscreen {
   explicit Offscreen(const DrawList& list) : renderer_(list) {}
 
   Bitmap Capture() { return renderer_.Capture(); }
+  const Renderer& GetRenderer() const { return renderer_; }
 
  private:
   GlWindow window_{WindowKind::Offscreen, "", PixelSize{1}};

@@ -159,22 +159,71 @@ TEST_F(DrawingTest, AWindowReadBackShowsWhatACaptureShows) {
   EXPECT_EQ(renderer.CaptureWindow().EncodePng(), renderer.Capture().EncodePng());
 }
 
-TEST_F(DrawingTest, AScaleAnimationUsesFewRastersAndEndsCrisp) {
+TEST_F(DrawingTest, AScaleOrSizeAnimationUsesFewRastersAndEndsCrisp) {
   const Picture icon = Picture::Load("art/logo.svg");
-  const auto draw = [&](float scale) {
+  const auto draw = [&](float scale, float side) {
     list_.Begin(kWindow);
     list_.SetState(Scaled(scale));
-    list_.AddPicture({{0, 0}, {40, 40}}, icon);
+    list_.AddPicture({{0, 0}, {side, side}}, icon);
     AddText("8", {10, 10}, {.size = 30});
   };
-  for (int frame = 0; frame <= 60; ++frame) draw(1 + static_cast<float>(frame) / 60);
-  EXPECT_LE(list_.Pictures().Entries().size(), 4);
-  EXPECT_LE(list_.Glyphs().Revision(), 4);
-  EXPECT_TRUE(list_.IsProvisional());
+  // Eased out, so that the last frames change the size by less than a pixel.
+  const auto eased = [](int frame) { return 1 - std::pow(1 - static_cast<float>(frame) / 60, 2.0f); };
+  const std::function<void(int)> animations[] = {[&](int frame) { draw(1 + eased(frame), 40); },
+                                                 [&](int frame) { draw(1, 40 + 40 * eased(frame)); }};
+  for (const auto& animate : animations) {
+    list_ = {};
+    for (int frame = 0; frame < 60; ++frame) animate(frame);
+    EXPECT_LE(list_.Pictures().Entries().size(), 4);
+    EXPECT_LE(list_.Glyphs().Revision(), 4);
+    EXPECT_TRUE(list_.IsProvisional());
 
-  draw(2);
-  EXPECT_FALSE(list_.IsProvisional());
-  EXPECT_EQ(list_.Pictures().Entries().back().raster.Size(), PixelSize(80, 80));
+    animate(60);
+    animate(60);
+    EXPECT_FALSE(list_.IsProvisional());
+    EXPECT_EQ(list_.Pictures().Entries().back().raster.Size(), PixelSize(80, 80));
+  }
+}
+
+TEST_F(DrawingTest, ANewGlyphReachesTheDriverAloneAndShowsAsIfDrawnAfresh) {
+  const auto draw = [&](std::string_view text) {
+    list_.Begin(kWindow, kWhite);
+    AddText(text, {5, 40}, {.size = 24});
+  };
+  for (char letter = 'a'; letter < 'z'; ++letter) {
+    draw(std::string(1, letter));
+    Capture();
+  }
+  const auto& textures = offscreen_->GetRenderer().GetTextures();
+  const std::int64_t before = textures.GlyphBytesUploaded();
+  draw("yz");
+  Capture();
+  // The sheet is a kilobyte wide: a whole row of it would be more than one glyph's box.
+  EXPECT_LT(textures.GlyphBytesUploaded() - before, 1024);
+  const Bitmap drawn = shot_;
+
+  offscreen_.reset();
+  list_ = {};
+  draw("yz");
+  Capture();
+  EXPECT_TRUE(std::equal(drawn.Data(), drawn.Data() + kWindow.x * kWindow.y, shot_.Data()));
+}
+
+TEST_F(DrawingTest, AListReachesTheDriverOnceAfterEachChange) {
+  list_.AddBox({{20, 20}, {80, 80}}, {.fill = kRed});
+  Capture();
+  const Renderer& renderer = offscreen_->GetRenderer();
+  const std::int64_t once = renderer.ListBytesUploaded();
+  EXPECT_GT(once, 0);
+  Capture();
+  EXPECT_EQ(renderer.ListBytesUploaded(), once);
+  EXPECT_TRUE(Is(50, 50, kRed));
+
+  list_.Begin(kWindow, kWhite);
+  list_.AddBox({{20, 20}, {80, 80}}, {.fill = kBlue});
+  Capture();
+  EXPECT_EQ(renderer.ListBytesUploaded(), 2 * once);
+  EXPECT_TRUE(Is(50, 50, kBlue));
 }
 
 TEST_F(DrawingTest, FullAtlasesRecover) {
