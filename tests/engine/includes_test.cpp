@@ -95,6 +95,7 @@ TEST(IncludesTest, EachKindOfBreachIsRecognised) {
       {"games/sudoku/a.h", R"("games/small/common/b.h")"},
       {"games/small/hue/a.h", R"("games/small/sliding/b.h")"},
       {"games/small/common/a.h", R"("games/small/hue/b.h")"},
+      {"games/levelpack/kit/a.h", R"("games/levelpack/dot_connect/b.h")"},
       {"games/sudoku/a.h", R"("games/sudoku/../small/hue/b.h")"},
       {"games/sudoku/a.h", R"("b.h")"},
       {"engine/graphics/a.h", "<SDL.h>"},
