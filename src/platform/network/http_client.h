@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <concepts>
 #include <functional>
 #include <memory>
@@ -42,20 +43,36 @@ class IHttpClient {
         .method = method,
         .body = std::move(body),
         .signing = signing,
-        .readSuccess = [response](const Json& json) { response->Data = FromJson<std::optional<Success>>(json); },
-        .readError = [response](const Json& json) { response->ErrorData = FromJson<std::optional<Error>>(json); },
+        .read = [](const Json& json, bool refused) -> std::any {
+          if (refused) return FromJson<std::optional<Error>>(json);
+          return FromJson<std::optional<Success>>(json);
+        },
+        .take =
+            [response](std::any& read, bool refused) {
+              if (refused) {
+                response->ErrorData = std::any_cast<std::optional<Error>&&>(std::move(read));
+              } else {
+                response->Data = std::any_cast<std::optional<Success>&&>(std::move(read));
+              }
+            },
     });
     co_return std::move(*response);
   }
 
  protected:
-  /// A request without its record types. The readers throw when the answer does not fit.
+  /// A request without its record types.
   struct Exchange {
+    /// Reads an answer into the success record, or into the error record when the server refused the request, and
+    /// throws when it does not fit. It touches nothing else, so that it may run off the main thread.
+    using Reader = std::any (*)(const Json& json, bool refused);
+
     std::string path;
     HttpMethod method;
     std::string body;
     Signing signing;
-    std::function<void(const Json&)> readSuccess, readError;
+    Reader read;
+    /// Puts what `read` made into the response, on the main thread.
+    std::function<void(std::any& read, bool refused)> take;
   };
 
   virtual Task<ResponseStatus> Perform(Exchange exchange) = 0;

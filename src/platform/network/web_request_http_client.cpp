@@ -1,5 +1,6 @@
 #include "platform/network/web_request_http_client.h"
 
+#include "engine/core/jobs.h"
 #include "engine/core/runtime.h"
 #include "engine/core/text.h"
 #include "engine/core/type_name.h"
@@ -20,6 +21,11 @@ constexpr Seconds kAnswerTimeLimit = 60s;
 std::string_view ResultKind(const WebResponse& answer) {
   if (answer.connectionError) return "ConnectionError";
   return answer.status < kFirstClientError ? "Success" : "ProtocolError";
+}
+
+/// A long answer takes a while to read, and the frames go on meanwhile.
+std::any ReadAnswer(JobContext&, std::any (*read)(const Json&, bool), std::string body, bool refused) {
+  return read(IsBlank(body) ? Json::object() : ParseJson(body), refused);
 }
 
 }  // namespace
@@ -84,12 +90,10 @@ Task<ResponseStatus> WebRequestHttpClient::Perform(Exchange exchange) {
     co_return status;
   }
 
-  // The two delays give the reading a frame of its own.
-  co_await RealDelay(1ms);
   try {
     const bool refused = answer.status >= kFirstClientError;
-    (refused ? exchange.readError : exchange.readSuccess)(IsBlank(answer.body) ? Json::object()
-                                                                               : ParseJson(answer.body));
+    std::any read = co_await Slot<Jobs>().Start(*this, &ReadAnswer, exchange.read, answer.body, refused);
+    exchange.take(read, refused);
     status.StatusCode = refused ? StatusCode::ServerError : StatusCode::Completed;
   } catch (const std::exception& error) {
     Logs::Failure(ServerResponseDeserializationException(exchange.path, error),
