@@ -186,6 +186,7 @@ TEST_F(SlidingPlay, WithoutAVideoThereIsNoSwap) {
   Play().Wait(21s);
   Press("swap");
   EXPECT_FALSE(Shows("swaps"));
+  EXPECT_TRUE(Shows("video note")) << "The tap is answered at once";
   TapTile(13);
   EXPECT_EQ(TextOf("moves"), "1");
 }
