@@ -38,11 +38,11 @@ void Figure(Node& figures, const std::string& name, const style::Words& caption,
 
 EndParts EndPage(Node& root, const EndLayout& layout) {
   Node& page = style::Page(root);
-  style::IconButton(style::TopBar(page).leading, "close", "close", layout.back);
-  Node& header =
-      style::Sized(style::Row(page, {.spacing = style::kGap, .justify = Justify::Center}), {.height = Dp(64)});
-  if (layout.ending == Ending::Record) Trophy(header);
-  style::Text(header, layout.title, style::Type::Title).GetNode().SetName("title");
+  // The title stands in the bar, between the way back and the trophy, which leaves the board all the height.
+  const style::Bar bar = style::TopBar(page, layout.title);
+  bar.title.SetStyle(style::StyleOf(style::Type::Title));
+  style::IconButton(bar.leading, "close", "close", layout.back);
+  if (layout.ending == Ending::Record) Trophy(bar.trailing);
 
   Node& figures = style::EvenRow(page);
   Node& room = style::Sized(page.AddChild("room"), {.flexibleWidth = 1, .flexibleHeight = 1}).AddChild("placeholder");

@@ -85,5 +85,4 @@ void SwapWidgets::Refresh(int availableSwaps, InputMode mode) const {
 
 void SwapWidgets::ShowRefusal() const { Tween::Shake(*button_, {Dp(5), 0}, 300ms); }
 
-
 }  // namespace zen::SlidingPuzzle
