@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <limits>
+
+namespace zen {
+
+/// The nearest whole number, a half going to the even one: 2.5 gives 2, 3.5 gives 4, -2.5 gives -2. Unlike
+/// `std::nearbyint`, it does not depend on the thread's rounding mode.
+template <std::floating_point T>
+T RoundHalfToEven(T value) {
+  if (std::abs(value - std::trunc(value)) != T(0.5)) return std::round(value);
+  return 2 * std::round(value / 2);
+}
+
+/// The same, as an `int`. A value beyond the range of `int` gives the nearer end of it, and a NaN gives 0.
+template <std::floating_point T>
+int RoundToInt(T value) {
+  if (std::isnan(value)) return 0;
+  const T rounded = RoundHalfToEven(value);
+  if (rounded <= static_cast<T>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (rounded >= static_cast<T>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(rounded);
+}
+
+}  // namespace zen

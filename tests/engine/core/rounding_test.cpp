@@ -1,0 +1,30 @@
+#include "engine/core/rounding.h"
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace zen {
+namespace {
+
+TEST(RoundingTest, AHalfGoesToTheEvenNeighbourAndAllElseToTheNearest) {
+  struct Case {
+    double value;
+    int rounded;
+  };
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  for (const auto [value, rounded] :
+       {Case{12.5, 12}, Case{7.5, 8}, Case{0.5, 0}, Case{1.5, 2}, Case{-2.5, -2}, Case{-3.5, -4}, Case{2.4999, 2},
+        Case{2.5001, 3}, Case{-0.7, -1}, Case{8388609, 8388609}, Case{1e10, kMost}, Case{-1e10, kLeast},
+        Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
+    EXPECT_EQ(RoundToInt(value), rounded) << value;
+    if (std::abs(value) < 1e7) EXPECT_EQ(RoundToInt(static_cast<float>(value)), rounded) << value << "f";
+  }
+  // As a level maker asks for its depth: 10 and 6 moves and a quarter more, in single precision.
+  EXPECT_EQ(RoundToInt(10 * 1.25f), 12);
+  EXPECT_EQ(RoundToInt(6 * 1.25f), 8);
+  EXPECT_EQ(RoundHalfToEven(-0.5), 0.0);
+}
+
+}  // namespace
+}  // namespace zen
