@@ -51,6 +51,9 @@ Device::Device() : appVersion(ZENTILE_VERSION), buildNumber(ZENTILE_BUILD_NUMBER
   model = FirstLine("/sys/class/dmi/id/product_name", fmt::format("{} PC", system.machine));
   platform = system.sysname;
   operatingSystem = fmt::format("{} {}", system.sysname, system.release);
+#ifdef NDEBUG
+  debugBuild = false;
+#endif
 }
 
 bool Device::IsNetworkReachable() const {

@@ -24,6 +24,8 @@ struct Device {
   /// Whether the machine is on any network, which is not to say that a server answers.
   bool IsNetworkReachable() const;
 
+  /// Built for debugging rather than for release: testers' switches, such as every level open, work only then.
+  bool debugBuild = true;
   std::string appName = "Zentile";
   std::string appVersion;
   int buildNumber = 0;
