@@ -1,6 +1,7 @@
 #include "engine/canvas/layout.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -35,23 +36,37 @@ bool SizesItself(const Node& node) {
   });
 }
 
-/// The highest node whose rectangles may follow from what `node` asks for.
-Node& LayoutRootOf(Node& node) {
-  Node* root = &node;
-  while (Node* parent = root->Parent()) {
-    if (!ArrangesChildren(*parent) && !SizesItself(*root)) break;
-    root = parent;
+/// Finds the highest node whose rectangles may follow from what a node asks for. Many changes share their parents, so
+/// what it learns of a node holds for the rest of the pass.
+class RootFinder {
+ public:
+  Node& RootOf(Node& node) {
+    if (const auto found = roots_.find(&node); found != roots_.end()) return *found->second;
+    Node* parent = node.Parent();
+    Node& root = parent && (Arranges(*parent) || SizesItself(node)) ? RootOf(*parent) : node;
+    roots_.emplace(&node, &root);
+    return root;
   }
-  return *root;
-}
+
+ private:
+  bool Arranges(const Node& parent) {
+    const auto [found, isNew] = arranges_.try_emplace(&parent, false);
+    if (isNew) found->second = ArrangesChildren(parent);
+    return found->second;
+  }
+
+  std::unordered_map<const Node*, Node*> roots_;
+  std::unordered_map<const Node*, bool> arranges_;
+};
 
 /// The roots of the parts of the tree that must be laid out again, none within another, in the order of their first
 /// change: so the resize steps that the passes cause come in the same order every time.
 std::vector<Node*> LayoutRoots(const std::vector<Node*>& changed) {
+  RootFinder finder;
   std::vector<Node*> roots;
   std::unordered_set<Node*> seen;
   for (Node* node : changed) {
-    Node& root = LayoutRootOf(*node);
+    Node& root = finder.RootOf(*node);
     if (seen.insert(&root).second) roots.push_back(&root);
   }
   const auto isCovered = [&](const Node* root) {
