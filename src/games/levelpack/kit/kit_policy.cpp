@@ -38,6 +38,7 @@ const KitPolicy& KitPolicy::RollingBalls() {
       .saveName = "/save.json",
       .logsSavePath = true,
       .assetNote = AssetNote::CreatingPath,
+      .poolReturnZeroesPosition = true,
   };
   return policy;
 }

@@ -27,6 +27,9 @@ struct KitPolicy {
 
   AssetNote assetNote = AssetNote::NamesTheAsset;
 
+  /// Whether a pool that switches its free objects off also moves each one it takes back to the world's origin.
+  bool poolReturnZeroesPosition = false;
+
   /// The four games.
   static const KitPolicy& BlockEscape();
   static const KitPolicy& HexBlocks();
