@@ -24,6 +24,8 @@ class GridLayout : public LayoutGroup {
  public:
   explicit GridLayout(const GridStyle& style = {}) : LayoutGroup(style.padding), style_(style) {}
 
+  /// The number of columns it was given; 0 when it takes as many as fit.
+  int FixedColumns() const { return style_.columns; }
   void SetColumns(int columns) { SetMeasure(style_.columns, columns); }
   Vec2 CellSize() const { return style_.cellSize; }
   void SetCellSize(Vec2 size) { SetMeasure(style_.cellSize, size); }
