@@ -7,6 +7,12 @@ const KitPolicy& KitPolicy::BlockEscape() {
       .name = "blockescape",
       .saveStore = SaveStore::FileStore,
       .saveName = "blockescape_key",
+      .currencies = Currencies::ConfiguredWithText,
+      .grantedData = GrantedData::AmountAndCurrency,
+      .rewardButton = RewardButton::StoreAmount,
+      .adPlacement = "escape",
+      .progressWidth = ProgressWidth::ClampedWithFloor,
+      .progressWaitsWhileInactive = true,
   };
   return policy;
 }
@@ -16,6 +22,14 @@ const KitPolicy& KitPolicy::HexBlocks() {
       .name = "hexblocks",
       .saveStore = SaveStore::FileStore,
       .saveName = "hexblocks_save",
+      .backKeyAtHome = BackKeyAtHome::Lobby,
+      .soundSwitch = SoundSwitch::ShellEffectsOnly,
+      .currencies = Currencies::SceneWithPopups,
+      .currencyErrorOperation = "TrySpend",
+      .grantedData = GrantedData::TitleAndMessage,
+      .rewardButton = RewardButton::SceneAmount,
+      .adPlacement = "hexagon",
+      .progressWaitsWhileInactive = true,
   };
   return policy;
 }
@@ -26,6 +40,13 @@ const KitPolicy& KitPolicy::DotConnect() {
       .saveStore = SaveStore::DataFile,
       .saveName = "/dotconnect-save.json",
       .logsSavePath = true,
+      .screenNotice = ScreenNotice::Log,
+      .backKeyAtHome = BackKeyAtHome::Lobby,
+      .soundSwitch = SoundSwitch::OwnFlags,
+      .soundSetting = SoundSetting::Slider,
+      .rewardButton = RewardButton::ManagerHints,
+      .adPlacement = "dotconnect",
+      .safeArea = SafeArea::AlwaysWithBanner,
       .assetNote = AssetNote::CreatingPath,
   };
   return policy;
@@ -37,6 +58,18 @@ const KitPolicy& KitPolicy::RollingBalls() {
       .saveStore = SaveStore::DataFile,
       .saveName = "/save.json",
       .logsSavePath = true,
+      .screenNotice = ScreenNotice::Log,
+      .emptyBackStack = EmptyBackStack::Warning,
+      .backKeyAtHome = BackKeyAtHome::GameEndThenLobby,
+      .backToLevelsEndsGame = false,
+      .popupStates = PopupStates::ShowingFlag,
+      .soundSwitch = SoundSwitch::OwnFlags,
+      .soundFlagsSetBy = SoundFlagsSetBy::AppSoundService,
+      .soundSetting = SoundSetting::Slider,
+      .settingsHaveRules = false,
+      .settingsHaveExtras = true,
+      .safeArea = SafeArea::AlwaysAndOnAdsStart,
+      .sliderHasDefault = false,
       .assetNote = AssetNote::CreatingPath,
       .poolReturnZeroesPosition = true,
   };
