@@ -137,7 +137,7 @@ void CurrencyManager::Change(const std::string& currencyId, int delta, Refresh r
 }
 
 void CurrencyManager::UpdateCurrencyText(const std::string& currencyId, int specificAmount) {
-  const CurrencyInfo* info = Find(currencyId);
+  const CurrencyInfo* info = HasText() ? Find(currencyId) : nullptr;
   Label* text = info ? info->settings.currencyText.Get() : nullptr;
   if (!text) return;
   text->SetText(std::to_string(specificAmount >= 0 ? specificAmount : GetAmount(currencyId)));

@@ -149,7 +149,7 @@ class KitMenusTest : public KitSceneTest, public testing::WithParamInterface<con
   void BuildMenus(std::vector<CurrencyInfo> currencies = {{"stars", 0}, {"hints", 3}},
                   CurrencyConfiguration configuration = {.startingHints = 5, .rewardedVideoHints = 2}) {
     const KitPolicy& policy = Policy();
-    Scene().AddChild("shell").Add<Shell>();
+    Scene().AddChild("shell").Add<Shell>().SetSoundEnabled(true);
     Node& ui = Scene().AddChild("ui");
     ui.Add<Canvas>();
     std::vector<Ref<Screen>> list;
