@@ -24,7 +24,8 @@
 //     };
 //
 // A member may be a bool, number, text, enumeration, DateTime, Guid, Json or record, or an optional, smart pointer,
-// array, sequence, set or map of those. For subtypes see JsonSubtype; for a form of your own, JsonCodec.
+// array, sequence, set or map of those. For subtypes see JsonSubtype, and JsonSubtypesOf for
+// a pointer to their base; for a form of your own, JsonCodec.
 // Every failure is a JsonError.
 
 namespace zen {

@@ -60,6 +60,12 @@ template <class T>
 concept JsonList = std::ranges::range<T> && !JsonText<T> && !JsonMap<T> && !std::same_as<T, Json>;
 template <class T>
 concept JsonPointer = requires(T pointer, typename T::element_type) { pointer.reset(); };
+/// A pointer to a base that lists the records it may point to (see JsonSubtypesOf in json_record.h).
+template <class T>
+concept JsonPolymorphicPointer = requires(T pointer) {
+  typename T::element_type::JsonSubtypes;
+  pointer.reset();
+};
 
 }  // namespace detail
 
@@ -122,6 +128,7 @@ struct JsonCodec<std::optional<T>> {
 };
 
 template <detail::JsonPointer Pointer>
+  requires(!detail::JsonPolymorphicPointer<Pointer>)
 struct JsonCodec<Pointer> {
   using Target = std::remove_const_t<typename Pointer::element_type>;
 

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/type_name.h"
+
 namespace zen {
 
 JsonRecordWriter::JsonRecordWriter(JsonEnums enums) : enums_(enums), object_(Json::object()) {}
@@ -50,6 +52,10 @@ void JsonRecordReader::Take(std::string_view name, void* member, Read read, Pres
 bool JsonSubtype::Matches(const Json& json) const {
   const Json* const mark = FindMember(json, member);
   return mark && mark->is_primitive() && detail::KeyToName(*mark) == value;
+}
+
+void detail::ThrowUnlistedSubtype(const std::type_info& type) {
+  throw JsonError(fmt::format("{} is none of the subtypes that its base lists", TypeName(type)));
 }
 
 }  // namespace zen

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
@@ -117,6 +119,56 @@ struct JsonCodec<std::variant<Records...>> {
     const auto read = [&]<class Record>(std::type_identity<Record>) {
       if (!Record::kSubtype.Matches(json)) return false;
       JsonCodec<Record>::Read(json, variant.template emplace<Record>());
+      return true;
+    };
+    if (!(read(std::type_identity<Records>{}) || ...)) detail::ThrowMismatch("a known subtype", json);
+  }
+};
+
+/// The records that a pointer to a base may hold, each marked by its kSubtype: declared in the base as
+/// `using JsonSubtypes = JsonSubtypesOf<Circle, Square>;`. A pointer to a record of none of them cannot be written.
+template <class... Records>
+struct JsonSubtypesOf {};
+
+namespace detail {
+[[noreturn]] void ThrowUnlistedSubtype(const std::type_info& type);
+}  // namespace detail
+
+template <detail::JsonPolymorphicPointer Pointer>
+struct JsonCodec<Pointer> {
+  using Base = std::remove_const_t<typename Pointer::element_type>;
+
+  static Json Write(const Pointer& pointer, JsonEnums enums) {
+    if (!pointer) return Json();
+    return Write(*pointer, enums, typename Base::JsonSubtypes{});
+  }
+  static void Read(const Json& json, Pointer& pointer) {
+    if (json.is_null()) return pointer.reset();
+    Read(json, pointer, typename Base::JsonSubtypes{});
+  }
+
+ private:
+  template <class... Records>
+  static Json Write(const Base& target, JsonEnums enums, JsonSubtypesOf<Records...>) {
+    Json json;
+    const auto write = [&]<class Record>(std::type_identity<Record>) {
+      if (typeid(target) != typeid(Record)) return false;
+      JsonRecordWriter writer(enums);
+      writer(Record::kSubtype.member, Record::kSubtype.value);
+      writer.Rest(JsonCodec<Record>::Write(static_cast<const Record&>(target), enums));
+      json = writer.Take();
+      return true;
+    };
+    if (!(write(std::type_identity<Records>{}) || ...)) detail::ThrowUnlistedSubtype(typeid(target));
+    return json;
+  }
+  template <class... Records>
+  static void Read(const Json& json, Pointer& pointer, JsonSubtypesOf<Records...>) {
+    const auto read = [&]<class Record>(std::type_identity<Record>) {
+      if (!Record::kSubtype.Matches(json)) return false;
+      auto target = std::make_unique<Record>();
+      JsonCodec<Record>::Read(json, *target);
+      pointer = std::move(target);
       return true;
     };
     if (!(read(std::type_identity<Records>{}) || ...)) detail::ThrowMismatch("a known subtype", json);

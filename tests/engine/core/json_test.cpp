@@ -133,5 +133,45 @@ TEST(JsonTest, ChoosesSubtypesAndInsistsOnRequiredMembers) {
   EXPECT_THROW(FromJsonText<Prizes>(R"([{"type":"coins"}])"), JsonError);
 }
 
+struct Circle;
+struct Square;
+
+struct Outline {
+  using JsonSubtypes = JsonSubtypesOf<Circle, Square>;
+  virtual ~Outline() = default;
+  virtual int Corners() const = 0;
+};
+
+struct Circle : Outline {
+  static constexpr JsonSubtype kSubtype{"type", "circle"};
+  int radius = 0;
+  int Corners() const override { return 0; }
+  void Fields(auto& field) { field("radius", radius); }
+};
+
+struct Square : Outline {
+  static constexpr JsonSubtype kSubtype{"type", "square"};
+  int Corners() const override { return 4; }
+  void Fields(auto&) {}
+};
+
+struct Triangle : Outline {
+  int Corners() const override { return 3; }
+};
+
+TEST(JsonTest, APointerToABaseHoldsTheSubtypeThatItsMarkNames) {
+  using Outlines = std::vector<std::shared_ptr<Outline>>;
+  const std::string text = R"([{"type":"square"},null,{"type":"circle","radius":2}])";
+  const auto outlines = FromJsonText<Outlines>(text);
+  ASSERT_EQ(outlines.size(), 3u);
+  EXPECT_EQ(outlines[0]->Corners(), 4);
+  EXPECT_FALSE(outlines[1]);
+  EXPECT_EQ(dynamic_cast<const Circle&>(*outlines[2]).radius, 2);
+  EXPECT_EQ(ToJsonText(outlines), text);
+  EXPECT_THROW(FromJsonText<std::unique_ptr<Outline>>(R"({"type":"oval"})"), JsonError);
+  EXPECT_THROW(FromJsonText<std::unique_ptr<Outline>>(R"({"radius":2})"), JsonError);
+  EXPECT_THROW(ToJsonText(std::unique_ptr<Outline>(std::make_unique<Triangle>())), JsonError);
+}
+
 }  // namespace
 }  // namespace zen
