@@ -184,5 +184,19 @@ TEST_F(DailyChallengeTest, TheScriptedDailyGameCountsToOneGem) {
   EXPECT_EQ(map.dailyChallengeData->GetGemsTarget(), 1);
 }
 
+TEST_F(DailyChallengeTest, AProgressionLevelKeepsItsKindOfGameByItsType) {
+  const auto data = FromJsonText<ProgressionEventData>(
+      R"({"Levels": [{"Level": 3, "GameRules": {"Config": {"type": "stub", "Seed": 9, "GameMode": 1}}},
+                     {"Level": 4, "GameRules": {"Config": null}}]})");
+  ASSERT_EQ(data.Levels.size(), 2u);
+  ASSERT_TRUE(data.Levels[0].GameRules.Config);
+  EXPECT_EQ(data.Levels[0].GameRules.Config->GameMode(), GameLogic::Mode::StarCollect);
+  EXPECT_EQ(data.Levels[0].GameRules.Config->Seed, 9);
+  EXPECT_FALSE(data.Levels[1].GameRules.Config);
+  EXPECT_EQ(ToJsonText(data.Levels[0]), R"({"Level":3,"GameRules":{"Config":{"type":"stub","Seed":9,"GameMode":1}}})");
+  EXPECT_THROW(FromJsonText<ProgressionEventData>(R"({"Levels": [{"GameRules": {"Config": {"type": "other"}}}]})"),
+               JsonError);
+}
+
 }  // namespace
 }  // namespace zen::BlockPuzzle

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/json_record.h"
 #include "games/block_puzzle/rules/game_processors.h"
 
 namespace zen::BlockPuzzle {
@@ -136,9 +137,12 @@ class DailyChallengeTutorialProvider : public EmptyGameLogicComponentsProvider,
   int GetGemsTarget() const override { return 1; }
 };
 
-/// The games of a progression event's levels.
+class ProgressionStubGameConfig;
+
+/// The games of a progression event's levels, stored with a "type" member that names their kind.
 class ProgressionEventAbstractGameConfig : public EmptyGameLogicComponentsProvider {
  public:
+  using JsonSubtypes = JsonSubtypesOf<ProgressionStubGameConfig>;
   enum class MiniGameType { None = 0 };
 
   virtual MiniGameType Type() const = 0;
@@ -147,25 +151,42 @@ class ProgressionEventAbstractGameConfig : public EmptyGameLogicComponentsProvid
   int Seed = 0;
 };
 
+/// A level that plays a board of the given mode.
 class ProgressionStubGameConfig : public ProgressionEventAbstractGameConfig {
  public:
+  static constexpr JsonSubtype kSubtype{"type", "stub"};
+
   MiniGameType Type() const override { return MiniGameType::None; }
   GameLogic::Mode GameMode() const override { return mode; }
 
   GameLogic::Mode mode = GameLogic::Mode::Basic;
+
+  void Fields(auto& field) {
+    field("Seed", Seed);
+    field("GameMode", mode);
+  }
 };
 
 struct ProgressionEventDataGameRules {
   std::shared_ptr<ProgressionEventAbstractGameConfig> Config;
+
+  void Fields(auto& field) { field("Config", Config); }
 };
 
 struct ProgressionEventLevel {
   int Level = 0;
   ProgressionEventDataGameRules GameRules;
+
+  void Fields(auto& field) {
+    field("Level", Level);
+    field("GameRules", GameRules);
+  }
 };
 
 struct ProgressionEventData {
   std::vector<ProgressionEventLevel> Levels;
+
+  void Fields(auto& field) { field("Levels", Levels); }
 };
 
 }  // namespace zen::BlockPuzzle

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
+
+#include <fmt/format.h>
 
 namespace zen::BlockPuzzle::Rotate {
 
@@ -45,6 +48,16 @@ struct Rotate {
     Matrix<T> turned = m;
     for (int turn = 0; turn < static_cast<int>(rotation); ++turn) turned = PerformRotate(turned);
     return turned;
+  }
+
+  /// The matrix row by row, each cell three wide: a debugging aid.
+  static std::string Print(const Matrix<T>& m) {
+    std::string text;
+    for (const auto& row : m) {
+      for (const T& cell : row) text += fmt::format("{:>3}", cell);
+      text += '\n';
+    }
+    return text;
   }
 };
 
