@@ -7,14 +7,14 @@
 
 #include "engine/core/log.h"
 #include "games/block_puzzle/rules/board_chance.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 
 namespace zen::BlockPuzzle {
 namespace {
 
 constexpr int kAxis = 4;
-constexpr std::array kGemsCollectedEvents{"DC_TinyGem_Collected", "DC_SmallGem_Collected", "DC_MediumGem_Collected",
-                                          "DC_LargeGem_Collected"};
+constexpr auto& kGemsCollectedEvents = KerrowaAnalyticEvents::DailyChallengeGemsCollectedEvents;
 
 int Nearest(float value) { return static_cast<int>(std::nearbyint(value)); }
 
