@@ -108,8 +108,7 @@ MonthChallengeProgressHolder& KerrowaDailyChallengeManager::GetMonthProgressByDa
 }
 
 std::array<int, MonthChallengeProgress::kGemCount> KerrowaDailyChallengeManager::MonthGemsTargets() {
-  return {KerrowaConfig::DCTinyGemRequirements(), KerrowaConfig::DCSmallGemRequirements(),
-          KerrowaConfig::DCMediumGemRequirements(), KerrowaConfig::DCLargeGemRequirements()};
+  return MonthChallengeProgress::Thresholds();
 }
 
 bool KerrowaDailyChallengeManager::GameAvailableToday() {

@@ -12,11 +12,6 @@
 namespace zen::BlockPuzzle {
 namespace {
 
-std::array<int, MonthChallengeProgress::kGemCount> Thresholds() {
-  return {KerrowaConfig::DCTinyGemRequirements(), KerrowaConfig::DCSmallGemRequirements(),
-          KerrowaConfig::DCMediumGemRequirements(), KerrowaConfig::DCLargeGemRequirements()};
-}
-
 /// The day's saved board seen as a stored game: the game writes into the day's record, and a burst of writes within
 /// one step of the main loop is stored once.
 class DailyChallengesProgressValue : public Object, public ICachedValueObserved<GameStateBlocks> {
@@ -74,6 +69,11 @@ std::int64_t DayIdByDate(DateTime date) {
 std::int64_t MonthIdByDate(DateTime date) { return std::int64_t{date.Year() - 2000} * 100 + date.Month(); }
 
 DateTime DateByMonthId(std::int64_t id) { return {static_cast<int>(id / 100 + 2000), static_cast<int>(id % 100), 1}; }
+
+std::array<int, MonthChallengeProgress::kGemCount> MonthChallengeProgress::Thresholds() {
+  return {KerrowaConfig::DCTinyGemRequirements(), KerrowaConfig::DCSmallGemRequirements(),
+          KerrowaConfig::DCMediumGemRequirements(), KerrowaConfig::DCLargeGemRequirements()};
+}
 
 int MonthChallengeProgress::GetCollected() {
   CheckState();

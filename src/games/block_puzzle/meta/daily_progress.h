@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -57,6 +58,8 @@ struct MonthChallengeProgress {
   bool IsUpdated() const { return isUpdated_; }
   std::int64_t TimeUpdated() const { return UpdatedAt; }
 
+  /// The tiny, small, medium and large gems' counts of wins, as the server sets them.
+  static std::array<int, kGemCount> Thresholds();
   /// The wins, after CheckState.
   int GetCollected();
   int GetCalculatedGems() const { return CalculateGems(Collected); }
