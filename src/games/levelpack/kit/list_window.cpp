@@ -98,6 +98,13 @@ void ListWindow::RemoveAllListItems() {
   }
 }
 
+void ListWindow::ResetWindow() {
+  SetScrollOffset(0);
+  RemoveAllListItems();
+  ForceLayout();
+  UpdateList(true);
+}
+
 void ListWindow::SetScrollOffset(float offset) { listContainer_->SetPosition({listContainer_->Position().x, offset}); }
 
 float ListWindow::RowCentre(const Node& placeholder) const {

@@ -51,6 +51,32 @@ class ListWindow : public Object {
   /// Gives back the views of rows that scrolled away, and finds the window again after a jump past it.
   void RecycleList();
   void RemoveAllListItems();
+  /// Scrolled to the top, every view given back, and the window filled again.
+  void ResetWindow();
+
+  /// The view of that type that the placeholder holds, alone, or null.
+  template <class Item>
+  Item* ViewIn(const Node& placeholder) const {
+    Node* view = SoleView(placeholder);
+    return view ? view->Get<Item>() : nullptr;
+  }
+  /// Calls `bind` (index, item) for each row of the window that holds a view.
+  template <class Item, class Bind>
+  void ForEachShown(Bind bind) const {
+    if (topItemIndex_ < 0 || bottomItemIndex_ < topItemIndex_) return;
+    for (int index = topItemIndex_; index <= bottomItemIndex_ && index < RowCount(); ++index) {
+      const Node* placeholder = Placeholder(static_cast<std::size_t>(index));
+      if (Item* item = placeholder ? ViewIn<Item>(*placeholder) : nullptr) bind(index, *item);
+    }
+  }
+  /// Gives the view back to the pool, then tells it.
+  template <class Item>
+  void GiveBack(Node& placeholder) {
+    Node* view = SoleView(placeholder);
+    if (!view) return;
+    ObjectPool::ReturnObjectToPool(*view);
+    if (Item* item = view->Get<Item>()) item->Removed();
+  }
 
   /// How far the content has moved up: 0 at the top.
   float ScrollOffset() const { return listContainer_->Position().y; }

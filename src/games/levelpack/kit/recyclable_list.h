@@ -86,22 +86,13 @@ class RecyclableListHandler : public ListWindow {
 
   /// Back to the top, every view given back, and the window filled again.
   void Reset() {
-    if (!IsStanding()) return;
-    SetScrollOffset(0);
-    RemoveAllListItems();
-    ForceLayout();
-    topItemIndex_ = 0;
-    bottomItemIndex_ = FillList(0, 1);
+    if (IsStanding()) ResetWindow();
   }
 
   /// Binds the views in sight to their data again.
   void Refresh() {
-    if (!IsStanding() || topItemIndex_ < 0 || bottomItemIndex_ < topItemIndex_) return;
-    for (int index = topItemIndex_; index <= bottomItemIndex_ && index < RowCount(); ++index) {
-      const Node* placeholder = Placeholder(static_cast<std::size_t>(index));
-      Node* view = placeholder ? SoleView(*placeholder) : nullptr;
-      if (Item* item = view ? view->Get<Item>() : nullptr) item->Setup(dataObjects_[index]);
-    }
+    if (!IsStanding()) return;
+    ForEachShown<Item>([this](int index, Item& item) { item.Setup(dataObjects_[static_cast<std::size_t>(index)]); });
   }
 
  protected:
@@ -124,12 +115,7 @@ class RecyclableListHandler : public ListWindow {
     item->Setup(data);
   }
 
-  void RemoveListItem(Node& placeholder) override {
-    Node* view = SoleView(placeholder);
-    if (!view) return;
-    ObjectPool::ReturnObjectToPool(*view);
-    if (Item* item = view->Get<Item>()) item->Removed();
-  }
+  void RemoveListItem(Node& placeholder) override { GiveBack<Item>(placeholder); }
 
  private:
   /// Placeholders are made as needed, never destroyed: those past the data are switched off and take no room.
