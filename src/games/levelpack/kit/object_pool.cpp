@@ -109,13 +109,12 @@ PoolObject& ObjectPool::CreateObject() {
 void SpawnObject::Die() { ObjectPool::ReturnObjectToPool(GetNode()); }
 
 void SpawnObject::FadeIn(float duration) {
-  FadeGroup& group = GetNode().GetOrAdd<FadeGroup>();
-  group.SetAlpha(0);
-  UIAnimation::Alpha(group, 0, 1, duration).Play();
+  CG().SetAlpha(0);
+  UIAnimation::Alpha(CG(), 0, 1, duration).Play();
 }
 
 void SpawnObject::FadeOut(float duration) {
-  UIAnimation& fade = UIAnimation::Alpha(GetNode().GetOrAdd<FadeGroup>(), 1, 0, duration);
+  UIAnimation& fade = UIAnimation::Alpha(CG(), 1, 0, duration);
   fade.OnAnimationFinished([](Node& object) { ObjectPool::ReturnObjectToPool(object); });
   fade.Play();
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "games/levelpack/kit/kit_policy.h"
+#include "games/levelpack/kit/ui_component.h"
 
 namespace zen::levelpack {
 
@@ -86,7 +87,7 @@ class ObjectPool : public Object {
 };
 
 /// An object that a spawner makes: it fades in and out, and gives itself back.
-class SpawnObject : public Component {
+class SpawnObject : public UiComponent {
  public:
   /// Told each time the spawner hands it out.
   virtual void Spawned() {}
@@ -101,7 +102,7 @@ class SpawnObject : public Component {
 
 /// Makes an object from its pool every `spawnRate` seconds, the first in its first frame. The objects show under the
 /// spawner.
-class ObjectSpawner : public Component {
+class ObjectSpawner : public UiComponent {
  public:
   ObjectSpawner(ObjectTemplate spawnObjectTemplate, float spawnRate, const KitPolicy& policy)
       : spawnObjectTemplate_(std::move(spawnObjectTemplate)), spawnRate_(spawnRate), policy_(policy) {}

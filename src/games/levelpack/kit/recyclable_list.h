@@ -10,11 +10,12 @@
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "games/levelpack/kit/list_window.h"
+#include "games/levelpack/kit/ui_component.h"
 
 namespace zen::levelpack {
 
 /// A tappable entry of a list: it tells who was tapped, by index and data.
-class ClickableListItem : public Component {
+class ClickableListItem : public UiComponent {
  public:
   using Clicked = std::function<void(int index, const std::any& data)>;
 

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/image.h"
 #include "games/levelpack/kit/kit_scene.h"
+#include "games/levelpack/kit/ui_animation_behaviour.h"
 
 namespace zen::levelpack {
 namespace {
@@ -148,6 +149,11 @@ TEST_F(UIAnimationTest, FactoriesReuseARunningTweenAndKeepItsSettings) {
   UIAnimation::DestroyAllAnimations(node);
   RunFrames();
   EXPECT_TRUE(UIAnimation::GetAnimationsById(node, "slide").empty());
+
+  // A control with tweens of the scene's own shakes only with a measure.
+  node.Add<UIAnimationBehaviour>().Shake();
+  RunFrames();
+  EXPECT_EQ(UIAnimation::GetAnimation(node, Type::PositionX), nullptr);
 }
 
 TEST_F(UIAnimationTest, AnAlphaTweenOnANodeBringsAFadeGroupThatLetsPointersThrough) {
