@@ -169,6 +169,15 @@ TEST_F(WorkerTest, AWorkerStartsAnotherUnderItsOwnThreadThatStopsWithIt) {
   EXPECT_THROW(orphan->StartWorker(*maker), std::logic_error);
 }
 
+TEST_F(WorkerTest, AHostWithoutACallbackSaysSoAndStillGoes) {
+  const auto counter = MakeCounter(1);
+  WorkerBehaviour::StartWorker(counter, {});
+  EXPECT_TRUE(Logged("[WorkerBehaviour] The worker on worker has no finished callback."));
+  RunFrames(2);
+  EXPECT_TRUE(counter->Stopped());
+  EXPECT_EQ(Scene().Find("worker"), nullptr);
+}
+
 TEST_F(WorkerTest, ASecondStartIsRefused) {
   const auto counter = MakeCounter(1);
   counter->StartWorker(*this);
