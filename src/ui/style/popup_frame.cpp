@@ -11,6 +11,12 @@ namespace zen::style {
 
 Node& PopupFrame(Node& root) {
   if (auto* screen = root.Get<UIScreenWithoutIntent>()) screen->Transparent = true;
+  Node& card = PopupPanel(root);
+  AnimateAsPopup(root, card);
+  return card;
+}
+
+Node& PopupPanel(Node& root) {
   Fill(root, Tone::Scrim);
   root.Add<Blocker>();
   Node& area = root.AddChild("safe area");
@@ -21,7 +27,6 @@ Node& PopupFrame(Node& root) {
   Node& card = Column(area, {.spacing = kGap, .padding = Insets::All(Dp(20))});
   Sized(card, {.width = kPopupWidth, .minWidth = 0, .flexibleHeight = 0}).SetName("card");
   Fill(card, Tone::Card, Dp(28));
-  AnimateAsPopup(root, card);
   return card;
 }
 

@@ -9,6 +9,8 @@ namespace zen::style {
 /// Makes a screen a popup: a veil that takes every touch, and on it a centred card with the standard animation.
 /// Returns the card's column; a `ScrollColumn` in it gives way when the window is too low.
 Node& PopupFrame(Node& root);
+/// The same veil and card with no motion of their own, for a dialog that opens and closes itself.
+Node& PopupPanel(Node& root);
 /// A title with a `close` button beside it. Returns the button's node, to be hidden where there is no way back.
 Node& PopupHeader(Node& card, const Words& title, Action close);
 
