@@ -22,12 +22,12 @@ constexpr float kRadians = 0.017453292f;
 /// The main camera's view height at the plane of the world's origin.
 std::optional<float> ViewHeight() {
   const Camera* camera = Camera::Main();
-  const auto* transform = camera ? camera->GetNode().Get<Transform>() : nullptr;
-  if (!transform) {
+  if (!camera) {
     Log::Warning("[Utilities] There is no main camera to measure the world by.");
     return std::nullopt;
   }
-  const float distance = std::abs(transform->WorldPosition().z);
+  const Transform* transform = TransformOf(camera->GetNode());
+  const float distance = transform ? std::abs(transform->WorldPosition().z) : 0;
   return 2 * distance * std::tan(camera->FieldOfView() * kRadians / 2);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/input.h"
 #include "engine/canvas/label.h"
 #include "engine/system/plugins.h"
+#include "engine/world/transform.h"
 #include "games/levelpack/kit/kit_scene.h"
 #include "games/levelpack/kit/logger.h"
 
@@ -157,6 +158,18 @@ TEST_F(UtilitiesTest, RectanglesCanvasesGridsAndPictures) {
 
   EXPECT_EQ(U::WorldHeight(), 0);
   EXPECT_TRUE(Logged("[Utilities] There is no main camera"));
+}
+
+TEST_F(UtilitiesTest, TheWorldIsMeasuredWhereTheMainCameraSeesItsOrigin) {
+  Slot<Stage>().SetWindowSize({1080, 1920});
+  Node& eye = Scene().AddChild("camera");
+  eye.Add<Transform>().SetPosition({0, 0, -10});
+  eye.Add<Camera>(40.0f);
+  RunFrames();
+  EXPECT_NEAR(U::WorldHeight(), 2 * 10 * std::tan(0.349066f), 1e-4);
+  EXPECT_NEAR(U::WorldWidth(), U::WorldHeight() * 1080 / 1920, 1e-4);
+  EXPECT_EQ(U::XScale(), 1);
+  EXPECT_EQ(U::YScale(), 1);
 }
 
 TEST_F(UtilitiesTest, TheAppsActivityIsCalledThroughThePlugIns) {
