@@ -178,13 +178,19 @@ TEST_F(WorkerTest, AHostWithoutACallbackSaysSoAndStillGoes) {
   EXPECT_EQ(Scene().Find("worker"), nullptr);
 }
 
-TEST_F(WorkerTest, ASecondStartIsRefused) {
+TEST_F(WorkerTest, ASecondStartAndAWorkerWithoutAnOwnerAreRefused) {
   const auto counter = MakeCounter(1);
   counter->StartWorker(*this);
   counter->StartWorker(*this);
   RunFrames();
   EXPECT_EQ(counter->begun, 1);
   EXPECT_TRUE(Logged("[Worker] A worker runs once"));
+
+  Counter unshared(1);
+  unshared.StartWorker(*this);
+  RunFrames();
+  EXPECT_EQ(unshared.begun, 0);
+  EXPECT_TRUE(Logged("[Worker] A worker that is not held by a shared pointer cannot run"));
 }
 
 TEST_F(WorkerTest, QueuedActionsRunInOrderOnTheMainThreadAndOneThatThrowsLeavesTheQueue) {

@@ -70,11 +70,16 @@ bool Worker::TakeStart() {
 }
 
 void Worker::StartWorker(const Object& owner) {
+  std::shared_ptr<Worker> self = weak_from_this().lock();
+  if (!self) {
+    Log::Error("[Worker] A worker that is not held by a shared pointer cannot run: its thread would outlive it.");
+    return;
+  }
   if (!TakeStart()) {
     Log::Warning("[Worker] A worker runs once: it has been started already.");
     return;
   }
-  Slot<Jobs>().Start(owner, [self = shared_from_this()](JobContext& context) { self->Run(context); });
+  Slot<Jobs>().Start(owner, [self = std::move(self)](JobContext& context) { self->Run(context); });
 }
 
 SubJob<void> Worker::StartWorker(Worker& parent) {
