@@ -31,14 +31,17 @@ ToggleSlider& SlideSwitch(Node& parent, const KitPolicy& policy, std::string nam
   const style::Palette palette = style::PaletteAt(parent);
   Node& track = style::Sized(parent.AddChild(std::move(name)), {.width = style::Dp(52), .height = style::Dp(32)});
   style::Fill(track, style::Tone::Line, style::Dp(16));
-  Node& knob = track.AddChild("knob");
+  // The knob's centre runs between the ends of this inner span, so that the whole knob stays on the track.
+  Node& span = track.AddChild("slide area");
+  span.Stretch(Insets::Sides(style::Dp(16), 0));
+  Node& knob = span.AddChild("knob");
   knob.Pin(Anchor::kCenter, Vec2{style::Dp(26)});
   auto& face = knob.Add<Box>();
   face.SetRadius(style::Dp(13));
   knob.Add<ToggleSliderHandle>();
   auto& slider = track.Add<ToggleSlider>(policy);
   slider.handle = knob;
-  slider.handleSlideArea = track;
+  slider.handleSlideArea = span;
   slider.handleColorGraphic = face;
   slider.handleOnColor = palette.accent;
   slider.handleOffColor = palette.softInk;

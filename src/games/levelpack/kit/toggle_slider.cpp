@@ -22,6 +22,12 @@ void ToggleSlider::OnUpdate() {
   if (w > 0) SetUI((handle->Position().x + w / 2) / w);
 }
 
+void ToggleSlider::OnResized() {
+  Node* knob = handle.Get();
+  if (!knob || !toggleSet_ || isHandleMoving_ || isHandleAnimating_) return;
+  knob->SetPosition({TrackWidth() * (isOn_ ? 0.5f : -0.5f), 0});
+}
+
 void ToggleSlider::SetToggle(bool on, bool animate) {
   isOn_ = on;
   toggleSet_ = true;

@@ -43,6 +43,8 @@ class ToggleSlider : public UiComponent, public PressHandler, public DragHandler
  protected:
   void OnStart() override;
   void OnUpdate() override;
+  /// A knob that rests at one end stays there when the layout gives the track another width.
+  void OnResized() override;
 
  private:
   void OnPointer(Vec2 position, bool dragEnded);

@@ -34,7 +34,9 @@ class WidgetsTest : public KitMenusTest {
 
   /// A toggle whose track is 100 units wide, with a tinted knob.
   ToggleSlider& Slider() {
-    Node& track = Scene().AddChild("ui").AddChild("toggle");
+    Node& ui = Scene().AddChild("ui");
+    ui.Add<Canvas>();
+    Node& track = ui.AddChild("toggle");
     track.Pin(Anchor::kCenter, {100, 40});
     Node& knob = track.AddChild("knob");
     knob.Pin(Anchor::kCenter, {40, 40});
@@ -118,6 +120,15 @@ TEST_P(WidgetsTest, AToggleSetByItsOwnerBeforeItRunsKeepsThatState) {
   // Every set tells, also when nothing changes.
   slider.SetToggle(false, true);
   EXPECT_EQ(told, std::vector<bool>{false});
+}
+
+TEST_P(WidgetsTest, AKnobAtAnEndStaysThereWhenTheLayoutWidensTheTrack) {
+  ToggleSlider& slider = Slider();
+  slider.SetToggle(true, false);
+  RunFrames();
+  slider.handleSlideArea->SetWidth(160);
+  RunFrames();
+  EXPECT_FLOAT_EQ(slider.handle->Position().x, 80);
 }
 
 TEST_P(WidgetsTest, AToggleLeftAloneTakesItsDefaultWhereTheGameHasOne) {
