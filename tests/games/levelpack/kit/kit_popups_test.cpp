@@ -69,6 +69,13 @@ TEST_P(KitPopupsTest, TheRulesCloseTheSettingsFirstAndOpenTheTutorialToContinue)
   auto& settings = Add<SettingsPopup>("settings");
   std::string buttonText;
   settings.setTutorialButtonText = [&](const std::string& text) { buttonText = text; };
+  // A scene without its tutorial logs that, and the settings close all the same.
+  Open("settings");
+  settings.OnClickRulesButton();
+  EXPECT_TRUE(Logged("Popup with id tutorial does not exist"));
+  EXPECT_EQ(buttonText, "");
+  Settle();
+  closings.clear();
   Node& tutorial = Scene().Find("ui")->AddChild("tutorial");
   auto& tutorialPopup = tutorial.Add<TestPopup>(Policy());
   popups->Add(PopupIds::kTutorial, tutorialPopup);
