@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace zen {
 namespace {
@@ -147,6 +148,17 @@ std::optional<bool> ParseBool(std::string_view text) {
   if (EqualsIgnoringCase(Trim(text), "true")) return true;
   if (EqualsIgnoringCase(Trim(text), "false")) return false;
   return std::nullopt;
+}
+
+std::string Ordinal(int number) {
+  const int lastTwo = std::abs(number) % 100, last = std::abs(number) % 10;
+  const char* suffix = "th";
+  if (lastTwo < 11 || lastTwo > 13) {
+    if (last == 1) suffix = "st";
+    if (last == 2) suffix = "nd";
+    if (last == 3) suffix = "rd";
+  }
+  return fmt::format("{}{}", number, suffix);
 }
 
 }  // namespace zen

@@ -37,6 +37,9 @@ std::string ToUpper(std::string_view text);
 std::string Capitalize(std::string_view text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+/// The English ordinal of a number: "1st", "2nd", "3rd", "4th", "11th", "21st".
+std::string Ordinal(int number);
+
 /// Two lower-case hexadecimal digits for each byte.
 std::string ToHex(std::string_view bytes);
 

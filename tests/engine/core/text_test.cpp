@@ -51,5 +51,12 @@ TEST(FormatTest, FillsMasksAndLeavesBrokenPlaces) {
   EXPECT_EQ(FormatMask("{1} {x} {} {0} {0", "{0}"), "{1} {x} {} {0} {0");
 }
 
+TEST(TextTest, NamesOrdinalsInEnglish) {
+  const std::pair<int, const char*> cases[] = {{1, "1st"},     {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"},
+                                               {12, "12th"},   {13, "13th"}, {21, "21st"}, {22, "22nd"}, {101, "101st"},
+                                               {111, "111th"}, {0, "0th"},   {-1, "-1st"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(Ordinal(number), text);
+}
+
 }  // namespace
 }  // namespace zen
