@@ -1,6 +1,7 @@
 #include "engine/system/languages.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -20,6 +21,12 @@ T ReadOrEmpty(const std::string& resource) {
     Log::Error("Cannot read the resource \"{}\": {}", resource, error.what());
     return {};
   }
+}
+
+template <std::size_t Count>
+void ReadNames(const std::optional<std::string>& list, std::array<std::string, Count>& names) {
+  if (!list) return;
+  if (const auto parts = Split(*list, ','); parts.size() == Count) std::ranges::copy(parts, names.begin());
 }
 
 }  // namespace
@@ -70,6 +77,17 @@ std::optional<std::string> Languages::Find(std::string_view term, std::string_vi
     if (const auto found = terms.find(term); found != terms.end()) return found->second;
   }
   return std::nullopt;
+}
+
+DateNames Languages::CurrentDateNames() const {
+  DateNames names;
+  ReadNames(Find("Date/Months"), names.months);
+  ReadNames(Find("Date/ShortMonths"), names.shortMonths);
+  ReadNames(Find("Date/Days"), names.days);
+  ReadNames(Find("Date/ShortDays"), names.shortDays);
+  names.monthDay = Find("Date/MonthDayPattern").value_or(names.monthDay);
+  names.yearMonth = Find("Date/YearMonthPattern").value_or(names.yearMonth);
+  return names;
 }
 
 std::string Languages::Translate(std::string_view term) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/date_format.h"
 #include "engine/core/signal.h"
 
 namespace zen {
@@ -47,6 +48,11 @@ class Languages {
   std::optional<std::string> Find(std::string_view term, std::string_view language = {}) const;
   /// The text in the current language, else in the default one, else the term itself.
   std::string Translate(std::string_view term) const;
+
+  /// How the current language writes dates, from the terms "Date/Months", "Date/ShortMonths", "Date/Days" and
+  /// "Date/ShortDays" (names joined by commas) and "Date/MonthDayPattern" and "Date/YearMonthPattern"; English where
+  /// a term is missing or has the wrong number of names.
+  DateNames CurrentDateNames() const;
 
   /// The language or the tables have changed.
   Signal<> Changed;

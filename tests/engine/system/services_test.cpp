@@ -71,5 +71,21 @@ TEST_F(LanguagesTest, TermsComeFromTheLastTableThenTheDefaultLanguage) {
   EXPECT_EQ(CountLogged("languages/game/nl"), 1);
 }
 
+TEST_F(LanguagesTest, DatesAreWrittenWithTheCurrentLanguagesNamesAndEnglishWhereTheyAreIncomplete) {
+  auto& resources = Slot<Resources>();
+  resources.OverrideJson("languages/languages", R"([{"name":"English","code":"en"},{"name":"Dutch","code":"nl"}])");
+  const std::string months = "januari,februari,maart,april,mei,juni,juli,augustus,september,oktober,november,december";
+  resources.OverrideJson("languages/common/nl", fmt::format(R"({{"Date/Months": "{}", "Date/ShortDays": "zo,ma",
+                                                           "Date/YearMonthPattern": "MMMM yyyy"}})",
+                                                            months));
+  ;
+  auto& languages = Slot<Languages>();
+  languages.SetCurrent("nl");
+  const DateNames names = languages.CurrentDateNames();
+  EXPECT_EQ(FormatDate(DateTime(2026, 3, 1), "Y", names), "maart 2026");
+  EXPECT_EQ(names.shortDays[1], "Mon");
+  EXPECT_EQ(names.monthDay, "MMMM d");
+}
+
 }  // namespace
 }  // namespace zen

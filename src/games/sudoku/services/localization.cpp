@@ -12,12 +12,6 @@ namespace {
 
 struct LanguageChange : Signal<> {};
 
-template <std::size_t Count>
-void ReadNames(std::string_view term, std::array<std::string, Count>& names) {
-  const std::string list = Translate(term);
-  if (const auto parts = Split(list, ','); parts.size() == Count) std::ranges::copy(parts, names.begin());
-}
-
 const char* DailyChallengeButtonTerm(DailyChallengeDayStatus status) {
   if (IsUnderWay(status)) return "Text/Lobby_ContinueChallengeMask";
   return status == DailyChallengeDayStatus::Passed ? "Text/Lobby_ReplayChallengeMask" : "Text/Lobby_PlayChallengeMask";
@@ -58,16 +52,7 @@ Signal<>& LanguageChanged() { return Slot<LanguageChange>(); }
 
 void EnableAllSuportedLanguages() { Slot<Languages>().EnableAll(); }
 
-DateNames Culture() {
-  DateNames names;
-  ReadNames("Date/Months", names.months);
-  ReadNames("Date/ShortMonths", names.shortMonths);
-  ReadNames("Date/Days", names.days);
-  ReadNames("Date/ShortDays", names.shortDays);
-  names.monthDay = Translate("Date/MonthDayPattern");
-  names.yearMonth = Translate("Date/YearMonthPattern");
-  return names;
-}
+DateNames Culture() { return Slot<Languages>().CurrentDateNames(); }
 
 std::string GetTimeText(float seconds) { return TimeText(seconds); }
 
