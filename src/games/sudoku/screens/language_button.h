@@ -2,27 +2,15 @@
 
 #include <string>
 
-#include "engine/canvas/label.h"
-#include "engine/canvas/toggle.h"
-#include "ui/widgets/vantor_button.h"
+#include "ui/style/choice_row.h"
 
 namespace zen::Sudoku {
 
 /// Makes a list row the choice of one language, which it names in that language.
-class LanguageButton : public Vantor::UI::VantorButton {
+class LanguageButton : public style::ChoiceRow {
  public:
-  void Initialize(std::string language, ToggleGroup& toggleGroup, bool selected);
-  const std::string& Language() const { return language_; }
-
-  Signal<const LanguageButton&> Selected;
-
- private:
-  void Build(Node& row) override;
-  void Choose();
-
-  Ref<Toggle> toggle_;
-  Ref<Label> langLabel_;
-  std::string language_;
+  void Initialize(const std::string& language, ToggleGroup& toggleGroup, bool selected);
+  const std::string& Language() const { return Key(); }
 };
 
 }  // namespace zen::Sudoku

@@ -15,10 +15,10 @@ void LanguageScreen::OnScreenLoading() {
   for (const std::string& language : Localization::SupportedLanguages()) {
     auto& button = style::ListRow(*contentParent_, "language/" + language, "", language).Add<LanguageButton>();
     button.Initialize(language, *toggleGroup_, language == Localization::CurrentLanguage());
-    button.Selected.Connect(*this, &LanguageScreen::LanguageSelected);
+    button.Selected.Connect(*this, [this](const style::ChoiceRow& row) { LanguageSelected(row.Key()); });
   }
 }
 
-void LanguageScreen::LanguageSelected(const LanguageButton& button) { Localization::SetLanguage(button.Language()); }
+void LanguageScreen::LanguageSelected(const std::string& language) { Localization::SetLanguage(language); }
 
 }  // namespace zen::Sudoku

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <string>
+
 #include "engine/canvas/toggle.h"
 #include "ui/navigation/ui_screen.h"
 
 namespace zen::Sudoku {
 
-class LanguageButton;
-
 class LanguageScreen : public UIScreen<> {
   void Build(Node& root) override;
   void OnScreenLoading() override;
-  void LanguageSelected(const LanguageButton& button);
+  void LanguageSelected(const std::string& language);
 
   Ref<Node> contentParent_;
   Ref<ToggleGroup> toggleGroup_;
