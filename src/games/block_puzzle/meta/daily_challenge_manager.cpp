@@ -5,6 +5,8 @@
 
 #include "datakit/prefs_value.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/system/languages.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
 #include "games/block_puzzle/meta/user_data_manager.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
@@ -80,6 +82,11 @@ Task<> DailyChallengeManager::RefreshTodayChallenge() {
   } catch (const std::exception& error) {
     Log::Error("ERROR RefreshTodayChallengeFinish: {}", error.what());
   }
+}
+
+void KerrowaDailyChallengeManager::OnCreate() {
+  DailyChallengeManager::OnCreate();
+  Slot<Languages>().LoadTable(std::string(kTextTable));
 }
 
 KerrowaDailyChallengeManager& KerrowaDailyChallengeManager::Instance() {

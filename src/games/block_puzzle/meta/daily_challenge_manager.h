@@ -76,6 +76,12 @@ class KerrowaDailyChallengeManager : public DailyChallengeManager {
   static Task<> ClearProgresses();
 
   Task<std::optional<MonthSet>> GetMonthDailySet(DateTime date, StorageCache cache) override;
+
+  /// The language table of the daily and collection screens.
+  static constexpr std::string_view kTextTable = "block_puzzle_meta";
+
+ protected:
+  void OnCreate() override;
 };
 
 }  // namespace zen::BlockPuzzle
