@@ -129,15 +129,10 @@ void ScreenBackButton::OnStart() {
   if (!screens) return;
   screens->OnSwitchingScreens.Connect(*this, [this, screens](const std::string& from, const std::string& to) {
     const std::string& home = screens->HomeScreenId();
-    if (to == home) {
-      UIAnimation& fade = UIAnimation::Alpha(CG(), 1, 0, fadeDuration);
-      fade.style = UIAnimation::Style::EaseOut;
-      fade.Play();
-    } else if (from == home) {
-      UIAnimation& fade = UIAnimation::Alpha(CG(), 0, 1, fadeDuration);
-      fade.style = UIAnimation::Style::EaseOut;
-      fade.Play();
-    }
+    if (to != home && from != home) return;
+    UIAnimation& fade = UIAnimation::Alpha(CG(), to == home ? 1 : 0, to == home ? 0 : 1, fadeDuration);
+    fade.style = UIAnimation::Style::EaseOut;
+    fade.Play();
   });
 }
 

@@ -34,8 +34,10 @@ class UiComponent : public Component {
   bool IsPulsing() const { return pulseRoutine_.has_value(); }
   bool IsTwisting() const { return twistRoutine_.has_value(); }
 
- private:
+  /// Stops the routine, when there is one, and forgets it.
   static void StopRoutine(std::optional<Routine>& routine);
+
+ private:
   static void Keep(std::optional<Routine>& slot, Routine routine);
   Routine ShakeRoutine(float origX, int amount, float force, float duration);
   Routine PulseRoutine(Vec2 origScale, int amount, float force, float duration);
