@@ -5,8 +5,10 @@
 
 #include "engine/canvas/button.h"
 #include "engine/system/device.h"
+#include "engine/system/outside.h"
 #include "games/levelpack/kit/kit_scene.h"
 #include "games/levelpack/kit/sound_manager.h"
+#include "platform/device/support_config.h"
 
 namespace zen::levelpack {
 namespace {
@@ -63,6 +65,19 @@ TEST_P(KitPopupsTest, OpeningTheSettingsShowsTheSoundStateWithoutChangingIt) {
     settings.MusicSlider()->SetToggle(true, false);
     EXPECT_TRUE(sounds->IsMusicOn());
   }
+}
+
+TEST_P(KitPopupsTest, ThePrivacyPolicyClosesTheSettingsAndOpensTheLink) {
+  Add<SettingsPopup>("settings");
+  std::vector<std::string> opened;
+  Slot<OutsideCalls>().Made.Connect(*this, [&](const OutsideCall& call) {
+    if (call.kind == "url") opened.push_back(call.value);
+  });
+  Open("settings");
+  Scene().Find("privacy")->Require<Button>().Clicked.Raise();
+  EXPECT_EQ(closings, std::vector<bool>{true});
+  EXPECT_EQ(opened, std::vector<std::string>{SupportConfig::Instance().PrivacyPolicyUrl});
+  EXPECT_FALSE(opened.front().empty());
 }
 
 TEST_P(KitPopupsTest, TheRulesCloseTheSettingsFirstAndOpenTheTutorialToContinue) {
