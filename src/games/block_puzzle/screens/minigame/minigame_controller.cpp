@@ -250,7 +250,7 @@ Routine MiniGameController::PointTheWay(Ref<MinigameFigure> figure) {
   hand_->SetActive(false);
 }
 
-void MinigameSocket::OnPointerDown(const PointerEvent& event) { controller_->PickUpFromField(cell_, event); }
+void MinigameSocket::OnBeginDrag(const PointerEvent& event) { controller_->PickUpFromField(cell_, event); }
 
 void MinigameFigure::Build(Node& node) {
   Node& body = node.AddChild("body");

@@ -64,7 +64,7 @@ class MiniGameController : public Component {
 };
 
 /// A figure of the bank, dragged onto the field.
-class MinigameFigure : public Component, public PressHandler, public DragHandler {
+class MinigameFigure : public Component, public DragHandler {
  public:
   MinigameFigure(MiniGameController& controller, int slot, MinigameShape shape, Color color, float brick)
       : controller_(controller), slot_(slot), shape_(std::move(shape)), color_(color), brick_(brick) {}
@@ -83,9 +83,10 @@ class MinigameFigure : public Component, public PressHandler, public DragHandler
   void Release();
   void ReturnHome();
 
-  void OnPointerDown(const PointerEvent& event) override { Lift(event); }
-  void OnPointerUp(const PointerEvent&) override { Release(); }
+  // The figure lifts at the press: a press here is at once a drag.
+  void OnBeginDrag(const PointerEvent& event) override { Lift(event); }
   void OnDrag(const PointerEvent& event) override { Follow(event); }
+  void OnEndDrag(const PointerEvent&) override { Release(); }
   bool CatchesPress() const override { return true; }
   float DragThreshold() const override { return 0; }
 
@@ -103,13 +104,13 @@ class MinigameFigure : public Component, public PressHandler, public DragHandler
 };
 
 /// A cell of the field: a tap on a placed brick takes its figure back into the hand.
-class MinigameSocket : public Component, public PressHandler, public DragHandler {
+class MinigameSocket : public Component, public DragHandler {
  public:
   MinigameSocket(MiniGameController& controller, glm::ivec2 cell) : controller_(controller), cell_(cell) {}
 
-  void OnPointerDown(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override { controller_->ForwardDrag(event); }
-  void OnPointerUp(const PointerEvent& event) override { controller_->ForwardRelease(event); }
+  void OnEndDrag(const PointerEvent& event) override { controller_->ForwardRelease(event); }
   bool CatchesPress() const override { return true; }
   float DragThreshold() const override { return 0; }
 

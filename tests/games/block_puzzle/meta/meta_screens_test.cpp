@@ -1,0 +1,177 @@
+#include <string>
+#include <vector>
+
+#include "games/block_puzzle/block_puzzle_test.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/language_manager.h"
+#include "games/block_puzzle/meta/minigame/hyper_casual_manager.h"
+#include "games/block_puzzle/meta/user_data_manager.h"
+#include "games/block_puzzle/screens/daily/collections_screens.h"
+#include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
+#include "games/block_puzzle/screens/daily/meta_games.h"
+#include "games/block_puzzle/screens/meta/language_select_screen.h"
+#include "games/block_puzzle/screens/minigame/minigame_screens.h"
+#include "support/engine/gestures.h"
+#include "ui/ui_scene.h"
+
+namespace zen::BlockPuzzle {
+namespace {
+
+using namespace gestures;
+
+/// The daily, collection, language and rescue screens on a stack of their own, with the managers they read.
+class MetaScreensTest : public BlockPuzzleTest {
+ protected:
+  MetaScreensTest() {
+    Scene().Instantiate("app", [&](Node& root) {
+      root.Add<KerrowaUserDataManager>();
+      root.Add<KerrowaDailyChallengeManager>();
+      root.Add<HyperCasualManager>();
+      navigation_ =
+          BuildUiScene(root, {},
+                       TemplatesOf<DailyCalendarScreen, PopupCollectionsScreen, PopupCollectionCurrentMonthScreen,
+                                   LanguageSelectScreen, MiniGameScreen, MinigameWinScreen, MinigameFailScreen>());
+    });
+    navigation_->HandleAndroidBackButton = true;
+    MetaGames::Install({.startGame = [this](GameIntent intent) { started_.push_back(std::move(intent)); },
+                        .pushLobby = [this] { ++lobbies_; },
+                        .isMainGameActive = [] { return false; }});
+    RunFrames();
+  }
+
+  static void Settle() { RunFor(500ms); }
+
+  static void Complete(DateTime date) {
+    KerrowaDailyChallengeManager::GetProgressByDate(date).ChangeDataValue(
+        [](DailyChallengeProgress& day) { day.Completed = true; }, false);
+  }
+
+  Ref<NavigationScreen> navigation_;
+  std::vector<GameIntent> started_;
+  int lobbies_ = 0;
+};
+
+TEST_F(MetaScreensTest, TheCalendarPlaysOnlyTodaysChallengeAndNothingOnceItIsWon) {
+  Slot<Clock>().SetUtcOffset(14h);  // the 16th, locally
+  navigation_->Push<DailyCalendarScreen>();
+  Settle();
+  ASSERT_TRUE(IsVisible("day/16"));
+  Tap("day/10");
+  Tap("play");
+  Settle();
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0].ChallengeId, 260316);
+  EXPECT_EQ(started_[0].Info.Mode, GameLogic::Mode::StarCollect);
+  EXPECT_TRUE(started_[0].NewGame);
+  EXPECT_TRUE(started_[0].State);
+  EXPECT_EQ(started_[0].ScreenName, "Daily_Challenge_Calendar");
+
+  Complete(DateTime::Today());
+  navigation_->Pop();
+  Settle();
+  navigation_->Push<DailyCalendarScreen>();
+  Settle();
+  Tap("play");
+  EXPECT_EQ(started_.size(), 1u);
+  PressKey(Key::Back);
+  Settle();
+  EXPECT_FALSE(navigation_->Top());
+}
+
+TEST_F(MetaScreensTest, ADebugCalendarPlaysAnyPastDay) {
+  navigation_->Push<DailyCalendarScreen>({.isDebug = true});
+  Settle();
+  Tap("previous");
+  Tap("day/3");
+  Tap("play");
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0].ChallengeId, 260203);
+}
+
+TEST_F(MetaScreensTest, CollectionsListTheMonthsWithGemsAndNeverMoreThanFour) {
+  KerrowaDailyChallengeManager::GetMonthProgressByDate({2026, 1, 5})
+      .ChangeDataValue([](MonthChallengeProgress& month) { month.Gems = 9; }, false);
+  KerrowaDailyChallengeManager::GetMonthProgressByDate(DateTime::Today())
+      .ChangeDataValue([](MonthChallengeProgress& month) { month.Gems = 0; }, false);
+  navigation_->Push<PopupCollectionsScreen>();
+  Settle();
+  EXPECT_TRUE(IsVisible("month/2601"));
+  EXPECT_FALSE(IsVisible("month/2603"));
+  const Node& january = Visible("month/2601");
+  int gems = 0;
+  for (int index = 0; index < 5; ++index) {
+    if (const Node* place = january.Find(fmt::format("gem/{}", index))) gems += place->Find("gem") ? 1 : 0;
+  }
+  EXPECT_EQ(gems, 4);
+  EXPECT_EQ(events_.Named("DC_CollectionScreen").size(), 1u);
+  Tap("play");
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0].ScreenName, "Collections");
+}
+
+TEST_F(MetaScreensTest, TheLanguageChangesOnConfirmAndOnlyWhenItIsAnotherOne) {
+  navigation_->Push<LanguageSelectScreen>();
+  Settle();
+  Tap("confirm");
+  Settle();
+  EXPECT_TRUE(events_.Named("Language_Selected").empty());
+  navigation_->Push<LanguageSelectScreen>();
+  Settle();
+  Tap("language/de");
+  Tap("confirm");
+  Settle();
+  EXPECT_EQ(LanguageManager::Language(), "de");
+  EXPECT_EQ(events_.Last("Language_Selected").Payload.At("value"), "de");
+  EXPECT_EQ(events_.Named("Language_Menu").size(), 2u);
+}
+
+TEST_F(MetaScreensTest, ARescueIsWonByFillingTheFieldWithItsFigures) {
+  navigation_->Push<MiniGameScreen>();
+  Settle();
+  EXPECT_EQ(events_.Last("Minigame_Start").Payload.At("level"), "1");
+  // The first level: three bars of three on a field of three by three.
+  // The figure rides above the finger.
+  const Node& field = Visible("cell/0/0");
+  const float lift = glm::distance(field.ToWorld({0, 200}), field.ToWorld({0, 0}));
+  for (int slot = 0; slot < 3; ++slot) {
+    Drag(CenterOf(Visible(fmt::format("slot/{}", slot))),
+         CenterOf(Visible(fmt::format("cell/1/{}", slot))) - Vec2{0, lift});
+  }
+  Settle();
+  RunFor(2.5s);
+  EXPECT_TRUE(events_.Named("Minigame_Win").size() == 1u);
+  EXPECT_EQ(HyperCasualManager::Instance()->CompletedLevels.Value(), 1);
+  EXPECT_TRUE(IsVisible("continue") || IsVisible("new game"));
+}
+
+TEST_F(MetaScreensTest, ARescueIsLostWhenNoFigureFitsAndTheBricksFallAway) {
+  HyperCasualManager::Instance()->CompletedLevels.SetValue(1);
+  navigation_->Push<MiniGameScreen>();
+  Settle();
+  const Node& field = Visible("cell/0/0");
+  const float lift = glm::distance(field.ToWorld({0, 200}), field.ToWorld({0, 0}));
+  // A standing bar of three in the second column leaves no room for the others.
+  Drag(CenterOf(Visible("slot/1")), CenterOf(Visible("cell/1/1")) - Vec2{0, lift});
+  RunFor(1.5s);
+  EXPECT_EQ(events_.Named("Minigame_Lose").size(), 1u);
+  RunFor(2s);
+  EXPECT_TRUE(IsVisible("try again"));
+  Tap("try again");
+  ASSERT_EQ(started_.size(), 1u);
+  EXPECT_EQ(started_[0].Info.Mode, GameLogic::Mode::Granny);
+}
+
+TEST_F(MetaScreensTest, TheRescueClockCountsDownAndLosesHalfASecondAfterZero) {
+  SetRemote(R"({"save_the_day_time_limit": 3})");
+  navigation_->Push<MiniGameScreen>();
+  RunFor(0.4s);
+  EXPECT_EQ(Visible("timer").Get<Label>()->Text(), "0:02");
+  RunFor(1.7s);
+  EXPECT_EQ(Visible("timer").Get<Label>()->Text(), "0:00");
+  EXPECT_TRUE(events_.Named("Minigame_Lose").empty());
+  RunFor(0.5s);
+  EXPECT_EQ(events_.Named("Minigame_Lose").size(), 1u);
+}
+
+}  // namespace
+}  // namespace zen::BlockPuzzle
