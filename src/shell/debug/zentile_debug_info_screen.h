@@ -11,7 +11,9 @@ class ZentileDebugInfoScreen : public UIScreen<> {
   using Models = Vantor::UI::DebugElements::ElementModels;
 
   void Build(Node& root) override;
-  void OnScreenLoading() override { view_.SetItems(GetModels()); }
+  void OnScreenLoading() override { Refresh(); }
+  /// Makes the rows anew, as after a choice that changes them.
+  void Refresh() { view_.SetItems(GetModels()); }
   /// An override appends its rows to those of its base.
   virtual Models GetModels() { return {}; }
 

@@ -56,6 +56,19 @@ const ProgressionEventLevel* ProgressionEventManager::GetLevelInfo(int level) co
   return found == levels.end() ? nullptr : &*found;
 }
 
+std::optional<GameIntent> ProgressionEventManager::OpenGame(int level) {
+  CurrentLevel = level;
+  const ProgressionEventLevel* info = GetCurrentLevelInfo();
+  if (!info || !info->GameRules.Config) {
+    Log::Error("There is no progression level {}", level);
+    return std::nullopt;
+  }
+  return GameIntent{.State = GameState("1", CurrentLevel),
+                    .Info = {.Mode = info->GameRules.Config->GameMode(),
+                             .GameLogicComponentsProvider = info->GameRules.Config},
+                    .ScreenName = "Map"};
+}
+
 std::vector<int> ProgressionEventManager::GetLevelsIndexes() {
   std::vector<int> indexes;
   if (const auto data = Read()) {

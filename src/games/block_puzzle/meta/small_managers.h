@@ -41,6 +41,8 @@ class ProgressionEventManager {
   const ProgressionEventLevel* GetCurrentLevelInfo() const { return GetLevelInfo(CurrentLevel); }
   /// Reads the resource again.
   static std::vector<int> GetLevelsIndexes();
+  /// Makes the level the current one, and gives the game that plays it; none for an unknown level.
+  std::optional<GameIntent> OpenGame(int level);
   /// The stored game of a level.
   static std::shared_ptr<CachedValueObserved<GameStateBlocks>> GameState(const std::string& id, int level);
 

@@ -9,6 +9,7 @@
 #include "games/block_puzzle/screens/daily/collections_screens.h"
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 #include "games/block_puzzle/screens/daily/meta_games.h"
+#include "games/block_puzzle/screens/debug/kerrowa_debug_info_screen.h"
 #include "games/block_puzzle/screens/meta/language_select_screen.h"
 #include "games/block_puzzle/screens/minigame/minigame_screens.h"
 #include "support/engine/gestures.h"
@@ -27,10 +28,10 @@ class MetaScreensTest : public BlockPuzzleTest {
       root.Add<KerrowaUserDataManager>();
       root.Add<KerrowaDailyChallengeManager>();
       root.Add<HyperCasualManager>();
-      navigation_ =
-          BuildUiScene(root, {},
-                       TemplatesOf<DailyCalendarScreen, PopupCollectionsScreen, PopupCollectionCurrentMonthScreen,
-                                   LanguageSelectScreen, MiniGameScreen, MinigameWinScreen, MinigameFailScreen>());
+      navigation_ = BuildUiScene(root, {},
+                                 TemplatesOf<DailyCalendarScreen, PopupCollectionsScreen,
+                                             PopupCollectionCurrentMonthScreen, LanguageSelectScreen, MiniGameScreen,
+                                             MinigameWinScreen, MinigameFailScreen, KerrowaDebugInfoScreen>());
     });
     navigation_->HandleAndroidBackButton = true;
     MetaGames::Install({.startGame = [this](GameIntent intent) { started_.push_back(std::move(intent)); },
@@ -171,6 +172,35 @@ TEST_F(MetaScreensTest, TheRescueClockCountsDownAndLosesHalfASecondAfterZero) {
   EXPECT_TRUE(events_.Named("Minigame_Lose").empty());
   RunFor(0.5s);
   EXPECT_EQ(events_.Named("Minigame_Lose").size(), 1u);
+}
+
+TEST_F(MetaScreensTest, TheDebugPanelShowsOnlyItsPublicLinesOutsideDebugMode) {
+  const auto titles = [](std::vector<DebugInfoItem> items) {
+    std::vector<std::string> seen;
+    for (const auto& item : items) seen.push_back(item.Spacer ? "-" : item.Title);
+    return seen;
+  };
+  KerrowaDebugInfoScreen& panel = navigation_->Push<KerrowaDebugInfoScreen>();
+  EXPECT_EQ(titles(panel.GetItems()), (std::vector<std::string>{"IDFA", "Push user id", "Push token", "-"}));
+  SetRemote(R"({"debug": {"enabled": true}})");
+  const auto all = panel.GetItems();
+  EXPECT_GT(all.size(), 15u);
+
+  // The rescue level picker: "0" starts from the first level, never below it.
+  const auto level = std::ranges::find(all, std::string("Change Granny Level"), &DebugInfoItem::Title);
+  ASSERT_NE(level, all.end());
+  level->OnChosen(0, "0");
+  EXPECT_EQ(HyperCasualManager::Instance()->CompletedLevels.Value(), 0);
+  level->OnChosen(3, "3");
+  EXPECT_EQ(HyperCasualManager::Instance()->CompletedLevels.Value(), 2);
+
+  const auto progress = std::ranges::find(all, std::string("Add Daily Challenge Progress"), &DebugInfoItem::Title);
+  ASSERT_NE(progress, all.end());
+  for (int win = 0; win < 3; ++win) progress->ActionValue();
+  const auto month = KerrowaDailyChallengeManager::GetMonthProgressByDate(DateTime::Today()).GetDataValue();
+  EXPECT_EQ(month->Collected, 3);
+  EXPECT_EQ(month->Gems, 1);
+  EXPECT_EQ(lobbies_, 3);
 }
 
 }  // namespace
