@@ -63,10 +63,10 @@ std::optional<GameIntent> ProgressionEventManager::OpenGame(int level) {
     Log::Error("There is no progression level {}", level);
     return std::nullopt;
   }
-  return GameIntent{.State = GameState("1", CurrentLevel),
-                    .Info = {.Mode = info->GameRules.Config->GameMode(),
-                             .GameLogicComponentsProvider = info->GameRules.Config},
-                    .ScreenName = "Map"};
+  return GameIntent{
+      .State = GameState("1", CurrentLevel),
+      .Info = {.Mode = info->GameRules.Config->GameMode(), .GameLogicComponentsProvider = info->GameRules.Config},
+      .ScreenName = "Map"};
 }
 
 std::vector<int> ProgressionEventManager::GetLevelsIndexes() {
