@@ -5,18 +5,16 @@
 
 namespace zen::Small {
 
-SettingsParts SettingsPage(Node& root, style::Action back) {
-  Node& page = style::Page(root, "Settings", std::move(back));
+style::VantorToggle& SettingsPage(Node& root, const SettingsLayout& layout) {
+  Node& page = style::Page(root, "Settings", layout.back);
   Node& list = style::ListCard(page);
-  return {page, list, SettingsRows::Sound(list)};
-}
-
-void RulesRow(Node& list, style::Action open) {
-  style::LinkRow(list, "rules", "help_outline", "How to play", std::move(open));
-}
-
-void SupportCard(Node& page, std::string mailSubject) {
-  SettingsRows::Support(style::ListCard(page), std::move(mailSubject));
+  auto& sound = SettingsRows::Sound(list);
+  if (layout.switches) layout.switches(list);
+  if (layout.rules) style::LinkRow(list, "rules", "help_outline", "How to play", layout.rules);
+  if (layout.resetStatistics) style::LinkRow(list, "reset", "refresh", "Reset statistics", layout.resetStatistics);
+  if (layout.supportSubject) SettingsRows::Support(style::ListCard(page), *layout.supportSubject);
+  SettingsRows::Version(page);
+  return sound;
 }
 
 }  // namespace zen::Small

@@ -7,11 +7,10 @@
 namespace zen::HuePuzzle {
 
 void SettingsScreen::Build(Node& root) {
-  const auto settings = Small::SettingsPage(root, [this] { Close(); });
-  settings.sound.ValueChanged.Connect(*this, [](bool on) {
+  auto& sound = Small::SettingsPage(root, {.back = [this] { Close(); }, .supportSubject = "Hue Puzzle Support"});
+  sound.ValueChanged.Connect(*this, [](bool on) {
     SDK::Analytics().LogEvent(on ? AnalyticEvents::SettingsSoundOn : AnalyticEvents::SettingsSoundOff);
   });
-  Small::SupportCard(settings.page, "Hue Puzzle Support");
 }
 
 void SettingsScreen::OnScreenLoading() { SDK::Analytics().LogEvent(AnalyticEvents::SettingsOpen); }

@@ -10,16 +10,20 @@
 namespace zen::SlidingPuzzle {
 
 void SettingsScreen::Build(Node& root) {
-  const auto settings = Small::SettingsPage(root, [this] { Close(); });
-  if (!Looks::IsPictureMode()) {
-    auto& toggle = LookSwitch(settings.list, Looks::UseColorSlide());
-    toggle.ValueChanged.Connect(*this, [&toggle](bool on) {
-      GameController::Instance()->SwitchGameMode(on);
-      // The controller may have refused.
-      toggle.SetOnSilently(Looks::UseColorSlide());
-    });
-  }
-  Small::RulesRow(settings.list, [this] { OnClickRules(); });
+  Small::SettingsPage(root, {.back = [this] { Close(); },
+                             .switches = [this](Node& list) { BuildLookSwitch(list); },
+                             .rules = [this] { OnClickRules(); }});
+}
+
+void SettingsScreen::BuildLookSwitch(Node& list) {
+  // The pictures have one look.
+  if (Looks::IsPictureMode()) return;
+  auto& toggle = LookSwitch(list, Looks::UseColorSlide());
+  toggle.ValueChanged.Connect(*this, [&toggle](bool on) {
+    GameController::Instance()->SwitchGameMode(on);
+    // The controller may have refused.
+    toggle.SetOnSilently(Looks::UseColorSlide());
+  });
 }
 
 void SettingsScreen::OnClickRules() {

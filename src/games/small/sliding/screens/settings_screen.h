@@ -7,6 +7,7 @@ namespace zen::SlidingPuzzle {
 class SettingsScreen : public UIScreen<> {
  private:
   void Build(Node& root) override;
+  void BuildLookSwitch(Node& list);
   void OnClickRules();
 };
 
