@@ -1,5 +1,6 @@
 #include "games/sudoku/views/board_grid.h"
 
+#include "engine/animation/ease.h"
 #include "engine/animation/tween.h"
 #include "engine/canvas/layers.h"
 #include "games/sudoku/themes/theme_applier.h"
@@ -14,6 +15,7 @@ using style::Dp;
 constexpr float kRadius = Dp(12);
 constexpr float kThinLine = Dp(1), kThickLine = Dp(2);
 constexpr auto kFlashTime = 900ms;
+const Shadow kRestingShadow{.color = kBlack.WithAlpha(0.14f), .offset = {0, -Dp(2)}, .blur = Dp(6)};
 
 /// The lines that part its node into `parts` by `parts` squares.
 class GridLines : public Surface {
@@ -38,7 +40,7 @@ class GridLines : public Surface {
 
 void BoardGrid::Build(Node& node) {
   auto& frame = node.Add<Surface>(kWhite, kRadius);
-  frame.SetShadow({.color = kBlack.WithAlpha(0.14f), .offset = {0, -Dp(2)}, .blur = Dp(6)});
+  frame.SetShadow(kRestingShadow);
   ThemeApplier::Keep(frame, &Theme::gridColor, &Theme::gridMaterial);
   frame_ = frame;
 
@@ -62,6 +64,12 @@ void BoardGrid::FlashFrame(Color color) const {
   Tween::KillAll(*frame_);
   frame_->SetColor(color);
   Tween::Tint(*frame_, rest, kFlashTime).Ease(Ease::InQuad);
+  // The glow is what reads at a glance, whatever colour the cells are flashing.
+  Tween::Run(*frame_, kFlashTime, [frame = frame_, color](float progress) {
+    const float left = 1 - Eased(Ease::InQuad, progress);
+    frame->SetShadow(progress < 1 ? Shadow{.color = color.WithAlpha(0.7f * left), .blur = Dp(14), .spread = Dp(3)}
+                                  : kRestingShadow);
+  });
 }
 
 std::optional<int> BoardGrid::BlockAt(Vec2 point) const {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/canvas/box.h"
 #include "games/sudoku/views/block.h"
 
 namespace zen::Sudoku {
@@ -14,7 +15,7 @@ class BoardGrid : public Component {
   /// The cell under that window point.
   std::optional<int> BlockAt(Vec2 point) const;
 
-  /// Lights the frame in that colour, which then fades back into the theme's.
+  /// Lights the frame in that colour, with a glow around the board, and both fade back into the theme's look.
   void FlashFrame(Color color) const;
 
   /// A finger has come down on that cell, or has slid onto it.
@@ -24,7 +25,7 @@ class BoardGrid : public Component {
   void Build(Node& node) override;
 
   Ref<Node> cells_;
-  Ref<Graphic> frame_;
+  Ref<Box> frame_;
   std::vector<Ref<Block>> blocks_;
 };
 
