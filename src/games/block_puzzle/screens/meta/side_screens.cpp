@@ -1,0 +1,68 @@
+#include "games/block_puzzle/screens/meta/side_screens.h"
+
+#include "ads/manager/ad_manager.h"
+#include "engine/core/waits.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "platform/core/data_regulations_manager.h"
+#include "platform/core/sdk.h"
+#include "platform/core/sdk_stats.h"
+#include "shell/popups/gdpr_manager.h"
+#include "ui/navigation/navigation_screen.h"
+#include "ui/style/consent_notice.h"
+#include "ui/style/style.h"
+
+namespace zen::BlockPuzzle {
+
+using style::Term;
+
+void RateUsScreen::Build(Node& root) {
+  Node& card = style::PopupFrame(root);
+  style::PopupHeader(card, Term("RateUs/Title"), [this] { Answer(Intent().CloseButtonAction); });
+  style::Emblem(card, "star");
+  style::Paragraph(card, Term("RateUs/Message"));
+  Node& row = style::EvenRow(card);
+  style::PillButton(
+      row, "no", Term("RateUs/No"), [this] { Answer(Intent().NoButtonAction); }, style::Emphasis::Secondary);
+  style::PillButton(row, "yes", Term("RateUs/Yes"), [this] { Answer(Intent().YesButtonAction); });
+}
+
+void RateUsScreen::Answer(const std::function<void()>& action) {
+  if (Navigation && Navigation->Top().Get() != this) return;
+  if (action) action();
+  Close();
+}
+
+void GDPRScreen::Build(Node& root) {
+  style::ConsentNotice(root, [this] { OnAccept(); });
+}
+
+void GDPRScreen::OnScreenLoaded() { KerrowaAnalytics::LogEvent("GDPR_View"); }
+
+void GDPRScreen::OnAccept() {
+  SDK::DataRegulations().SetGDPRConsentStatus(true);
+  KerrowaAnalytics::LogEvent("GDPR_Consent");
+  Close();
+}
+
+Task<bool> GDPRScreen::CheckGDPRToShow() {
+  while (!SDK::Ads().Initialized()) co_await RealDelay(100ms);
+  co_return !SDK::Stats().FirstStartup() && GDPRManager::AppliesForGDPR() &&
+      !SDK::DataRegulations().HasGDPRConsentStatus();
+}
+
+void BlockedLoadingScreen::Build(Node& root) {
+  Node& veil = style::Overlay(root, "veil");
+  veil.Stretch();
+  style::Fill(veil, style::Tone::Scrim);
+  veil.Add<Blocker>();
+  style::Symbol(veil, "hourglass_top", style::Tone::OnAccent, style::Dp(48));
+}
+
+void SplashScreen::Build(Node& root) {
+  Node& page = style::Page(root);
+  style::Spacer(page);
+  style::Text(page, Term("Splash/Title"), style::Type::Title, style::Tone::Accent);
+  style::Spacer(page);
+}
+
+}  // namespace zen::BlockPuzzle

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/task.h"
+#include "ui/navigation/ui_screen.h"
+
+namespace zen::BlockPuzzle {
+
+struct RateUsScreenIntent {
+  std::function<void()> YesButtonAction, NoButtonAction, CloseButtonAction;
+};
+
+/// Asks for a rating: each answer runs its action and closes the screen; the back key closes it.
+class RateUsScreen : public UIScreen<RateUsScreenIntent> {
+ private:
+  void Build(Node& root) override;
+  void OnAndroidBackPressed() override { Answer(Intent().CloseButtonAction); }
+  void Answer(const std::function<void()>& action);
+};
+
+/// The block puzzle's own consent notice: the lobby asks for consent, so nothing shows it.
+class GDPRScreen : public UIScreen<> {
+ public:
+  /// Once ads are ready, whether consent is still to be asked, after a first start where it applies.
+  static Task<bool> CheckGDPRToShow();
+
+ private:
+  void Build(Node& root) override;
+  void OnScreenLoaded() override;
+  void OnAccept();
+};
+
+/// Covers the screens and takes every touch while it lives; dropping the handle pops it.
+class BlockedLoadingScreen : public UIScreen<> {
+ private:
+  void Build(Node& root) override;
+};
+
+/// The game's name on its colour, for the moment of its start.
+class SplashScreen : public UIScreen<> {
+ public:
+  static constexpr Seconds CloseTimeout = 2s;
+
+ private:
+  void Build(Node& root) override;
+};
+
+}  // namespace zen::BlockPuzzle
