@@ -1,13 +1,18 @@
 #include "games/block_puzzle/screens/meta/side_screens.h"
 
 #include "ads/manager/ad_manager.h"
+#include "engine/core/runtime.h"
 #include "engine/core/waits.h"
+#include "engine/system/languages.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/small_managers.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "platform/core/data_regulations_manager.h"
 #include "platform/core/sdk.h"
 #include "platform/core/sdk_stats.h"
 #include "shell/popups/gdpr_manager.h"
 #include "ui/navigation/navigation_screen.h"
+#include "ui/navigation/simple_popup.h"
 #include "ui/style/consent_notice.h"
 #include "ui/style/style.h"
 
@@ -48,6 +53,20 @@ Task<bool> GDPRScreen::CheckGDPRToShow() {
   while (!SDK::Ads().Initialized()) co_await RealDelay(100ms);
   co_return !SDK::Stats().FirstStartup() && GDPRManager::AppliesForGDPR() &&
       !SDK::DataRegulations().HasGDPRConsentStatus();
+}
+
+Task<> ShowIDFAPopupIfNeeded(Ref<NavigationScreen> navigation) {
+  const Ref<IDFAManager> idfa = IDFAManager::Instance();
+  if (!idfa || !navigation || !idfa->AskForPermission()) co_return;
+  KerrowaAnalytics::LogEvent(KerrowaAnalyticEvents::TrackingNativeView, IDFAManager::TrackingPayload());
+  const auto& languages = Slot<Languages>();
+  const bool agreed = co_await navigation->ShowPopup<SimplePopup>(
+      {.Title = languages.Translate("Popup_IDFA/Phase2/pe10_2natives/Header"),
+       .Message = languages.Translate("Popup_IDFA/Phase2/pe10_2natives/Body"),
+       .YesButtonText = languages.Translate("Popup_IDFA/Phase2/pe10_2natives/YesButton"),
+       .NoButtonText = languages.Translate("Popup_IDFA/Phase2/pe10_2natives/NoButton")},
+      PopupKind::Native);
+  if (const Ref<IDFAManager> answered = IDFAManager::Instance()) answered->SaveUserDecision(agreed);
 }
 
 void BlockedLoadingScreen::Build(Node& root) {

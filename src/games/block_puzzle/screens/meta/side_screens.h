@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/task.h"
+#include "ui/navigation/navigation_screen.h"
 #include "ui/navigation/ui_screen.h"
 
 namespace zen::BlockPuzzle {
@@ -36,6 +37,10 @@ class BlockedLoadingScreen : public UIScreen<> {
  private:
   void Build(Node& root) override;
 };
+
+/// Asks for the advertising identifier in the platform's own dialog, when the remote test asks for it and it was never
+/// asked; the answer is stored and logged. Nothing in the game calls it.
+Task<> ShowIDFAPopupIfNeeded(Ref<NavigationScreen> navigation);
 
 /// The game's name on its colour, for the moment of its start.
 class SplashScreen : public UIScreen<> {
