@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas.h"
 #include "games/block_puzzle/block_puzzle_test.h"
 #include "games/block_puzzle/screens/daily/gems.h"
+#include "games/block_puzzle/screens/meta/high_score_counter.h"
 
 namespace zen::BlockPuzzle {
 namespace {
@@ -48,6 +49,22 @@ TEST_F(GemEffectsTest, EveryMonthHasAGemOfItsOwnColoursAndTheCommonSizesTakeThem
   RunFrames(1);
   EXPECT_FALSE(Logged("cannot be read"));
   EXPECT_TRUE(gem.GetNode().Find("body"));
+}
+
+TEST_F(GemEffectsTest, TheBestScoreDrumRollsAQuarterSecondForEachPeriodOnTheWay) {
+  Node& node = canvas_.AddChild("best");
+  node.SetFrame(Rect::At({0, 0}, {300, 100}));
+  auto& counter = node.Add<HighScoreCounter>();
+  counter.SetScoreValue(HighScoreCounter::Score::AllTime, 42);
+  EXPECT_EQ(node.Find("period/4")->GetInChildren<Label>()->Text(), "0042");
+  RunFrames(1);
+  counter.SetCurrentScore(HighScoreCounter::Score::AllTime);
+  RunFor(0.5s);
+  const float halfway = node.Find("drum")->Position().y;
+  EXPECT_GT(halfway, 50);
+  EXPECT_LT(halfway, 350);
+  RunFor(0.55s);
+  EXPECT_NEAR(node.Find("drum")->Position().y, 400, 0.5);
 }
 
 }  // namespace
