@@ -1,5 +1,6 @@
 #include "engine/system/resources.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -41,6 +42,16 @@ std::vector<std::string> Resources::List(std::string_view folder) const {
   std::vector<std::string> names;
   if (!IsConfinedName(folder)) return names;
   for (const FilePath& entry : files_.List(root_ / folder)) names.push_back(entry.filename());
+  // What is put in place of a file lies in its folder too, and an override with no content takes it away.
+  const std::string prefix = std::string(folder) + "/";
+  for (const auto& [name, content] : overrides_) {
+    if (!name.starts_with(prefix) || name.find('/', prefix.size()) != std::string::npos) continue;
+    const std::string entry = name.substr(prefix.size());
+    const auto place = std::ranges::lower_bound(names, entry);
+    const bool listed = place != names.end() && *place == entry;
+    if (content && !listed) names.insert(place, entry);
+    if (!content && listed) names.erase(place);
+  }
   return names;
 }
 

@@ -29,7 +29,8 @@ class Resources {
   std::optional<std::string> ReadJson(std::string_view name) const;
   /// For what the app cannot do without: throws when the resource is missing.
   std::string Require(std::string_view name) const;
-  /// The names of the files and folders directly inside a folder, without the folder's own, sorted.
+  /// The names of the files and folders directly inside a folder, without the folder's own, sorted; with the
+  /// overrides of files there, and without those overridden by none.
   std::vector<std::string> List(std::string_view folder) const;
 
   /// Puts other content, or none, in the place of a resource for this run.

@@ -116,5 +116,16 @@ TEST_F(FilesTest, AnOverrideComesBeforeAProviderAndAProviderBeforeAFile) {
   EXPECT_EQ(resources.Read("levels/3"), "file");
 }
 
+TEST_F(FilesTest, AFolderListsTheOverridesOfItsFiles) {
+  files.MakeFolder(folder / "levels/deeper");
+  for (const char* name : {"1", "3"}) files.Write(folder / "levels" / name, "file");
+  Resources resources(folder);
+  resources.Override("levels/2", "put in");
+  resources.Override("levels/3", std::nullopt);
+  resources.Override("levels/deeper/4", "not directly inside");
+  resources.Override("levelsmore/5", "another folder");
+  EXPECT_EQ(resources.List("levels"), (std::vector<std::string>{"1", "2", "deeper"}));
+}
+
 }  // namespace
 }  // namespace zen
