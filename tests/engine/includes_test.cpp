@@ -23,12 +23,14 @@ constexpr std::array<std::string_view, 2> kUsersOfPhysics{"engine/physics/", "ga
 constexpr std::array<std::string_view, 4> kBulletHeaders{"btBullet", "BulletCollision/", "BulletDynamics/",
                                                          "LinearMath/"};
 
-/// Games that lie together in a folder, and the one library there that all of them may include.
+/// Games that lie together in a folder, and the libraries there that all of them may include, in rising order: a
+/// shared library includes only those before it.
 struct Family {
-  std::string_view folder, shared;
+  std::string_view folder;
+  std::array<std::string_view, 2> shared;
 };
-constexpr std::array kFamilies{Family{"games/small/", "games/small/common/"},
-                               Family{"games/levelpack/", "games/levelpack/kit/"}};
+constexpr std::array kFamilies{Family{"games/small/", {"games/small/common/"}},
+                               Family{"games/levelpack/", {"games/levelpack/kit/", "games/levelpack/packs/"}}};
 
 std::ptrdiff_t RankIn(Order order, std::string_view path) {
   return std::ranges::find_if(order, [path](std::string_view folder) { return path.starts_with(folder); }) -
@@ -45,7 +47,8 @@ bool GameMayInclude(std::string_view file, std::string_view header) {
   std::string_view parent = "games/";
   for (const auto& [folder, shared] : kFamilies) {
     if (!file.starts_with(folder)) continue;
-    if (header.starts_with(shared)) return true;
+    const Order libraries(shared.begin(), std::ranges::find(shared, std::string_view()));
+    if (IsIn(libraries, header) && (!IsIn(libraries, file) || KeepsOrder(libraries, file, header))) return true;
     parent = folder;
   }
   return header.starts_with(file.substr(0, file.find('/', parent.size()) + 1));
@@ -96,6 +99,9 @@ TEST(IncludesTest, EachKindOfBreachIsRecognised) {
       {"games/small/hue/a.h", R"("games/small/sliding/b.h")"},
       {"games/small/common/a.h", R"("games/small/hue/b.h")"},
       {"games/levelpack/kit/a.h", R"("games/levelpack/dot_connect/b.h")"},
+      {"games/levelpack/kit/a.h", R"("games/levelpack/packs/b.h")"},
+      {"games/levelpack/packs/a.h", R"("games/levelpack/block_escape/b.h")"},
+      {"games/levelpack/block_escape/a.h", R"("games/levelpack/dot_connect/b.h")"},
       {"games/sudoku/a.h", R"("games/sudoku/../small/hue/b.h")"},
       {"games/sudoku/a.h", R"("b.h")"},
       {"engine/graphics/a.h", "<SDL.h>"},

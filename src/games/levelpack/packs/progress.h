@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json_codec.h"
+#include "games/levelpack/packs/catalogue.h"
+
+// What the pack games share of the player's progress: the last completed level of each pack, the level locks that
+// follow from it, the packs that open at a number of stars, and the pack that a new star opens.
+namespace zen::levelpack {
+
+class PackProgress {
+ public:
+  /// The highest completed level index of the pack; none before its first completion.
+  std::optional<int> LastCompleted(std::string_view packId) const;
+  /// Raises the pack's last completed index to `index`; a lower one changes nothing.
+  void SetCompleted(std::string_view packId, int index);
+  bool IsLevelCompleted(std::string_view packId, int index) const;
+  /// The first level of a pack is open, and so is each up to the one after the last completed.
+  bool IsLevelLocked(std::string_view packId, int index) const;
+  /// The last completed index + 1, or 0.
+  int NumCompleted(std::string_view packId) const;
+
+  /// The saved "last_completed": [{"pack_id", "last_completed_level"}], in the order the packs were first completed.
+  Json Save() const;
+  /// Reads what `Save` wrote. An entry that does not read is passed over with a line in the log.
+  static PackProgress Load(const Json& lastCompleted);
+
+ private:
+  struct Entry {
+    std::string packId;
+    int lastCompleted = 0;
+  };
+
+  const Entry* Find(std::string_view packId) const;
+
+  std::vector<Entry> entries_;
+};
+
+/// What a Coins pack asks of a game: to be bought (block escape spends stars on it), or nothing, where a game has no
+/// such lock.
+enum class CoinsPacks { Bought, Open };
+
+/// A Stars pack stays locked while the stars owned are below its price: stars are a threshold and are not spent.
+template <class Level>
+bool IsPackLocked(const PackInfo<Level>& pack, int stars, const std::set<std::string, std::less<>>& boughtPacks,
+                  CoinsPacks coins) {
+  switch (pack.unlockType) {
+    case PackUnlockType::Stars:
+      return stars < pack.unlockAmount;
+    case PackUnlockType::Coins:
+      return coins == CoinsPacks::Bought && !boughtPacks.contains(pack.packId);
+    default:
+      return false;
+  }
+}
+
+/// The share of a pack's levels that are completed, from 0 to 1.
+template <class Level>
+float PackCompletion(const PackProgress& progress, const PackInfo<Level>& pack) {
+  return pack.LevelCount() == 0
+             ? 0.0f
+             : static_cast<float>(progress.NumCompleted(pack.packId)) / static_cast<float>(pack.LevelCount());
+}
+
+/// The Stars pack that opens at exactly `stars`, among the bundles that `admits` (by default all): of several at the
+/// same price, the last in catalogue order. None when no pack opens there.
+template <class Level>
+PackInfo<Level>* NewlyOpenedPack(Catalogue<Level>& catalogue, int stars,
+                                 const std::function<bool(const BundleInfo<Level>&)>& admits = {}) {
+  PackInfo<Level>* opened = nullptr;
+  for (BundleInfo<Level>& bundle : catalogue) {
+    if (admits && !admits(bundle)) continue;
+    for (PackInfo<Level>* pack : bundle.StarPackInfos()) {
+      if (pack->unlockAmount == stars) opened = pack;
+    }
+  }
+  return opened;
+}
+
+}  // namespace zen::levelpack
