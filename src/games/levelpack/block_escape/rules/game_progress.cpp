@@ -1,0 +1,110 @@
+#include "games/levelpack/block_escape/rules/game_progress.h"
+
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+
+namespace zen::block_escape {
+namespace {
+
+struct SavedLevel {
+  std::string id;
+  Json data;
+
+  void Fields(auto& field) {
+    field.Required("id", id);
+    field.Required("data", data);
+  }
+};
+
+/// Reads one member of the saved dictionary; a member that does not read is logged and left as it was.
+template <class T>
+void ReadMember(const Json& saved, const char* name, T& member) {
+  const auto found = saved.find(name);
+  if (found == saved.end() || found->is_null()) return;
+  try {
+    member = FromJson<T>(*found);
+  } catch (const JsonError& error) {
+    Log::Error("[GameManager] The saved {} do not read: {}", name, error.what());
+  }
+}
+
+}  // namespace
+
+Json GameProgress::Save() const {
+  Json saves = Json::array();
+  for (const auto& [id, save] : levelSaveDatas) saves.push_back(ToJson(SavedLevel{id, save.Save()}));
+  return Json::object({{"unlocked_packs", ToJson(unlockedPacks)},
+                       {"stars_earned", ToJson(starsEarned)},
+                       {"last_completed", packLastCompletedLevel.Save()},
+                       {"level_save_datas", std::move(saves)},
+                       {"num_levels_completed", numLevelsCompleted}});
+}
+
+GameProgress GameProgress::Load(const Json& saved) {
+  GameProgress progress;
+  if (!saved.is_object()) {
+    if (!saved.is_null()) Log::Error("[GameManager] The saved game is not an object");
+    return progress;
+  }
+  ReadMember(saved, "unlocked_packs", progress.unlockedPacks);
+  ReadMember(saved, "stars_earned", progress.starsEarned);
+  if (const auto found = saved.find("last_completed"); found != saved.end()) {
+    progress.packLastCompletedLevel = levelpack::PackProgress::Load(*found);
+  }
+  std::vector<SavedLevel> levels;
+  ReadMember(saved, "level_save_datas", levels);
+  for (const SavedLevel& level : levels) {
+    if (auto save = LevelSaveData::Load(level.data)) progress.levelSaveDatas.insert_or_assign(level.id, *save);
+  }
+  ReadMember(saved, "num_levels_completed", progress.numLevelsCompleted);
+  return progress;
+}
+
+std::pair<LevelSaveData*, GameStartType> GameProgress::StartLevel(const LevelData& level) {
+  const auto found = levelSaveDatas.find(level.Id());
+  if (found != levelSaveDatas.end() && found->second.timestamp == level.Timestamp() && found->second.Fits(level)) {
+    return {&found->second, GameStartType::Continue};
+  }
+  LevelSaveData& save = levelSaveDatas.insert_or_assign(level.Id(), LevelSaveData::New(level)).first->second;
+  return {&save, GameStartType::New};
+}
+
+bool GameProgress::IsLevelCompleted(const LevelData& level) const {
+  return packLastCompletedLevel.IsLevelCompleted(level.PackId(), level.LevelIndex());
+}
+
+bool GameProgress::IsLevelLocked(const LevelData& level) const {
+  return packLastCompletedLevel.IsLevelLocked(level.PackId(), level.LevelIndex());
+}
+
+bool GameProgress::IsPackLocked(const PackInfo& pack, int stars) const {
+  return levelpack::IsPackLocked(pack, stars, unlockedPacks, levelpack::CoinsPacks::Bought);
+}
+
+LevelCompletion GameProgress::CompleteLevel(const LevelData& level, int levelCount, int movesMade, int stars,
+                                            int levelsForGift, Catalogue& catalogue) {
+  LevelCompletion completion;
+  const int lastCompleted = packLastCompletedLevel.LastCompleted(level.PackId()).value_or(-1);
+  completion.first = lastCompleted < level.LevelIndex();
+  completion.hadStar = HasEarnedStar(level);
+  completion.starNow = !completion.hadStar && movesMade <= static_cast<int>(level.MovesToComplete().size());
+  completion.lastOfPack = level.LevelIndex() + 1 >= levelCount;
+
+  completion.before = numLevelsCompleted;
+  if (completion.first) ++numLevelsCompleted;
+  completion.after = numLevelsCompleted;
+
+  if (completion.starNow) {
+    starsEarned.insert(level.Id());
+    completion.unlockedPack = levelpack::NewlyOpenedPack(catalogue, stars + 1);
+  }
+  // A period that the server lowered below the count gives its gift at once, rather than never.
+  completion.giftDue = levelsForGift >= 1 && completion.after >= levelsForGift;
+  if (completion.giftDue) numLevelsCompleted = 0;
+
+  packLastCompletedLevel.SetCompleted(level.PackId(), level.LevelIndex());
+  levelSaveDatas.erase(level.Id());
+  return completion;
+}
+
+}  // namespace zen::block_escape
