@@ -47,8 +47,8 @@ void EngineTest::RunFrames(int count) {
   }
 }
 
-bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
+bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition, std::chrono::seconds patience) {
+  const auto deadline = std::chrono::steady_clock::now() + patience;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     RunFrames();

@@ -30,8 +30,10 @@ class EngineTest : public testing::Test, public Object {
   /// Before each frame, the web requests and the jobs under way are given time to finish.
   static void RunFrames(int count = 1);
   static void RunFor(Seconds span);
-  /// For waiting on another thread, such as a server's: runs frames until `condition` holds; false if it never does.
-  static bool RunInRealTimeUntil(const std::function<bool()>& condition);
+  /// For waiting on another thread, such as a server's: runs frames until `condition` holds; false if it does not
+  /// within `patience` of real time.
+  static bool RunInRealTimeUntil(const std::function<bool()>& condition,
+                                 std::chrono::seconds patience = std::chrono::seconds(10));
   /// Spends that long in the background.
   static void PauseFor(Seconds span);
 
