@@ -17,6 +17,12 @@ constexpr float kBigBannerInches = 728.0f / 160;
 }  // namespace
 
 NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std::vector<ScreenTemplate> templates) {
+  return BuildUiScene(parent, palette, std::move(templates),
+                      [](Node& node) -> NavigationScreen& { return node.Add<NavigationScreen>(); });
+}
+
+NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std::vector<ScreenTemplate> templates,
+                               const std::function<NavigationScreen&(Node&)>& addNavigation) {
   Node& canvas = parent.AddChild("canvas");
   canvas.Add<Canvas>();
   canvas.Add<style::Skin>(palette);
@@ -28,7 +34,7 @@ NavigationScreen& BuildUiScene(Node& parent, const style::Palette& palette, std:
 
   templates.insert(templates.begin(), ScreenTemplate::Of<SimplePopup>());
   canvas.Add<UIScreenFactory>(std::move(templates));
-  auto& navigation = canvas.AddChild("screens").Add<NavigationScreen>();
+  auto& navigation = addNavigation(canvas.AddChild("screens"));
 
   // A canvas of its own, because the stack's input lock switches off every pointer on the screens' canvas.
   Node& overScreens = parent.AddChild("ad_blocker");
