@@ -46,6 +46,17 @@ std::vector<Score> AllScores() {
       {"hue/pick", 0.22, {{Drop, G5, 0ms, 130ms}}},
       {"hue/swap", 0.26, {{Air, C6, 0ms, 120ms, 0.3}, {Drop, E5, 0ms, 150ms}, {Drop, C6, 70ms, 220ms, 0.7}}},
 
+      {"block_puzzle/spawn", 0.16, Run(Air, {G5, C6}, 40ms, 90ms)},
+      {"block_puzzle/pick_up", 0.16, {{Wood, A5, 0ms, 55ms}}},
+      {"block_puzzle/return", 0.18, {{Air, E5, 0ms, 90ms, 0.7}, {Wood, C5, 50ms, 70ms, 0.8}}},
+      {"block_puzzle/place", 0.24, {{Wood, C5, 0ms, 70ms}, {Drop, G4, 10ms, 120ms, 0.5}}},
+      {"block_puzzle/clear", 0.3, Run(Drop, {E5, G5, C6}, 35ms, 180ms)},
+      {"block_puzzle/combo_1", 0.3, Run(Bell, {G5, C6}, 45ms, 380ms)},
+      {"block_puzzle/combo_2", 0.31, Run(Bell, {A5, D6}, 45ms, 380ms)},
+      {"block_puzzle/combo_3", 0.32, Run(Bell, {C6, E6}, 45ms, 400ms)},
+      {"block_puzzle/combo_4", 0.33, Run(Bell, {D6, G6}, 45ms, 420ms)},
+      {"block_puzzle/combo_5", 0.34, Run(Bell, {E6, G6, C7}, 45ms, 460ms)},
+
       {"sudoku/edit_note", 0.15, {{Wood, D6, 0ms, 50ms}}},
       {"sudoku/edit_value", 0.26, {{Mallet, G5, 0ms, 200ms}, {Wood, G4, 0ms, 50ms, 0.3}}},
       {"sudoku/pencil_on_off", 0.2, Run(Wood, {A5, D6}, 40ms, 60ms)},
