@@ -4,6 +4,7 @@
 
 #include "ads/manager/ad_manager.h"
 #include "ads/push/push_notifications_interface.h"
+#include "games/block_puzzle/block_puzzle_scene.h"
 #include "games/small/hue/hue_scene.h"
 #include "games/small/sliding/sliding_scene.h"
 #include "games/small/twenty48/twenty48_scene.h"
@@ -22,6 +23,7 @@ std::vector<SubgameDeclaration> Games() {
       SlidingPuzzle::Declaration(),         // sliding
       SlidingPuzzle::PictureDeclaration(),  // sliding_picture
       HuePuzzle::Declaration(),             // hue
+      BlockPuzzle::Declaration(),           // block_puzzle
   };
 }
 

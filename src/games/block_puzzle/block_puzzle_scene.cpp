@@ -1,0 +1,48 @@
+#include "games/block_puzzle/block_puzzle_scene.h"
+
+#include "datakit/time_spend_calculator.h"
+#include "engine/canvas/canvas.h"
+#include "games/block_puzzle/kerrowa_analytics.h"
+#include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/kerrowa_sound_manager.h"
+#include "games/block_puzzle/screens/screen_templates.h"
+#include "ui/ui_scene.h"
+
+namespace zen::BlockPuzzle {
+namespace {
+
+constexpr style::Palette kPalette{.accent = style::Accent::kBlockPuzzle};
+
+/// The services that the screens reach through the application's node. The daily challenges, the rescue game and
+/// the small managers join them here.
+void AddManagers(Node& application) {
+  application.Add<KerrowaAnalytics>();
+  application.Add<TimeSpendCalculator>();
+}
+
+void BuildScene(Node& scene) {
+  Node& application = scene.AddChild("application");
+  application.Add<KerrowaApplication>();
+  AddManagers(application);
+  KerrowaNavigation& navigation = BuildUiSceneWith<KerrowaNavigation>(application, kPalette, ScreenTemplates());
+  // The board measures its cells once: a new shape of window scales the canvas instead of laying it out again.
+  navigation.GetNode().GetInParents<Canvas>()->SetSizing(CanvasSizing::Fixed);
+  navigation.GetNode().GetInParents<Canvas>()->GetNode().Add<KerrowaSoundManager>();
+}
+
+}  // namespace
+
+SubgameDeclaration Declaration() {
+  return {.Title = "Block Puzzle",
+          .Name = "block_puzzle",
+          .SceneName = "BlockPuzzleScene",
+          .IsPremium = true,
+          .PreviewSpriteSmall = "art/tiles/block_puzzle.svg",
+          .PreviewSpriteLarge = "art/tiles/block_puzzle_large.svg",
+          .RibbonBaseColor = kPalette.accent,
+          .RibbonHighlightColor = kPalette.highlight,
+          .BuildScene = BuildScene};
+}
+
+}  // namespace zen::BlockPuzzle

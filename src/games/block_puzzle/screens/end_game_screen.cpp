@@ -1,0 +1,175 @@
+#include "games/block_puzzle/screens/end_game_screen.h"
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/canvas_component.h"
+#include "engine/core/format.h"
+#include "games/block_puzzle/game_controller_blocks.h"
+#include "games/block_puzzle/kerrowa_analytics.h"
+#include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/screens/game_screen.h"
+#include "games/block_puzzle/screens/home_screen.h"
+#include "games/block_puzzle/views/displayers.h"
+#include "ui/sound/common_sounds.h"
+#include "ui/sound/sound_effect.h"
+#include "ui/style/style.h"
+
+namespace zen::BlockPuzzle {
+namespace {
+
+using style::Dp;
+using style::Tone;
+using style::Type;
+
+const char* TitleOf(EndGameScreen::Ending ending) {
+  switch (ending) {
+    case EndGameScreen::Ending::Plain:
+      return "No more moves";
+    case EndGameScreen::Ending::HighScore:
+      return "New best score!";
+    case EndGameScreen::Ending::DailyWin:
+      return "Challenge complete!";
+    case EndGameScreen::Ending::DailyLoss:
+      return "Out of moves";
+  }
+  return "";
+}
+
+/// Scales the copy of the board to the holder's width whenever the holder's size changes.
+class SnapshotFitter : public Component {
+ public:
+  explicit SnapshotFitter(Vec2 boardSize) : boardSize_(boardSize) {}
+
+  void OnResized() override {
+    Node& holder = GetNode();
+    if (holder.Children().empty() || boardSize_.x <= 0) return;
+    const float scale = std::min(holder.Width() / boardSize_.x, holder.Height() / boardSize_.y);
+    holder.Children().front()->SetScale(scale);
+  }
+
+ private:
+  Vec2 boardSize_;
+};
+
+}  // namespace
+
+std::optional<ScreenTemplate> EndGameScreen::ScreenTemplateOverride(const FinishIntent& intent) const {
+  if (intent.IsHighScore == (ending_ == Ending::HighScore)) return std::nullopt;
+  return intent.IsHighScore ? ScreenTemplate::Of<EndGameHighScoreScreen>() : ScreenTemplate::Of<EndGameScreen>();
+}
+
+void EndGameScreen::Build(Node& root) {
+  Node& page = style::Page(root);
+  const style::Bar bar = style::TopBar(page);
+  style::IconButton(bar.leading, "close", "close", [this] { OnBackButton(); });
+  if (ending_ == Ending::HighScore || ending_ == Ending::DailyWin) {
+    Node& disc =
+        style::Sized(bar.trailing.AddChild("trophy"), {.width = style::kTouchSize, .height = style::kTouchSize});
+    style::Fill(disc, Tone::Highlight, Box::kPill);
+    style::Symbol(disc, ending_ == Ending::DailyWin ? "diamond" : "emoji_events", Tone::OnHighlight, Dp(28));
+    disc.SetScale(0);
+    Tween::Scale(disc, 1, 400ms).Delay(150ms).Ease(Ease::OutBack);
+  }
+
+  headerText_ = style::Text(page, TitleOf(ending_), Type::Title);
+  headerText_->GetNode().SetName("title");
+  Node& figures = style::Column(page, {.spacing = Dp(2)});
+  const bool daily = ending_ == Ending::DailyWin || ending_ == Ending::DailyLoss;
+  if (daily) {
+    gemsText_ = style::Text(figures, "0/0", Type::Score);
+    gemsText_->GetNode().SetName("gems");
+    style::Text(figures, "gems collected", Type::Caption, Tone::SoftInk);
+  } else {
+    scoreText_ = style::Text(figures, "0", Type::Score);
+    scoreText_->GetNode().SetName("score");
+    Node& best = style::Row(figures, {.spacing = Dp(4), .justify = Justify::Center});
+    style::Symbol(best, "emoji_events", Tone::Accent, Dp(18));
+    Label& record = style::Text(best, "0", Type::Counter, Tone::SoftInk);
+    record.GetNode().SetName("best score");
+    record.GetNode().Add<MaxScoreCurrencyDisplayer>();
+  }
+
+  Node& room = style::Sized(page.AddChild("room"), {.flexibleWidth = 1, .flexibleHeight = 1});
+  snapshotHolder_ = room.AddChild("snapshot");
+  snapshotHolder_->Stretch(Insets::All(style::kSmallGap));
+  BuildActions(page);
+
+  PlaySound(ending_ == Ending::Plain || ending_ == Ending::DailyLoss ? Sounds::kLose : Sounds::kWin);
+  if (ending_ == Ending::HighScore || ending_ == Ending::DailyWin) style::Celebrate(root);
+}
+
+void EndGameScreen::BuildActions(Node& page) {
+  const bool daily = ending_ == Ending::DailyLoss;
+  style::PillButton(
+      page, "retry", daily ? "Try again" : "Play again", [this] { OnClickRetryButton(); }, style::Emphasis::Main,
+      "replay");
+  Node& row = style::EvenRow(page);
+  style::PillButton(row, "home", "Home", [this] { OnBackButton(); }, style::Emphasis::Secondary);
+  dailyChallengeButton_ =
+      style::PillButton(
+          row, "daily", "Daily challenge", [this] { OnClickDailyChallengeButton(); }, style::Emphasis::Secondary)
+          .node;
+}
+
+void EndDailyWinScreen::BuildActions(Node& page) {
+  style::PillButton(
+      page, "continue", KerrowaApplication::GetBackMainGameButtonName(), [this] { OnClickContinueButton(); },
+      style::Emphasis::Main, "play_arrow");
+  style::PillButton(page, "home", "Home", [this] { OnBackButton(); }, style::Emphasis::Secondary);
+}
+
+void EndGameScreen::OnScreenLoading() {
+  const FinishIntent& intent = Intent();
+  if (scoreText_) scoreText_->SetText(FormatNumber(intent.Score, "n0"));
+  if (intent.Game) {
+    const GameControllerBlocks& controller = intent.Game->GameController();
+    const Node& board = controller.Board().GetNode();
+    Node& copy = CopyVisuals(board, *snapshotHolder_);
+    copy.SetName("board snapshot");
+    copy.Pin(Anchor::kCenter, board.Size());
+    snapshotHolder_->Add<SnapshotFitter>(board.Size());
+    if (gemsText_) {
+      if (const auto target = controller.GemsTarget())
+        gemsText_->SetText(FormatMask("{0}/{1}", std::min(controller.GemsCollected(), *target), *target));
+    }
+  }
+  if (dailyChallengeButton_) {
+    IDailyGames* daily = HomeScreen::DailyGames();
+    dailyChallengeButton_->SetActive(daily && daily->ShowDCButtonOnEndGame());
+  }
+}
+
+void EndGameScreen::OnBackButton() {
+  if (!IsActive() || AdShowingInProgress()) return;
+  HomeScreen::PushLobby();
+}
+
+void EndGameScreen::OnClickRetryButton() {
+  if (!IsActive() || !Intent().Game) return;
+  GameIntent intent = Intent().Game->Intent();
+  intent.NewGame = true;
+  intent.Retry = true;
+  intent.ScreenName = "Game_End";
+  HomeScreen::PushNewGame(std::move(intent));
+}
+
+void EndGameScreen::OnClickNewGameButton() {
+  if (IsActive()) HomeScreen::PushNewGame({.Info = {.Mode = GameLogic::Mode::Basic}, .ScreenName = "Game_End"});
+}
+
+void EndGameScreen::OnClickContinueButton() {
+  if (!IsActive()) return;
+  HomeScreen::PushNewGame(
+      {.Info = {.Mode = GameLogic::Mode::Basic}, .Tutorial = GameLogic::TutorialMode::None, .ScreenName = "Game_End"});
+}
+
+void EndGameScreen::OnClickMiniGameButton() {
+  if (!IsActive()) return;
+  KerrowaAnalytics::LogEventLobby(KerrowaAnalyticEvents::MinigameStartFromGameEnd);
+  HomeScreen::PushNewGame({.Info = {.Mode = GameLogic::Mode::Granny}, .NewGame = true});
+}
+
+void EndGameScreen::OnClickDailyChallengeButton() {
+  if (IsActive()) HomeScreen::LoadDailyChallenge();
+}
+
+}  // namespace zen::BlockPuzzle

@@ -1,0 +1,250 @@
+#include "games/block_puzzle/screens/home_screen.h"
+
+#include "ads/manager/ad_manager.h"
+#include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "games/block_puzzle/game_tutorial_controller.h"
+#include "games/block_puzzle/kerrowa_analytics.h"
+#include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/rules/daily_challenge_rules.h"
+#include "games/block_puzzle/screens/game_screen.h"
+#include "games/block_puzzle/screens/settings_screen.h"
+#include "games/block_puzzle/screens/stats_screen.h"
+#include "games/block_puzzle/views/board_emblem.h"
+#include "games/block_puzzle/views/displayers.h"
+#include "platform/core/sdk.h"
+#include "shell/shell.h"
+#include "ui/navigation/simple_popup.h"
+#include "ui/style/style.h"
+
+namespace zen::BlockPuzzle {
+namespace {
+
+using style::Dp;
+using style::Tone;
+using style::Type;
+namespace Events = KerrowaAnalyticEvents;
+
+}  // namespace
+
+// The ways into and out of games.
+
+void HomeScreen::PushNewGame(GameIntent intent) {
+  if (intent.Info.Mode == GameLogic::Mode::Granny) {
+    Log::Error("The rescue game has no game screen here: the start is refused");
+    return;
+  }
+  if (intent.NewGame) Shell::Instance()->ReportGameStart();
+  SDK::Ads().ShowInterstitial("kerrowa", [intent = std::move(intent)] { PushNewGameWithoutAD(intent); });
+}
+
+void HomeScreen::PushNewGameWithoutAD(GameIntent intent) {
+  const auto navigation = KerrowaNavigation::Instance();
+  if (!navigation) return;
+  const GameLogic::Mode mode = intent.Info.Mode;
+  if (mode != GameLogic::Mode::Basic && mode != GameLogic::Mode::StarCollect) {
+    Log::Error("A game of mode {} has no game screen here: the start is refused", static_cast<int>(mode));
+    return;
+  }
+  navigation->PopEverything();
+  if (mode == GameLogic::Mode::StarCollect) {
+    if (intent.Tutorial == GameLogic::TutorialMode::DailyChallenge) {
+      navigation->Push<DailyChallengeTutorialScreen>(std::move(intent));
+    } else {
+      navigation->Push<GameDailyScreen>(std::move(intent));
+    }
+  } else if (intent.Tutorial == GameLogic::TutorialMode::Game) {
+    navigation->Push<GameScreenTutorial>(std::move(intent));
+  } else {
+    navigation->Push<GameScreen>(std::move(intent));
+  }
+}
+
+void HomeScreen::PushLobby() {
+  const auto navigation = KerrowaNavigation::Instance();
+  if (!navigation) return;
+  navigation->PopEverything();
+  navigation->Push<HomeScreen>();
+}
+
+void HomeScreen::LoadDailyChallenge() {
+  IDailyGames* daily = DailyGames();
+  if (!GameTutorialController::IsFinished(GameLogic::TutorialMode::DailyChallenge)) {
+    if (!daily || !daily->IsDailyGemsAvailable()) {
+      PushNewGameWithoutAD({.Info = {.Mode = GameLogic::Mode::StarCollect,
+                                     .GameLogicComponentsProvider = std::make_shared<DailyChallengeTutorialProvider>()},
+                            .Tutorial = GameLogic::TutorialMode::DailyChallenge,
+                            .ScreenName = "Lobby"});
+      return;
+    }
+    GameTutorialController::SkipTutorial(GameLogic::TutorialMode::DailyChallenge);
+  }
+  if (!daily) {
+    Log::Error("There are no daily challenges in this scene");
+    return;
+  }
+  const DateTime today = DateTime::Today();
+  const auto event =
+      daily->IsActiveGame(today) ? Events::DailyChallengeContinueFromLobby : Events::DailyChallengeStartFromLobby;
+  daily->OpenPlayGame(today);
+  KerrowaAnalytics::LogEventLobby(event);
+}
+
+void HomeScreen::AskToQuitAndroid() {
+  if (const auto navigation = KerrowaNavigation::Instance()) {
+    navigation->Push<SimplePopup>({.HasNoButton = true,
+                                   .Title = "Leave the game?",
+                                   .Message = "Do you want to quit?",
+                                   .YesButtonText = "Quit",
+                                   .NoButtonText = "Stay",
+                                   .YesButtonAction = [] { Slot<FrameLoop>().RequestQuit(); }});
+  }
+}
+
+IDailyGames* HomeScreen::DailyGames() {
+  const auto application = KerrowaApplication::Instance();
+  return application ? application->GetNode().Get<IDailyGames>() : nullptr;
+}
+
+// The screen.
+
+std::optional<ScreenTemplate> HomeScreen::ScreenTemplateOverride(const EmptyIntent&) const {
+  Variant variant = KerrowaConfig::GetLobbyBehaviour();
+  if (variant == Variant::NoLobby) variant = Variant::Lobby;
+  if (variant == variant_) return std::nullopt;
+  return ScreenTemplate::Of<HomeScreen>(variant);
+}
+
+void HomeScreen::Build(Node& root) {
+  Node& page = style::Page(root);
+  const auto bar = style::TopBar(page);
+  style::IconButton(bar.leading, "home", "home", [this] { OnClickLobbyButton(); });
+  style::IconButton(bar.trailing, "statistics", "leaderboard", [this] { OnClickStatsButton(); });
+  style::IconButton(bar.trailing, "settings", "settings", [this] { OnClickSettingsButton(); });
+
+  Node& head = style::Column(page, {.spacing = style::kGap});
+  style::Spacer(head);
+  BoardEmblem(head);
+  style::Text(head, "Block Puzzle", Type::Title);
+  Node& best = style::Row(head, {.spacing = Dp(6), .justify = Justify::Center});
+  best.SetName("best");
+  style::Symbol(best, "emoji_events", Tone::Accent, Dp(22));
+  Label& record = style::Text(best, "0", Type::Counter, Tone::SoftInk);
+  record.GetNode().SetName("best score");
+  record.GetNode().Add<MaxScoreCurrencyDisplayer>();
+  style::Spacer(head);
+  style::Sized(head, {.flexibleHeight = 1});
+
+  if (variant_ != Variant::Lobby) BuildDailyCard(page);
+  BuildPlayButtons(page);
+}
+
+void HomeScreen::BuildPlayButtons(Node& parent) {
+  Node& buttons = style::Column(parent, {.spacing = style::kSmallGap});
+  Node& whileActive = style::Column(buttons, {.spacing = style::kSmallGap});
+  style::PillButton(
+      whileActive, "continue", "Continue", [this] { OnClickContinueButton(); }, style::Emphasis::Main, "play_arrow");
+  style::PillButton(
+      whileActive, "new game", "New Game", [this] { OnClickPlayNewGameButton(); }, style::Emphasis::Secondary);
+  activeGameAvailable_ = whileActive;
+  Node& otherwise = style::Column(buttons, {.spacing = style::kSmallGap});
+  style::PillButton(
+      otherwise, "play", "Play", [this] { OnClickPlayNewGameButton(); }, style::Emphasis::Main, "play_arrow");
+  newGameOnly_ = otherwise;
+}
+
+void HomeScreen::BuildDailyCard(Node& parent) {
+  Node& card = style::Column(parent, {.spacing = style::kSmallGap, .padding = Insets::All(style::kGap)});
+  card.SetName("daily");
+  style::Raise(card);
+  Node& heading = style::Row(card, {.spacing = style::kSmallGap});
+  style::Symbol(heading, "diamond", Tone::Accent, Dp(28));
+  Node& texts = style::Widen(style::Column(heading, {}));
+  style::Left(style::Text(texts, "Daily challenge", Type::Heading));
+  style::Left(style::Text(texts, "Clear the gems of the day", Type::Caption, Tone::SoftInk));
+  calendarViewButton_ =
+      style::IconButton(
+          heading, "calendar", "event", [this] { OnClickDailyCalendarButton(); }, style::Emphasis::Quiet)
+          .node;
+  gemsCollectionButton_ =
+      style::IconButton(
+          heading, "collections", "auto_awesome", [this] { OnClickCollectionsButton(); }, style::Emphasis::Quiet)
+          .node;
+  Node& play = style::Column(card, {});
+  style::PillButton(play, "daily", "Play today's", [this] { OnClickDailyButton(); }, style::Emphasis::Secondary);
+  dailyChallengeAvailable_ = play;
+  Node& done = style::Row(card, {.spacing = Dp(6)});
+  style::Symbol(done, "check_circle", Tone::Accent, Dp(20));
+  style::Text(done, "Today's challenge is won", Type::Body, Tone::SoftInk);
+  dailyDone_ = done;
+}
+
+void HomeScreen::OnScreenLoading() {
+  Refresh();
+  KerrowaAnalytics::LogEventLobby(Events::Lobby);
+}
+
+void HomeScreen::OnResume() {
+  BackwardScreen::OnResume();
+  Refresh();
+}
+
+void HomeScreen::Refresh() {
+  lobbyTime_ = DateTime::Now();
+  const bool active = KerrowaApplication::IsMainGameActive();
+  activeGameAvailable_->SetActive(active);
+  newGameOnly_->SetActive(!active);
+  if (!dailyChallengeAvailable_) return;
+  IDailyGames* daily = DailyGames();
+  const bool available = !daily || daily->GameAvailableToday();
+  dailyChallengeAvailable_->SetActive(available);
+  dailyDone_->SetActive(!available);
+  const bool gems = daily && daily->IsDailyGemsAvailable();
+  gemsCollectionButton_->SetActive(gems);
+  calendarViewButton_->SetActive(gems);
+}
+
+void HomeScreen::OnClickContinueButton() {
+  if (!IsActive()) return;
+  PushNewGame({.Info = {.Mode = GameLogic::Mode::Basic}, .ScreenName = "Lobby"});
+  KerrowaAnalytics::LogEventLobby(Events::GameContinueFromLobby);
+}
+
+void HomeScreen::OnClickPlayNewGameButton() {
+  if (!IsActive()) return;
+  PushNewGame({.Info = {.Mode = GameLogic::Mode::Basic}, .NewGame = true, .ScreenName = "Lobby"});
+  KerrowaAnalytics::LogEventLobby(Events::GameStartFromLobby);
+}
+
+void HomeScreen::OnClickGrannyButton() {
+  if (!IsActive()) return;
+  PushNewGame({.Info = {.Mode = GameLogic::Mode::Granny}, .NewGame = true, .ScreenName = "Lobby"});
+  KerrowaAnalytics::LogEventLobby(Events::MinigameStartFromLobby);
+}
+
+void HomeScreen::OnClickDailyButton() {
+  if (IsActive()) LoadDailyChallenge();
+}
+
+void HomeScreen::OnClickDailyCalendarButton() {
+  if (IsActive() && DailyGames()) DailyGames()->OpenCalendar();
+}
+
+void HomeScreen::OnClickCollectionsButton() {
+  if (IsActive() && DailyGames()) DailyGames()->OpenCollections();
+}
+
+void HomeScreen::OnClickStatsButton() {
+  if (IsActive()) GetNavigation()->Push<PopupStatsScreen>();
+}
+
+void HomeScreen::OnClickSettingsButton() {
+  if (IsActive()) GetNavigation()->Push<SettingsScreen>();
+}
+
+void HomeScreen::OnClickLobbyButton() {
+  if (IsActive()) Shell::Instance()->GoToLobby();
+}
+
+}  // namespace zen::BlockPuzzle

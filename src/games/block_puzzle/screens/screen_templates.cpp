@@ -1,0 +1,31 @@
+#include "games/block_puzzle/screens/screen_templates.h"
+
+#include "games/block_puzzle/screens/end_game_animation_screen.h"
+#include "games/block_puzzle/screens/end_game_screen.h"
+#include "games/block_puzzle/screens/game_screen.h"
+#include "games/block_puzzle/screens/home_screen.h"
+#include "games/block_puzzle/screens/popups.h"
+#include "games/block_puzzle/screens/settings_screen.h"
+#include "games/block_puzzle/screens/stats_screen.h"
+#include "shell/debug/debug_info_screen.h"
+#include "shell/lobby/force_update_screen.h"
+
+namespace zen::BlockPuzzle {
+
+std::vector<ScreenTemplate> ScreenTemplates() {
+  return TemplatesOf<
+      // The home, which takes the look of the lobby variant.
+      HomeScreen,
+      // The games.
+      GameScreen, GameDailyScreen, GameScreenTutorial, DailyChallengeTutorialScreen,
+      // The ends of a game.
+      EndGameAnimationScreen, EndDailyAnimationWinScreen, EndGameScreen, EndGameHighScoreScreen, EndDailyWinScreen,
+      EndDailyLoseScreen,
+      // The popups.
+      EndTutorialScreen, EndDailyChallengeTutorialScreen, PopupSkipTutorialScreen, PopupStartNewGameScreen,
+      PopupStartTutorialScreen, PopupResetStatsScreen,
+      // Around the games.
+      SettingsScreen, PopupStatsScreen, DebugInfoScreen, ForceUpdateScreen>();
+}
+
+}  // namespace zen::BlockPuzzle

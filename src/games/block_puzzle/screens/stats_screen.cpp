@@ -1,0 +1,26 @@
+#include "games/block_puzzle/screens/stats_screen.h"
+
+#include <array>
+
+#include "engine/core/format.h"
+#include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/rules/best_scores.h"
+#include "ui/style/style.h"
+
+namespace zen::BlockPuzzle {
+
+void PopupStatsScreen::Build(Node& root) {
+  Node& page = style::Page(root, "Statistics", [this] { OnBackButton(); });
+  style::SectionTitle(page, "Best scores");
+  Node& list = style::ListCard(page);
+  static constexpr std::array<const char*, 5> kPeriods{"Today", "This week", "This month", "This year", "All time"};
+  static constexpr std::array<const char*, 5> kNames{"today", "week", "month", "year", "ever"};
+  static constexpr std::array<const char*, 5> kIcons{"today", "date_range", "calendar_month", "event_note",
+                                                     "emoji_events"};
+  const auto scores = GetScoresSorted(*KerrowaApplication::Saves().StatsInfo.Value());
+  for (std::size_t i = 0; i < scores.size(); ++i) {
+    style::ValueRow(list, kNames[i], kIcons[i], kPeriods[i]).SetText(FormatNumber(scores[i].Score, "n0"));
+  }
+}
+
+}  // namespace zen::BlockPuzzle

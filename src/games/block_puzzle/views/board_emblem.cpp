@@ -1,0 +1,45 @@
+#include "games/block_puzzle/views/board_emblem.h"
+
+#include <array>
+#include <string_view>
+
+#include "engine/animation/tween.h"
+#include "engine/canvas/box.h"
+#include "ui/style/style.h"
+
+namespace zen::BlockPuzzle {
+namespace {
+
+using style::Dp;
+
+constexpr float kCell = Dp(22);
+/// '#' a brick, '+' the falling figure's, '.' an empty cell; the top row first.
+constexpr std::array<std::string_view, 4> kRows{"..++..", "...+..", "##..##", "#.####"};
+
+}  // namespace
+
+Node& BoardEmblem(Node& parent) {
+  Node& sheet = style::Sized(parent.AddChild("emblem"), {.width = kCell * 6, .height = kCell * 4.6f});
+  const style::Palette palette = style::PaletteAt(parent);
+  Node& figure = sheet.AddChild("falling");
+  figure.Stretch();
+  for (int row = 0; row < static_cast<int>(kRows.size()); ++row) {
+    for (int column = 0; column < 6; ++column) {
+      const char kind = kRows[row][column];
+      Node& cell = (kind == '+' ? figure : sheet).AddChild("cell");
+      cell.Pin(Anchor::kTopLeft, Vec2{kCell - Dp(2)}, {column * kCell + Dp(1), -row * kCell - Dp(1)});
+      if (kind == '.') {
+        cell.Add<Box>(palette[style::Tone::SoftAccent], Dp(4));
+        continue;
+      }
+      auto& box = cell.Add<Box>(kind == '+' ? palette.highlight : palette.accent, Dp(5));
+      box.SetGradient(Gradient{.to = Lerp(kind == '+' ? palette.highlight : palette.accent, kBlack, 0.15f)});
+      box.SetShadow({.color = Color::Hex(0x141A33, 0.16f), .offset = {0, -Dp(1)}, .blur = Dp(3)});
+    }
+  }
+  figure.SetShift({0, Dp(6)});
+  Tween::Shift(figure, {0, -Dp(4)}, 900ms).Ease(Ease::InOutSine).Loops(Tween::kForever, Repeat::BackAndForth);
+  return sheet;
+}
+
+}  // namespace zen::BlockPuzzle
