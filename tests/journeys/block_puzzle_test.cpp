@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/json.h"
+#include "engine/system/preferences.h"
+#include "games/block_puzzle/game_controller_blocks.h"
+#include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/screens/game_screen.h"
+#include "games/block_puzzle/screens/home_screen.h"
+#include "shell/lobby_shell.h"
+#include "support/app/journey_test.h"
+
+namespace zen::BlockPuzzle {
+namespace {
+
+using testing::ElementsAre;
+
+/// A classic game that deals only that shape.
+std::string Dealing(std::string_view shape) {
+  const std::string sets = fmt::format(
+      R"([{{"from": 0, "set": {{"Figures": [{{"Name": "only", "Value": "{}", "Frequency": 1}}]}}}}])", shape);
+  return fmt::format(R"({{"dynamic_config": [{{"name": "easy", "difficulty": 1, "figures_sets": {0}}},
+                          {{"name": "hard", "difficulty": 2, "figures_sets": {0}}}]}})",
+                     sets);
+}
+
+/// Plays the block puzzle by drags and taps, from the real lobby.
+class BlockPuzzleJourney : public JourneyTest {
+ protected:
+  void Prepare() override {
+    if (tutorialDone_) Slot<Preferences>().SetInt("tutorial_state", 99);
+  }
+
+  void Open() {
+    AwaitLobby();
+    Settle();
+    Press("tile/block_puzzle");
+    for (int tries = 0; tries < 5 && Shows("close") && !TopScreen().starts_with("Game"); ++tries) Press("close");
+  }
+
+  static GameScreen& Screen() {
+    for (const auto& screen : KerrowaNavigation::Instance()->Stack()) {
+      if (auto* game = dynamic_cast<GameScreen*>(screen.Get())) return *game;
+    }
+    throw std::runtime_error("No game screen is open");
+  }
+  static GameControllerBlocks& Controller() { return Screen().GameController(); }
+  static const GameStateBlocks& Saved() { return *KerrowaApplication::Saves().CurrentGameState.Value(); }
+
+  std::vector<std::string> Screens() {
+    std::vector<std::string> names;
+    for (const auto& screen : KerrowaNavigation::Instance()->Stack()) {
+      const UIScreenWithoutIntent& each = *screen;
+      names.push_back(TypeName(typeid(each)));
+    }
+    for (auto& name : names) name = name.substr(name.rfind(':') + 1);
+    return names;
+  }
+
+  /// Lifts the slot's figure and lets it go with its lowest, leftmost brick over the cell.
+  void Drop(int slot, Cell target) {
+    GameControllerBlocks& controller = Controller();
+    FigureController& figure = *controller.GetFigureControllers().at(slot);
+    const float height = Screen().GetNode().WorldRect().max.y;
+    const auto toDriver = [height](Vec2 world) { return Vec2{world.x, height - world.y}; };
+    Vec2 finger = toDriver(figure.GetNode().WorldRect().Center());
+    Play().Down(finger);
+    Play().Wait(0.2s);
+    for (int step = 0; step < 3; ++step) {
+      const BoardView& board = controller.Board();
+      const Vec2 want = board.GetFieldStartGlobal() + Vec2(target) * board.GetBrickSizeGlobal();
+      const Vec2 have = figure.GetMinAnchor();
+      finger += Vec2{want.x - have.x, have.y - want.y};
+      Play().Move(finger);
+    }
+    Play().Up();
+    Play().Wait(0.5s);
+  }
+
+  static int BricksOnBoard() {
+    int count = 0;
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 9; ++y) count += Controller().Board().BrickAt({x, y}) ? 1 : 0;
+    }
+    return count;
+  }
+
+  bool tutorialDone_ = true;
+};
+
+TEST_F(BlockPuzzleJourney, AFirstStartTeachesTheGameSceneBySceneAndThenPlaysIt) {
+  tutorialDone_ = false;
+  Open();
+  EXPECT_THAT(Screens(), ElementsAre("GameScreenTutorial"));
+
+  // A drop anywhere but where the scene asks sends the figure back, and the scene stays.
+  Drop(1, {0, 8});
+  EXPECT_FALSE(Controller().GetFigureControllers()[1]->IsEmpty());
+  EXPECT_EQ(Slot<Preferences>().GetInt("tutorial_state"), 0);
+  // The other slots are shut while the scene asks for this one.
+  EXPECT_TRUE(Controller().GetFigureControllers()[0]->Inactive());
+
+  Drop(1, {3, 0});
+  Play().Wait(1s);
+  EXPECT_EQ(Slot<Preferences>().GetInt("tutorial_state"), 1);
+  EXPECT_EQ(TextOf("tutorial text"), "Fill a column to clear it");
+  Drop(0, {4, 6});
+  Play().Wait(1s);
+  Drop(2, {3, 3});
+  Play().Wait(1s);
+  Drop(1, {0, 0});
+  Play().Wait(1s);
+  Settle();
+  EXPECT_EQ(Slot<Preferences>().GetInt("tutorial_state"), 99);
+  EXPECT_EQ(TopScreen(), "EndTutorialScreen");
+  Press("yes");
+  Settle();
+  if (Shows("close") && TopScreen() != "GameScreen") Press("close");
+  EXPECT_THAT(Screens(), ElementsAre("GameScreen"));
+  EXPECT_EQ(BricksOnBoard(), 0);
+
+  Restart();
+  Open();
+  EXPECT_THAT(Screens(), ElementsAre("HomeScreen"));
+  PressBack();
+  AwaitLobby();
+}
+
+TEST_F(BlockPuzzleJourney, AKilledGameContinuesWithItsBoardSlotsAndScore) {
+  SetRemoteConfig(Dealing("11"));
+  Open();
+  Press("play");
+  ASSERT_THAT(Screens(), ElementsAre("GameScreen"));
+  Drop(0, {0, 0});
+  Drop(1, {2, 0});
+  Drop(2, {4, 0});
+  Drop(0, {6, 0});
+  const std::string saved = ToJsonText(Saved());
+  const std::string score = TextOf("score");
+  EXPECT_EQ(BricksOnBoard(), 8);
+  EXPECT_NE(score, "0");
+
+  Kill();
+  Open();
+  EXPECT_TRUE(Shows("continue"));
+  Press("continue");
+  EXPECT_THAT(Screens(), ElementsAre("GameScreen"));
+  EXPECT_EQ(ToJsonText(Saved()), saved);
+  EXPECT_EQ(TextOf("score"), score);
+  EXPECT_EQ(BricksOnBoard(), 8);
+  EXPECT_TRUE(Controller().GetFigureControllers()[0]->IsEmpty());
+  EXPECT_FALSE(Controller().GetFigureControllers()[1]->IsEmpty());
+
+  // Filling the row clears it.
+  Drop(1, {8, 1});
+  Drop(2, {7, 1});
+  EXPECT_EQ(Controller().Board().BrickAt({8, 0}), nullptr);
+}
+
+TEST_F(BlockPuzzleJourney, AStuckBoardEndsInTheHighScoreScreenAndRetryStartsAnEmptyOne) {
+  SetRemoteConfig(Dealing("11111"));
+  Open();
+  Press("play");
+  // No line of five cells is free, and none is full.
+  GameStateBlocks stuck;
+  for (int k = 0; k < 81; ++k) stuck.field += (k % 9 + k / 9) % 3 == 0 ? '1' : '0';
+  stuck.figures.assign(3, FigureItem{.Name = "only", .Value = "11111"});
+  stuck.Score = 37;
+  KerrowaApplication::Saves().CurrentGameState.Save(std::make_shared<GameStateBlocks>(stuck));
+  HomeScreen::PushLobby();
+  Settle();
+  Press("continue");
+  Play().Wait(2s);
+  Settle();
+  EXPECT_EQ(TopScreen(), "EndGameHighScoreScreen");
+  EXPECT_EQ(TextOf("score"), "37");
+  EXPECT_EQ(KerrowaApplication::Saves().UserInfo.Value()->MaxScore, 37);
+  EXPECT_EQ(KerrowaApplication::Saves().StatsInfo.Value()->BestScoreToday.Score, 37);
+
+  Press("retry");
+  Settle();
+  EXPECT_THAT(Screens(), ElementsAre("GameScreen"));
+  EXPECT_EQ(BricksOnBoard(), 0);
+}
+
+TEST_F(BlockPuzzleJourney, TheRescueGameIsRefusedAndTheStackStays) {
+  Open();
+  const int started = LobbyShell::GetGamesStarted("block_puzzle");
+  HomeScreen::PushNewGame({.Info = {.Mode = GameLogic::Mode::Granny}, .NewGame = true});
+  Settle();
+  EXPECT_THAT(Screens(), ElementsAre("HomeScreen"));
+  EXPECT_EQ(LobbyShell::GetGamesStarted("block_puzzle"), started);
+  EXPECT_TRUE(Logged("the start is refused"));
+}
+
+}  // namespace
+}  // namespace zen::BlockPuzzle
