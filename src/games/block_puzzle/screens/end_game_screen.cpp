@@ -81,11 +81,7 @@ void EndGameScreen::Build(Node& root) {
   } else {
     scoreText_ = style::Text(figures, "0", Type::Score);
     scoreText_->GetNode().SetName("score");
-    Node& best = style::Row(figures, {.spacing = Dp(4), .justify = Justify::Center});
-    style::Symbol(best, "emoji_events", Tone::Accent, Dp(18));
-    Label& record = style::Text(best, "0", Type::Counter, Tone::SoftInk);
-    record.GetNode().SetName("best score");
-    record.GetNode().Add<MaxScoreCurrencyDisplayer>();
+    BestScoreLine(figures);
   }
 
   Node& room = style::Sized(page.AddChild("room"), {.flexibleWidth = 1, .flexibleHeight = 1});

@@ -84,12 +84,7 @@ void GameScreen::BuildHeader(Node& header) {
   Label& score = style::Text(header, "0", Type::Score);
   score.GetNode().SetName("score");
   score.GetNode().Add<ScoreCurrencyDisplayer>();
-  Node& best = style::Row(header, {.spacing = Dp(4), .justify = Justify::Center});
-  best.SetName("best");
-  style::Symbol(best, "emoji_events", Tone::Accent, Dp(18));
-  Label& record = style::Text(best, "0", Type::Counter, Tone::SoftInk);
-  record.GetNode().SetName("best score");
-  record.GetNode().Add<MaxScoreCurrencyDisplayer>();
+  BestScoreLine(header);
 }
 
 void GameScreen::OnScreenLoading() {

@@ -127,12 +127,7 @@ void HomeScreen::Build(Node& root) {
   style::Spacer(head);
   BoardEmblem(head);
   style::Text(head, "Block Puzzle", Type::Title);
-  Node& best = style::Row(head, {.spacing = Dp(6), .justify = Justify::Center});
-  best.SetName("best");
-  style::Symbol(best, "emoji_events", Tone::Accent, Dp(22));
-  Label& record = style::Text(best, "0", Type::Counter, Tone::SoftInk);
-  record.GetNode().SetName("best score");
-  record.GetNode().Add<MaxScoreCurrencyDisplayer>();
+  BestScoreLine(head);
   style::Spacer(head);
   style::Sized(head, {.flexibleHeight = 1});
 

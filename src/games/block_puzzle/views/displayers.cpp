@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/core/format.h"
 #include "games/block_puzzle/kerrowa_application.h"
+#include "ui/style/style.h"
 
 namespace zen::BlockPuzzle {
 namespace {
@@ -47,6 +48,16 @@ int ScoreCurrencyDisplayer::Getter() const { return Game().Score; }
 IValueObserved* ScoreCurrencyDisplayer::GetSubscribingValueObserved() const { return GameRecord(); }
 int MovesDisplayer::Getter() const { return Game().Moves; }
 IValueObserved* MovesDisplayer::GetSubscribingValueObserved() const { return GameRecord(); }
+
+Node& BestScoreLine(Node& parent) {
+  Node& best = style::Row(parent, {.spacing = style::Dp(4), .justify = Justify::Center});
+  best.SetName("best");
+  style::Symbol(best, "emoji_events", style::Tone::Accent, style::Dp(20));
+  Label& record = style::Text(best, "0", style::Type::Counter, style::Tone::SoftInk);
+  record.GetNode().SetName("best score");
+  record.GetNode().Add<MaxScoreCurrencyDisplayer>();
+  return best;
+}
 
 void ScoreCurrencyDisplayer::UpdateValueText(bool animate) {
   const int target = Getter();

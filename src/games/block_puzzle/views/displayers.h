@@ -83,4 +83,7 @@ class MovesDisplayer : public AbstractDisplayer {
   IValueObserved* GetSubscribingValueObserved() const override;
 };
 
+/// A trophy and the best score, which follows the record: the line under a score.
+Node& BestScoreLine(Node& parent);
+
 }  // namespace zen::BlockPuzzle
