@@ -2,10 +2,15 @@
 
 #include "datakit/time_spend_calculator.h"
 #include "engine/canvas/canvas.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
 #include "games/block_puzzle/kerrowa_sound_manager.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/minigame/hyper_casual_manager.h"
+#include "games/block_puzzle/meta/small_managers.h"
+#include "games/block_puzzle/meta/user_data_manager.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/screens/screen_templates.h"
 #include "ui/ui_scene.h"
 
@@ -14,11 +19,14 @@ namespace {
 
 constexpr style::Palette kPalette{.accent = style::Accent::kBlockPuzzle};
 
-/// The services that the screens reach through the application's node. The daily challenges, the rescue game and
-/// the small managers join them here.
+/// The services that the screens reach by their single instances.
 void AddManagers(Node& application) {
-  application.Add<KerrowaAnalytics>();
   application.Add<TimeSpendCalculator>();
+  application.Add<KerrowaUserDataManager>();
+  application.Add<KerrowaDailyChallengeManager>();
+  application.Add<HyperCasualManager>();
+  application.Add<IDFAManager>();
+  application.Add<RateUsManager>();
 }
 
 void BuildScene(Node& scene) {

@@ -9,11 +9,13 @@
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/waits.h"
-#include "games/block_puzzle/daily_games.h"
 #include "games/block_puzzle/game_tutorial_controller.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
 #include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/minigame/hyper_casual_manager.h"
 #include "games/block_puzzle/rules/best_scores.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
@@ -30,9 +32,9 @@ namespace Events = KerrowaAnalyticEvents;
 constexpr char kGameTimer[] = "GameTimer";
 constexpr char kStepTimer[] = "StepTimer";
 
-const std::vector<int> kDailyMilestones{1, 2, 3, 5, 10};
-const std::vector<int> kBoardMilestones{1, 2, 3, 5, 10, 20, 50};
-const std::vector<int> kGameEndMilestones{1, 2, 5, 10, 25, 50, 100};
+constexpr std::initializer_list<int> kDailyMilestones{1, 2, 3, 5, 10};
+constexpr std::initializer_list<int> kBoardMilestones{1, 2, 3, 5, 10, 20, 50};
+constexpr std::initializer_list<int> kGameEndMilestones{1, 2, 5, 10, 25, 50, 100};
 
 /// Halves to the even neighbour, as the board's rounding does everywhere.
 Cell RoundToCell(Vec2 coords) {
@@ -229,8 +231,8 @@ void GameControllerBlocks::OnScore(const GameLogic::ScoreChanging& score, glm::v
   LoggingPlaced(score);
   // The score is added after this call: the threshold compares what it will be.
   LoggingScore(Score() + score.PointsSummary());
-  if (score.IsMatching() && KerrowaAnalytics::GetEventCountedCount(Events::BlocksCleared) < 50)
-    KerrowaAnalytics::LogEventCounted(Events::BlocksCleared, {}, kBoardMilestones);
+  if (score.IsMatching() && KerrowaAnalytics::GetEventCountedCount(Events::BlocksClearedX) < 50)
+    KerrowaAnalytics::LogEventCounted(Events::BlocksClearedX, {}, kBoardMilestones);
   UpdateHighlidhtedCells({}, {}, nullptr, true);
   if (tutorial_) tutorial_->StopHighlightAnimation();
 }
@@ -274,11 +276,11 @@ void GameControllerBlocks::CheckBestScore(std::int64_t score) {
       KerrowaApplication::Saves().StatsInfo, [score](UserStats& stats) { CheckScoreAndSave(stats, score); }, true);
 }
 
-void GameControllerBlocks::OnClassicGameFinished() {
-  if (auto* daily = HomeScreen::DailyGames()) daily->OnClassicGameFinished();
-}
+void GameControllerBlocks::OnClassicGameFinished() { KerrowaDailyChallengeManager::ClassicGameFinished(); }
 
-void GameControllerBlocks::UnlockMinigame() {}
+void GameControllerBlocks::UnlockMinigame() {
+  if (const auto minigame = HyperCasualManager::Instance()) minigame->ClassicGameFinished();
+}
 
 void GameControllerBlocks::OnGameContinued() {
   if (intent_.Tutorial == GameLogic::TutorialMode::None)
@@ -288,8 +290,8 @@ void GameControllerBlocks::OnGameContinued() {
 void GameControllerBlocks::OnNewGameStarted() { LoggingTimeReset(); }
 
 void GameControllerBlocks::OnBankCompleted() {
-  if (KerrowaAnalytics::GetEventCountedCount(Events::BankComplete) < 50)
-    KerrowaAnalytics::LogEventCounted(Events::BankComplete, {}, kBoardMilestones);
+  if (KerrowaAnalytics::GetEventCountedCount(Events::BankCompleteX) < 50)
+    KerrowaAnalytics::LogEventCounted(Events::BankCompleteX, {}, kBoardMilestones);
 }
 
 // The slots' side.
@@ -465,10 +467,10 @@ void GameControllerBlocks::LoggingTimeReset() {
 }
 
 void GameControllerBlocks::LoggingPlaced(const GameLogic::ScoreChanging& /*score*/) {
-  if (KerrowaAnalytics::GetEventCountedCount(Events::ShapePlaced) < 50) {
+  if (KerrowaAnalytics::GetEventCountedCount(Events::ShapePlacedX) < 50) {
     const double sinceInstall =
         std::chrono::duration<double>(DateTime::UtcNow() - SDK::Stats().InstallDate().ToUtc()).count();
-    KerrowaAnalytics::LogEventCounted(Events::ShapePlaced,
+    KerrowaAnalytics::LogEventCounted(Events::ShapePlacedX,
                                       {{"timeFromGameStart", TimerSeconds(kGameTimer).value_or(Seconds{0}).count()},
                                        {"timeFromAppFirstOpen", sinceInstall}},
                                       kBoardMilestones);

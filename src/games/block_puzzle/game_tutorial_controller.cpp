@@ -10,8 +10,11 @@
 #include "engine/core/waits.h"
 #include "engine/system/resources.h"
 #include "games/block_puzzle/game_controller_blocks.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
+#include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "games/block_puzzle/screens/popups.h"
 
@@ -185,7 +188,7 @@ void GameTutorialController::FinishTutorial() {
          .Message = "Each day brings a new board. Collect its gems to win the day.",
          .YesButtonText = "Play today's",
          .YesButtonAction = [] {
-           if (auto* daily = HomeScreen::DailyGames()) daily->OpenPlayGame(DateTime::Today());
+           DailyCalendarScreen::OpenPlayGame(KerrowaDailyChallengeManager::GetChallengeByDate(DateTime::Today()));
          }});
     KerrowaAnalytics::LogEventScreenShown("Daily_Challenge_Tutorial", "stage", "Complete");
   }

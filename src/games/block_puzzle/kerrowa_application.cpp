@@ -7,10 +7,14 @@
 #include "datakit/cached_value_observed.h"
 #include "engine/core/log.h"
 #include "games/block_puzzle/game_tutorial_controller.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
 #include "games/block_puzzle/rules/best_scores.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
+#include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
+#include "games/block_puzzle/screens/daily/meta_games.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "platform/core/sdk.h"
 #include "platform/core/sdk_stats.h"
@@ -36,6 +40,9 @@ bool KerrowaApplication::IsDebugMode() { return SDK::GameServer().DebugMode(); }
 void KerrowaApplication::OnCreate() {
   BaseApplication::OnCreate();
   services_.emplace();
+  MetaGames::Install({.startGame = &HomeScreen::PushNewGame,
+                      .pushLobby = &HomeScreen::PushLobby,
+                      .isMainGameActive = &KerrowaApplication::IsMainGameActive});
 }
 
 void KerrowaApplication::AppStart() {
@@ -72,11 +79,11 @@ bool KerrowaApplication::ProcessPushNotificationPayload(const NotificationData& 
   const auto text = action->get<std::string>();
   if (text == "dc_game_today") {
     const DateTime today = DateTime::Today();
-    auto* daily = HomeScreen::DailyGames();
-    if (!daily || daily->IsCompleted(today)) {
+    const auto& progress = KerrowaDailyChallengeManager::GetProgressByDate(today).GetDataValue();
+    if (progress && progress->Completed) {
       HomeScreen::PushLobby();
     } else {
-      daily->OpenPlayGame(today);
+      DailyCalendarScreen::OpenPlayGame(KerrowaDailyChallengeManager::GetChallengeByDate(today));
     }
     return true;
   }

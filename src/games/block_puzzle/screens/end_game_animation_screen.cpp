@@ -3,7 +3,8 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/layers.h"
 #include "engine/core/waits.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "ui/style/style.h"
 
 namespace zen::BlockPuzzle {

@@ -4,8 +4,10 @@
 #include "engine/canvas/canvas_component.h"
 #include "engine/core/format.h"
 #include "games/block_puzzle/game_controller_blocks.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
 #include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "games/block_puzzle/views/displayers.h"
@@ -128,10 +130,7 @@ void EndGameScreen::OnScreenLoading() {
         gemsText_->SetText(FormatMask("{0}/{1}", std::min(controller.GemsCollected(), *target), *target));
     }
   }
-  if (dailyChallengeButton_) {
-    IDailyGames* daily = HomeScreen::DailyGames();
-    dailyChallengeButton_->SetActive(daily && daily->ShowDCButtonOnEndGame());
-  }
+  if (dailyChallengeButton_) dailyChallengeButton_->SetActive(KerrowaDailyChallengeManager::ShowDCButtonOnEndGame());
 }
 
 void EndGameScreen::OnBackButton() {

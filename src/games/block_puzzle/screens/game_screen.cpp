@@ -4,8 +4,11 @@
 #include "engine/canvas/layers.h"
 #include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/game_tutorial_controller.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
+#include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 #include "games/block_puzzle/screens/end_game_animation_screen.h"
 #include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
@@ -180,10 +183,8 @@ void GameScreen::OnClickSkipTutorial() {
          GameTutorialController::SkipTutorial(mode);
          if (mode == GameLogic::TutorialMode::Game) {
            HomeScreen::PushNewGame({.Info = {.Mode = GameLogic::Mode::Basic}, .ScreenName = "Tutorial"});
-         } else if (auto* daily = HomeScreen::DailyGames()) {
-           daily->OpenPlayGame(DateTime::Today());
          } else {
-           HomeScreen::PushLobby();
+           DailyCalendarScreen::OpenPlayGame(KerrowaDailyChallengeManager::GetChallengeByDate(DateTime::Today()));
          }
        }});
 }

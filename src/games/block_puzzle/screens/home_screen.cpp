@@ -5,10 +5,16 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "games/block_puzzle/game_tutorial_controller.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
 #include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/month_oldest_info.h"
 #include "games/block_puzzle/rules/daily_challenge_rules.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
+#include "games/block_puzzle/screens/daily/collections_screens.h"
+#include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 #include "games/block_puzzle/screens/game_screen.h"
+#include "games/block_puzzle/screens/minigame/minigame_area_controller.h"
 #include "games/block_puzzle/screens/settings_screen.h"
 #include "games/block_puzzle/screens/stats_screen.h"
 #include "games/block_puzzle/views/board_emblem.h"
@@ -69,9 +75,8 @@ void HomeScreen::PushLobby() {
 }
 
 void HomeScreen::LoadDailyChallenge() {
-  IDailyGames* daily = DailyGames();
   if (!GameTutorialController::IsFinished(GameLogic::TutorialMode::DailyChallenge)) {
-    if (!daily || !daily->IsDailyGemsAvailable()) {
+    if (!MonthOldestInfo::IsDailyGemsAvailable()) {
       PushNewGameWithoutAD({.Info = {.Mode = GameLogic::Mode::StarCollect,
                                      .GameLogicComponentsProvider = std::make_shared<DailyChallengeTutorialProvider>()},
                             .Tutorial = GameLogic::TutorialMode::DailyChallenge,
@@ -80,15 +85,12 @@ void HomeScreen::LoadDailyChallenge() {
     }
     GameTutorialController::SkipTutorial(GameLogic::TutorialMode::DailyChallenge);
   }
-  if (!daily) {
-    Log::Error("There are no daily challenges in this scene");
-    return;
-  }
   const DateTime today = DateTime::Today();
-  const auto event =
-      daily->IsActiveGame(today) ? Events::DailyChallengeContinueFromLobby : Events::DailyChallengeStartFromLobby;
-  daily->OpenPlayGame(today);
-  KerrowaAnalytics::LogEventLobby(event);
+  const auto progress = KerrowaDailyChallengeManager::GetProgressByDate(today).GetDataValue();
+  const bool active = progress && progress->State && progress->State->IsActiveState();
+  DailyCalendarScreen::OpenPlayGame(KerrowaDailyChallengeManager::GetChallengeByDate(today));
+  KerrowaAnalytics::LogEventLobby(active ? Events::DailyChallengeContinueFromLobby
+                                         : Events::DailyChallengeStartFromLobby);
 }
 
 void HomeScreen::AskToQuitAndroid() {
@@ -100,11 +102,6 @@ void HomeScreen::AskToQuitAndroid() {
                                    .NoButtonText = "Stay",
                                    .YesButtonAction = [] { Slot<FrameLoop>().RequestQuit(); }});
   }
-}
-
-IDailyGames* HomeScreen::DailyGames() {
-  const auto application = KerrowaApplication::Instance();
-  return application ? application->GetNode().Get<IDailyGames>() : nullptr;
 }
 
 // The screen.
@@ -131,6 +128,7 @@ void HomeScreen::Build(Node& root) {
   style::Spacer(head);
   style::Sized(head, {.flexibleHeight = 1});
 
+  if (variant_ == Variant::LobbyMinigame) minigameArea_ = style::Column(page, {}).Add<MinigameAreaController>();
   if (variant_ != Variant::Lobby) BuildDailyCard(page);
   BuildPlayButtons(page);
 }
@@ -190,12 +188,12 @@ void HomeScreen::Refresh() {
   const bool active = KerrowaApplication::IsMainGameActive();
   activeGameAvailable_->SetActive(active);
   newGameOnly_->SetActive(!active);
+  if (minigameArea_) minigameArea_->MinigameSetup();
   if (!dailyChallengeAvailable_) return;
-  IDailyGames* daily = DailyGames();
-  const bool available = !daily || daily->GameAvailableToday();
+  const bool available = KerrowaDailyChallengeManager::GameAvailableToday();
   dailyChallengeAvailable_->SetActive(available);
   dailyDone_->SetActive(!available);
-  const bool gems = daily && daily->IsDailyGemsAvailable();
+  const bool gems = MonthOldestInfo::IsDailyGemsAvailable();
   gemsCollectionButton_->SetActive(gems);
   calendarViewButton_->SetActive(gems);
 }
@@ -223,11 +221,11 @@ void HomeScreen::OnClickDailyButton() {
 }
 
 void HomeScreen::OnClickDailyCalendarButton() {
-  if (IsActive() && DailyGames()) DailyGames()->OpenCalendar();
+  if (IsActive()) GetNavigation()->Push<DailyCalendarScreen>({.isDebug = false});
 }
 
 void HomeScreen::OnClickCollectionsButton() {
-  if (IsActive() && DailyGames()) DailyGames()->OpenCollections();
+  if (IsActive()) GetNavigation()->Push<PopupCollectionsScreen>();
 }
 
 void HomeScreen::OnClickStatsButton() {

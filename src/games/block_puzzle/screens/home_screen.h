@@ -1,11 +1,12 @@
 #pragma once
 
-#include "games/block_puzzle/daily_games.h"
 #include "games/block_puzzle/rules/game_processors.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 #include "games/block_puzzle/screens/backward_screen.h"
 
 namespace zen::BlockPuzzle {
+
+class MinigameAreaController;
 
 /// The game's own home: the best score, play or continue, and in the variants with them the daily challenge, its
 /// calendar and the gems. It also holds the ways by which every screen starts a game or comes home.
@@ -24,8 +25,6 @@ class HomeScreen : public BackwardScreen<> {
   /// Its tutorial first, unless the player already has gems; then today's challenge.
   static void LoadDailyChallenge();
   static void AskToQuitAndroid();
-  /// The daily challenges of the scene; null while there are none.
-  static IDailyGames* DailyGames();
 
   std::optional<ScreenTemplate> ScreenTemplateOverride(const EmptyIntent&) const override;
   void Refresh();
@@ -53,6 +52,7 @@ class HomeScreen : public BackwardScreen<> {
   Ref<Node> activeGameAvailable_, newGameOnly_;
   Ref<Node> dailyChallengeAvailable_, dailyDone_;
   Ref<Node> gemsCollectionButton_, calendarViewButton_;
+  Ref<MinigameAreaController> minigameArea_;
   DateTime lobbyTime_;
 };
 

@@ -1,9 +1,13 @@
 #include "games/block_puzzle/screens/screen_templates.h"
 
+#include "games/block_puzzle/screens/daily/collections_screens.h"
+#include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 #include "games/block_puzzle/screens/end_game_animation_screen.h"
 #include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
+#include "games/block_puzzle/screens/meta/language_select_screen.h"
+#include "games/block_puzzle/screens/minigame/minigame_screens.h"
 #include "games/block_puzzle/screens/popups.h"
 #include "games/block_puzzle/screens/settings_screen.h"
 #include "games/block_puzzle/screens/stats_screen.h"
@@ -24,8 +28,12 @@ std::vector<ScreenTemplate> ScreenTemplates() {
       // The popups.
       EndTutorialScreen, EndDailyChallengeTutorialScreen, PopupSkipTutorialScreen, PopupStartNewGameScreen,
       PopupStartTutorialScreen, PopupResetStatsScreen,
+      // The days and their gems.
+      DailyCalendarScreen, PopupCollectionsScreen, PopupCollectionCurrentMonthScreen, PopupCollectionFirstGemScreen,
+      // The rescue game, which no start reaches.
+      MiniGameScreen, MinigameWinScreen, MinigameFailScreen,
       // Around the games.
-      SettingsScreen, PopupStatsScreen, DebugInfoScreen, ForceUpdateScreen>();
+      SettingsScreen, PopupStatsScreen, LanguageSelectScreen, DebugInfoScreen, ForceUpdateScreen>();
 }
 
 }  // namespace zen::BlockPuzzle

@@ -2,8 +2,9 @@
 
 #include "datakit/cached_value_observed.h"
 #include "games/block_puzzle/game_tutorial_controller.h"
-#include "games/block_puzzle/kerrowa_analytics.h"
 #include "games/block_puzzle/kerrowa_application.h"
+#include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "shell/settings_rows.h"
 #include "ui/style/style.h"
