@@ -96,7 +96,8 @@ void DailyCalendarScreen::OnScreenLoading() {
   // The local date throughout: the cells, the records and the challenges all count days by it.
   month_.emplace(DateTime::Today(), MonthOldestInfo::Get(), isDebug());
   gemHolder_->DestroyChildren();
-  CreateGemForMonth(DateTime::Today().Month(), *gemHolder_);
+  // Screens colour their gems by the UTC month, as the month sets of the gems do.
+  CreateGemForMonth(DateTime::UtcNow().Month(), *gemHolder_);
   KerrowaAnalytics::LogEventScreenShown(kScreenName);
   ShowMonth();
 }

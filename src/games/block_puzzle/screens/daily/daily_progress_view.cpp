@@ -67,7 +67,7 @@ void DailyProgressView::Setup() {
     gemsTargetTexts_[index]->SetText(std::to_string(targets_[index]));
     Node& place = gemsTargetHolders_[index]->AddChild("gem");
     place.Stretch(Insets::All(Dp(4)));
-    gems_[index] = CreateGemTemplate(today, index, place);
+    gems_[index] = CreateGemTemplate(DateTime::UtcNow(), index, place);
   }
 }
 
