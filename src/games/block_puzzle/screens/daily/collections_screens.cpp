@@ -21,16 +21,19 @@ using style::Term;
 using style::Tone;
 using style::Type;
 
-/// A month's name and the places of its four gems, those won filled.
+/// A month's name over the places of its four gems, those won filled.
 void MonthRow(Node& list, const CollectionGemItem& item) {
-  Node& row = style::Row(list, {.spacing = style::kGap, .padding = Insets::Sides(Dp(16), Dp(8))});
-  row.SetName(fmt::format("month/{}", MonthIdByDate(item.Date)));
-  Label& name = style::Left(style::Text(style::Widen(row.AddChild("name")), "", Type::Strong));
+  Node& month = style::Column(list, {.spacing = style::kSmallGap, .padding = Insets::Sides(Dp(8), Dp(8))});
+  month.SetName(fmt::format("month/{}", MonthIdByDate(item.Date)));
+  Label& name = style::Left(style::Text(month, "", Type::Strong, Tone::SoftInk));
   name.GetNode().Add<DateTimeLocalizedViewer>().Init(item.Date);
+  Node& gems = style::EvenRow(month, style::kGap);
   for (int index = 0; index < MonthChallengeProgress::kGemCount; ++index) {
-    Node& place = style::Sized(row.AddChild(fmt::format("gem/{}", index)), {.width = Dp(40), .height = Dp(40)});
-    style::Fill(place, Tone::Inset, Box::kPill);
-    if (index < item.GemsCount) CreateGemTemplate(item.Date, index, place).ActivateDropShadow(true);
+    Node& place = style::Sized(gems.AddChild(fmt::format("gem/{}", index)), {.height = Dp(52)});
+    style::Fill(place, Tone::Inset, Dp(14));
+    Node& inner = place.AddChild("inner");
+    inner.Stretch(Insets::All(Dp(6)));
+    if (index < item.GemsCount) CreateGemTemplate(item.Date, index, inner).ActivateDropShadow(true);
   }
 }
 
