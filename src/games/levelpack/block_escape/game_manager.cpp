@@ -1,0 +1,233 @@
+#include "games/levelpack/block_escape/game_manager.h"
+
+#include <chrono>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "ads/manager/ad_manager.h"
+#include "engine/core/clock.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "games/levelpack/block_escape/game_events.h"
+#include "games/levelpack/kit/currency_manager.h"
+#include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/kit/sound_manager.h"
+#include "platform/analytics/analytics.h"
+#include "platform/analytics/payload.h"
+#include "platform/core/sdk.h"
+#include "shell/lobby_shell.h"
+#include "shell/shell.h"
+#include "shell/single_screen_tutorial_controller.h"
+#include "shell/storage/zentile_prefs.h"
+
+namespace zen::block_escape {
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+constexpr char kGameCountOverall[] = "GameCountOverall";
+
+Payload BasePayload(const LevelData& level) {
+  return {{"game_subtype", std::to_string(level.LevelIndex() + 1)}, {"difficulty", level.PackId()}};
+}
+
+int Amount(const char* currency) {
+  const levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance();
+  return currencies ? currencies->GetAmount(currency) : 0;
+}
+
+}  // namespace
+
+bool GameManager::DebugUnlockAllPacks() const { return kDebugBuild && unlockAllPacks; }
+bool GameManager::DebugUnlockAllLevels() const { return kDebugBuild && unlockAllLevels; }
+bool GameManager::DebugFreeHints() const { return kDebugBuild && freeHints; }
+
+void GameManager::OnCreate() {
+  SingletonComponent::OnCreate();
+  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) {
+    saves->Register(*this);
+    if (const Json* saved = saves->LoadSave(*this)) progress_ = GameProgress::Load(*saved);
+  }
+  if (GameEventManager* events = GameEventManager::Instance()) {
+    events->RegisterEventHandler(GameEventManager::ActiveLevelCompleted, *this, &GameManager::OnActiveLevelCompleted);
+  }
+}
+
+void GameManager::OnStart() {
+  levelpack::ScreenManager* screens = levelpack::ScreenManager::Instance();
+  if (screens && !screens->hooks.endGame) {
+    screens->hooks.endGame = Tied(*this, [this] {
+      GameEndEvent(GameEndReason::Discontinue, MainScreen);
+      SaveGameDataOnExitLevel();
+    });
+  }
+  settings_ = BlockEscapeRemoteConfig::Configuration();
+  if (settings_.packPrices) {
+    for (BundleInfo& bundle : bundleInfos_) bundle.SetPackPrice(*settings_.packPrices);
+  }
+}
+
+void GameManager::OnUpdate() {
+  if (isPlaying_ && activeSave_) {
+    activeSave_->time += std::chrono::duration<float>(Slot<Clock>().FrameTime()).count();
+  }
+}
+
+void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screen) {
+  GameStartType type = GameStartType::New;
+  try {
+    const auto [save, startType] = progress_.StartLevel(level);
+    activeSave_ = save;
+    type = startType;
+  } catch (const LevelDataError&) {
+    // The parser has logged why; the player stays where they are.
+    return;
+  }
+  activePack_ = &pack;
+  activeLevel_ = &level;
+  finishedSave_.reset();
+  GameStartEvent(type, screen);
+  ShowADInterstitial([this] { OnLevelStarted(); });
+}
+
+void GameManager::OnLevelStarted() {
+  if (GameEventManager* events = GameEventManager::Instance()) events->SendEvent(GameEventManager::LevelStarted, {});
+  isPlaying_ = true;
+  if (levelpack::ScreenManager* screens = levelpack::ScreenManager::Instance()) {
+    screens->Show(levelpack::ScreenIds::kGame);
+  }
+  const Ref<Shell> shell = Shell::Instance();
+  if (!shell || !shell->CurrentSubgameName) return;
+  if (LobbyShell::GetGamesStarted(*shell->CurrentSubgameName) == 1 && SingleScreenTutorialController::ShowTutorial()) {
+    // The tutorial popup takes the text of its button with its data.
+    if (levelpack::PopupManager* popups = levelpack::PopupManager::Instance()) {
+      popups->Show("tutorial", {std::string("START GAME")});
+    }
+  }
+}
+
+void GameManager::GameStartEvent(GameStartType type, const std::string& screen) {
+  ZentilePrefs::SetInt(kGameCountOverall, ZentilePrefs::GetInt(kGameCountOverall) + 1);
+  ZentilePrefs::Save();
+  SDK::Analytics().LogGameStart(type, screen, BasePayload(*activeLevel_));
+  if (type != GameStartType::Continue) {
+    if (const Ref<Shell> shell = Shell::Instance()) shell->ReportGameStart();
+  }
+}
+
+void GameManager::ShowADInterstitial(std::function<void()> action) {
+  SDK::Ads().ShowInterstitial(Placement, Tied(*this, std::move(action)));
+}
+
+void GameManager::ShowADReward(std::function<void(bool)> action) {
+  SDK::Ads().ShowRewardedVideo(Placement, Tied(*this, std::move(action)));
+}
+
+void GameManager::NextLevel() {
+  if (!IsActiveDataAvailable()) return Log::Error("[GameManager] NextLevel | Data is null");
+  const int next = activeLevel_->LevelIndex() + 1;
+  if (next < activePack_->LevelCount()) StartLevel(*activePack_, activePack_->LevelDatas()[next], WinScreen);
+}
+
+bool GameManager::TryUseHint() {
+  if (!IsActiveDataAvailable()) {
+    Log::Error("[GameManager] TryUseHint | Data is null");
+    return false;
+  }
+  if (activeSave_->hintUsed) return false;
+  levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance();
+  if (DebugFreeHints() || (currencies && currencies->TrySpend(Hints, 1))) {
+    activeSave_->hintUsed = true;
+    return true;
+  }
+  if (levelpack::PopupManager* popups = levelpack::PopupManager::Instance()) popups->Show("not_enough_coins");
+  return false;
+}
+
+bool GameManager::IsLevelLocked(const LevelData& level) const {
+  return !DebugUnlockAllLevels() && progress_.IsLevelLocked(level);
+}
+
+bool GameManager::IsPackLocked(const PackInfo& pack) const {
+  return !DebugUnlockAllPacks() && progress_.IsPackLocked(pack, Amount(Stars));
+}
+
+bool GameManager::TryUnlockPackWithCoins(PackInfo& pack) {
+  levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance();
+  if (!currencies || !currencies->TrySpend(Stars, pack.unlockAmount)) return false;
+  progress_.unlockedPacks.insert(pack.packId);
+  return true;
+}
+
+int GameManager::GetNumCompletedLevels(const PackInfo& pack) const {
+  return progress_.packLastCompletedLevel.NumCompleted(pack.packId);
+}
+
+float GameManager::GetPackProgress(const PackInfo& pack) const {
+  return levelpack::PackCompletion(progress_.packLastCompletedLevel, pack);
+}
+
+void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenName) {
+  if (!activeLevel_ || !activeSave_) return Log::Error("[GameManager] GameEndEvent | Data is null");
+  const LevelSaveData& save = *activeSave_;
+  const bool onTarget = save.movesMade <= static_cast<int>(activeLevel_->MovesToComplete().size());
+  Payload payload = BasePayload(*activeLevel_);
+  payload["score"] = std::to_string(reason != GameEndReason::Win ? 0 : onTarget ? 2 : 1);
+  payload["game_length"] = ToText(save.time);
+  payload["move_count"] = std::to_string(save.movesMade);
+  payload["details"] = fmt::format("{},{},{}", save.undos.size(), save.resetUsedCounter, save.hintUsed ? 1 : 0);
+  SDK::Analytics().LogGameEnd(reason, screenName, std::move(payload));
+}
+
+void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::EventData&) {
+  if (!IsActiveDataAvailable()) return Log::Error("[GameManager] ActiveLevelCompleted | Data is null");
+  isPlaying_ = false;
+  GameEndEvent(GameEndReason::Win, WinScreen);
+  // The save leaves the progress, but the popup and a later end report still read it.
+  finishedSave_ = *activeSave_;
+  const int movesMade = finishedSave_->movesMade;
+  const int stars = Amount(Stars);
+  const LevelCompletion completion = progress_.CompleteLevel(*activeLevel_, activePack_->LevelCount(), movesMade, stars,
+                                                             settings_.levelsForGift, bundleInfos_);
+  activeSave_ = &*finishedSave_;
+  unlockedPack_ = completion.unlockedPack;
+  if (completion.starNow) {
+    if (levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance()) currencies->Give(Stars, 1);
+  }
+  if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play("level-completed");
+  levelpack::PopupManager* popups = levelpack::PopupManager::Instance();
+  if (!popups) return;
+  popups->Show("level_complete",
+               {completion.first, completion.hadStar, completion.starNow, completion.lastOfPack, completion.before,
+                completion.after, settings_.levelsForGift, settings_.giftedHints,
+                static_cast<int>(activeLevel_->MovesToComplete().size()), movesMade},
+               Tied(*this, [this](bool cancelled, const levelpack::PopupData& outData) {
+                 OnLevelCompletePopupClosed(cancelled, outData);
+               }));
+}
+
+void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& outData) {
+  const std::string* action = outData.empty() ? nullptr : std::any_cast<std::string>(&outData[0]);
+  if (!action) return;
+  levelpack::ScreenManager* screens = levelpack::ScreenManager::Instance();
+  if (*action == "next_level") {
+    if (!unlockedPack_) return NextLevel();
+    if (levelpack::PopupManager* popups = levelpack::PopupManager::Instance()) {
+      popups->Show("new_pack_unlocked", {unlockedPack_});
+    }
+  } else if (*action == "back_to_level_list") {
+    if (screens) screens->Back();
+  } else if (*action == "back_to_bundle_list") {
+    if (screens) screens->BackTo(levelpack::ScreenIds::kBundles);
+  } else if (*action == "replay") {
+    if (activePack_ && activeLevel_) StartLevel(*activePack_, *activeLevel_, WinScreen);
+  }
+}
+
+}  // namespace zen::block_escape
