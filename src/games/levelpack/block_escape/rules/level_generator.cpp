@@ -47,16 +47,9 @@ Board LevelGenerator::CreateStartingBoard() {
 std::optional<float> LevelGenerator::GetEnergy(Board& board) {
   // Single precision, halves to even: 10 gives 12, 6 gives 8.
   const int depth = static_cast<int>(std::nearbyint(static_cast<float>(targetMoves_) * 1.25f));
-  Solution solution;
-  if (job_) {
-    // The solver stops with this job; Take waits for its thread either way, so nothing runs on past the answer.
-    solution = job_->Spawn(&SolveBoard, board.Copy(), depth).Take();
-    if (IsStopRequested()) return std::nullopt;
-  } else {
-    LevelSolver solver(board, depth);
-    solver.Run({});
-    solution = {std::move(board.movesMade), solver.SolvedTime()};
-  }
+  // The solver stops with this job; Take waits for its thread either way, so nothing runs on past the answer.
+  Solution solution = job_->Spawn(&SolveBoard, board.Copy(), depth).Take();
+  if (IsStopRequested()) return std::nullopt;
   board.movesMade = std::move(solution.moves);
   if (board.movesMade.empty()) return NoSolutionEnergy;
   const int length = static_cast<int>(board.movesMade.size());
@@ -154,7 +147,7 @@ void LevelGenerator::GenerateBoard() {
   SetCurMoves(static_cast<int>(bestBoard_.movesMade.size()));
   for (int i = 1; i <= iterations_ && !IsStopRequested(); ++i) {
     const float p = static_cast<float>(i) / static_cast<float>(iterations_);
-    if (job_) job_->ReportProgress(p);
+    job_->ReportProgress(p);
     const float temperature = 20.0f - 19.9f * std::min(p, 1.0f);
 
     Board candidate = MutateBoard(current);

@@ -68,24 +68,25 @@ class LevelGenerator {
   int CurMoves() const;
 
   static Board CreateStartingBoard();
-  /// Solves the board into its `movesMade` and scores it; lowest at twice the target. None when the generator was
-  /// stopped meanwhile: the solver has then ended, and what it found is dropped with the candidate.
-  std::optional<float> GetEnergy(Board& board);
   Board MutateBoard(const Board& board);
   bool MoveRandomBlock(Board& board);
   bool AddRandomBlock(Board& board);
 
  private:
   void GenerateBoard();
+  /// Solves the board into its `movesMade` and scores it; lowest at twice the target. None when the generator was
+  /// stopped meanwhile: the solver has then ended, and what it found is dropped with the candidate.
+  std::optional<float> GetEnergy(Board& board);
   void SetCurMoves(int moves);
   static int CountEmptyCells(const Board& board, int fromX, int fromY, int xDir, int yDir);
   int Next(int min, int limit) { return random_.Range(min, limit); }
-  bool IsStopRequested() const { return job_ && job_->IsStopRequested(); }
+  bool IsStopRequested() const { return job_->IsStopRequested(); }
 
   LevelCreatorSettings::GenItem genItem_;
   Random random_;
   int targetMoves_;
   int iterations_;
+  /// The job that runs the generator, while `Run` works.
   const JobContext* job_ = nullptr;
   Board bestBoard_;
   std::unordered_map<std::string, float> cachedBoardEnergies_;
