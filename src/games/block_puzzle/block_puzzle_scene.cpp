@@ -11,6 +11,7 @@
 #include "games/block_puzzle/meta/small_managers.h"
 #include "games/block_puzzle/meta/user_data_manager.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
+#include "games/block_puzzle/screens/debug/gameplay_overlay.h"
 #include "games/block_puzzle/screens/screen_templates.h"
 #include "ui/ui_scene.h"
 
@@ -37,6 +38,7 @@ void BuildScene(Node& scene) {
   // The board measures its cells once: a new shape of window scales the canvas instead of laying it out again.
   navigation.GetNode().GetInParents<Canvas>()->SetSizing(CanvasSizing::Fixed);
   navigation.GetNode().GetInParents<Canvas>()->GetNode().Add<KerrowaSoundManager>();
+  AddGameplayOverlay(navigation.GetNode().GetInParents<Canvas>()->GetNode());
 }
 
 }  // namespace

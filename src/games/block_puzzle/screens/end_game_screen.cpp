@@ -8,6 +8,8 @@
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
+#include "games/block_puzzle/rules/kerrowa_config.h"
+#include "games/block_puzzle/screens/daily/daily_progress_view.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "games/block_puzzle/views/displayers.h"
@@ -109,6 +111,11 @@ void EndGameScreen::BuildActions(Node& page) {
 }
 
 void EndDailyWinScreen::BuildActions(Node& page) {
+  const auto lobby = KerrowaConfig::GetLobbyBehaviour();
+  if (lobby == KerrowaConfig::LobbyVariant::LobbyMetagame || lobby == KerrowaConfig::LobbyVariant::LobbyMinigame) {
+    Node& card = style::Card(page);
+    style::Sized(card.AddChild("month progress"), {.height = style::Dp(72)}).Add<DailyProgressView>();
+  }
   style::PillButton(
       page, "continue", KerrowaApplication::GetBackMainGameButtonName(), [this] { OnClickContinueButton(); },
       style::Emphasis::Main, "play_arrow");

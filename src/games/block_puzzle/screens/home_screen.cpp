@@ -13,6 +13,7 @@
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/screens/daily/collections_screens.h"
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
+#include "games/block_puzzle/screens/daily/daily_progress_view.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/minigame/minigame_area_controller.h"
 #include "games/block_puzzle/screens/settings_screen.h"
@@ -164,6 +165,10 @@ void HomeScreen::BuildDailyCard(Node& parent) {
       style::IconButton(
           heading, "collections", "auto_awesome", [this] { OnClickCollectionsButton(); }, style::Emphasis::Quiet)
           .node;
+  // The month's wins against its gems, where the lobby collects them.
+  if (variant_ == Variant::LobbyMetagame || variant_ == Variant::LobbyMinigame) {
+    monthProgress_ = style::Sized(card.AddChild("month progress"), {.height = Dp(72)}).Add<DailyProgressView>();
+  }
   Node& play = style::Column(card, {});
   style::PillButton(play, "daily", "Play today's", [this] { OnClickDailyButton(); }, style::Emphasis::Secondary);
   dailyChallengeAvailable_ = play;
@@ -189,6 +194,7 @@ void HomeScreen::Refresh() {
   activeGameAvailable_->SetActive(active);
   newGameOnly_->SetActive(!active);
   if (minigameArea_) minigameArea_->MinigameSetup();
+  if (monthProgress_) monthProgress_->Refresh(true);
   if (!dailyChallengeAvailable_) return;
   const bool available = KerrowaDailyChallengeManager::GameAvailableToday();
   dailyChallengeAvailable_->SetActive(available);

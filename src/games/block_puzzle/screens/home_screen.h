@@ -6,6 +6,7 @@
 
 namespace zen::BlockPuzzle {
 
+class DailyProgressView;
 class MinigameAreaController;
 
 /// The game's own home: the best score, play or continue, and in the variants with them the daily challenge, its
@@ -53,6 +54,7 @@ class HomeScreen : public BackwardScreen<> {
   Ref<Node> dailyChallengeAvailable_, dailyDone_;
   Ref<Node> gemsCollectionButton_, calendarViewButton_;
   Ref<MinigameAreaController> minigameArea_;
+  Ref<DailyProgressView> monthProgress_;
   DateTime lobbyTime_;
 };
 

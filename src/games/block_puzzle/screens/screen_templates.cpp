@@ -2,11 +2,14 @@
 
 #include "games/block_puzzle/screens/daily/collections_screens.h"
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
+#include "games/block_puzzle/screens/debug/gameplay_overlay.h"
+#include "games/block_puzzle/screens/debug/kerrowa_debug_info_screen.h"
 #include "games/block_puzzle/screens/end_game_animation_screen.h"
 #include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "games/block_puzzle/screens/meta/language_select_screen.h"
+#include "games/block_puzzle/screens/meta/side_screens.h"
 #include "games/block_puzzle/screens/minigame/minigame_screens.h"
 #include "games/block_puzzle/screens/popups.h"
 #include "games/block_puzzle/screens/settings_screen.h"
@@ -33,7 +36,10 @@ std::vector<ScreenTemplate> ScreenTemplates() {
       // The rescue game, which no start reaches.
       MiniGameScreen, MinigameWinScreen, MinigameFailScreen,
       // Around the games.
-      SettingsScreen, PopupStatsScreen, LanguageSelectScreen, DebugInfoScreen, ForceUpdateScreen>();
+      SettingsScreen, PopupStatsScreen, LanguageSelectScreen, DebugInfoScreen, ForceUpdateScreen,
+      // For testers, and those that nothing in the game opens.
+      KerrowaDebugInfoScreen, DebugScreen, DebugViewerScreen, RateUsScreen, GDPRScreen, BlockedLoadingScreen,
+      SplashScreen>();
 }
 
 }  // namespace zen::BlockPuzzle

@@ -37,6 +37,8 @@ class DailyProgressView : public Component {
   static constexpr int kTargets = MonthChallengeProgress::kGemCount;
 
   void Build(Node& node) override;
+  /// A bar shows itself at once, and animates what it has not shown yet.
+  void OnStart() override { Refresh(true); }
   void Setup();
   void SetUpSliderValue(float value, float max);
   float LastTarget() const;

@@ -7,17 +7,21 @@
 
 #include "ads/manager/ad_manager.h"
 #include "ads/push/push_notifications_interface.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/scene/stage.h"
 #include "engine/system/preferences.h"
+#include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
 #include "games/block_puzzle/meta/minigame/hyper_casual_manager.h"
 #include "games/block_puzzle/meta/small_managers.h"
+#include "games/block_puzzle/rules/best_scores.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 #include "games/block_puzzle/screens/daily/meta_games.h"
 #include "games/block_puzzle/screens/minigame/minigame_controller.h"
+#include "games/block_puzzle/screens/stats_screen.h"
 #include "platform/core/sdk.h"
 #include "platform/device/idfa_helper.h"
 #include "platform/network/game_server.h"
@@ -132,6 +136,16 @@ std::vector<DebugInfoItem> KerrowaDebugInfoScreen::GetCustomInfo() { return {}; 
 
 std::vector<DebugInfoItem> KerrowaDebugInfoScreen::GetCustomActions() {
   std::vector<DebugInfoItem> items;
+  const Ref<KerrowaApplication> application = KerrowaApplication::Instance();
+  if (application) {
+    items.push_back({.Title = "Debug Mode",
+                     .ToggleGetter = [] { return KerrowaApplication::Instance()->DebugOvelayEnable.Value(); },
+                     .ToggleSetter = [](bool on) { KerrowaApplication::Instance()->DebugOvelayEnable.SetValue(on); }});
+    items.push_back(
+        {.Title = "Single Cell",
+         .ToggleGetter = [] { return KerrowaApplication::Instance()->DebugSingleCellsEnable.Value(); },
+         .ToggleSetter = [](bool on) { KerrowaApplication::Instance()->DebugSingleCellsEnable.SetValue(on); }});
+  }
   items.push_back(Space(false));
   items.push_back(Action("Play Daily Challenge", [] { DailyCalendarScreen::OpenPlayGame(std::nullopt); }));
   items.push_back(
@@ -189,6 +203,15 @@ std::vector<DebugInfoItem> KerrowaDebugInfoScreen::GetCustomActions() {
       controller->AddTimeToTimer(30);
     }
   }));
+  items.push_back(Space(false));
+  items.push_back(Action("Open Stats popup", [this] { Navigation->Push<PopupStatsScreen>(); }));
+  constexpr std::array kPeriods{"Best Score Today", "Best Score This Week", "Best Score This Month",
+                                "Best Score This Year", "Best Score Ever"};
+  const auto scores =
+      application ? GetScoresSorted(*KerrowaApplication::Saves().StatsInfo.Value()) : std::vector<ScoreInfo>{};
+  for (std::size_t period = 0; period < scores.size() && period < kPeriods.size(); ++period) {
+    items.push_back(Text(kPeriods[period], FormatNumber(scores[period].Score, "n0")));
+  }
   return items;
 }
 
