@@ -33,7 +33,9 @@ PackInfo MakePack(std::string id, PackUnlockType type, int amount, int levels) {
 
 class GameManagerTest : public levelpack::KitSceneTest {
  protected:
-  GameManagerTest() {
+  /// With `remote`, remote values that hold from the start.
+  explicit GameManagerTest(std::string_view remote = {}) {
+    if (!remote.empty()) SetRemote(remote);
     const levelpack::KitPolicy& policy = levelpack::KitPolicy::BlockEscape();
     Scene().AddChild("shell").Add<Shell>();
     Node& ui = Scene().AddChild("ui");
@@ -176,6 +178,28 @@ TEST_F(GameManagerTest, AHintIsBoughtOnceALevelAndACoinsPackWithStars) {
   EXPECT_TRUE(manager_->TryUnlockPackWithCoins(Pack(2)));
   EXPECT_FALSE(manager_->IsPackLocked(Pack(2)));
   EXPECT_EQ(currencies_->GetAmount("stars"), 0);
+}
+
+class GameManagerRemoteTest : public GameManagerTest {
+ protected:
+  GameManagerRemoteTest()
+      : GameManagerTest(R"({"block_escape_config": {"levels_for_gift": 0, "pack_prices": {"s": 0, "p": 3}}})") {}
+};
+
+TEST_F(GameManagerRemoteTest, APartialRecordFromTheServerGivesNoGiftAtAPeriodOfZeroAndSetsItsPrices) {
+  EXPECT_EQ(manager_->NumLevelsForReward(), 0);
+  EXPECT_EQ(manager_->NumHintsRewarded(), 1);  // from the shipped record
+  EXPECT_FALSE(manager_->IsPackLocked(Pack(1)));
+  EXPECT_TRUE(manager_->IsPackLocked(Pack(0)));
+  for (int index = 0; index < 2; ++index) {
+    Start(index);
+    Win();
+    EXPECT_EQ(Shown<int>("level_complete", 6), 0);
+    Popup("level_complete").Hide(true);
+    RunFrames();
+  }
+  // The count goes on, and nothing divides by the period.
+  EXPECT_EQ(manager_->Progress().numLevelsCompleted, 2);
 }
 
 }  // namespace
