@@ -107,6 +107,27 @@ TEST_F(SlidingPlay, TheEndsCloseButtonDoesWhatTheBackKeyDoes) {
   }
 }
 
+// As the player sees it: a slide takes a piece's move time, and slows as it arrives.
+TEST_F(SlidingPlay, ATileGlidesIntoItsCellInAPiecesMoveTime) {
+  OpenWith(OneSlideLeft());
+  const auto seenAt = [] { return Face(13).WorldRect().Center().x; };
+  const float from = seenAt();
+  // The tap's second frame is the first of the slide.
+  Play().Tap(NameOf(13));
+  int frames = 1;
+  std::vector<float> steps{std::abs(seenAt() - from)};
+  for (float previous = seenAt(); frames < 30; ++frames) {
+    Play().RunFrames(1);
+    const float now = seenAt();
+    if (now == previous) break;
+    steps.push_back(std::abs(now - previous));
+    previous = now;
+  }
+  EXPECT_GE(frames, 6) << "100 ms at 60 frames a second";
+  EXPECT_LE(frames, 9) << "150 ms";
+  EXPECT_GT(steps.front(), steps.back()) << "eased out";
+}
+
 TEST_F(SlidingPlay, TheTwoRecordsOfASizeFallSeparatelyAndASolvedSaveAsksForASize) {
   OpenWith(OneSlideLeft(30, 60));
   TapTile(15);
