@@ -1,7 +1,10 @@
 #include "ads/manager/ad_manager.h"
+#include "engine/scene/stage.h"
 #include "engine/system/device.h"
 #include "games/sudoku/model/levels.h"
+#include "games/sudoku/themes/surface.h"
 #include "games/sudoku/themes/theme_manager.h"
+#include "games/sudoku/views/board_grid.h"
 #include "platform/core/data_regulations_manager.h"
 #include "platform/core/sdk.h"
 #include "shell/shell.h"
@@ -117,6 +120,22 @@ TEST_F(SudokuGameTest, ThreeMistakesEndTheGameWhenThereIsNoVideoWhateverTheBackK
   EXPECT_THAT(TakeEvents("Game_"), ElementsAre("Game_Start new Title", "Game_Lost", "Game_End abandon Main"));
   EXPECT_FALSE(Shows("continue"));
   EXPECT_EQ(StatsOf(Medium).GamesPlayed, 1);
+}
+
+// The end of a game tells at a glance how it went, whatever colours the sweep over the board takes from the theme.
+TEST_F(SudokuGameTest, ALostBoardGlowsInTheWarningColourAndShakesWhereASolvedOneDoesNeither) {
+  for (const bool lost : {false, true}) {
+    StartGame(Medium);
+    Node& board = Slot<Stage>().Find<BoardGrid>()->GetNode();
+    const Vec2 place = board.WorldRect().Center();
+    lost ? MakeThreeMistakes() : FillBoard();
+    Play().Wait(0.1s);
+    const Color glow = board.Require<Surface>().Style().shadow.color;
+    EXPECT_EQ(glow.WithAlpha(1) == CurrentTheme().warningColor.WithAlpha(1), lost) << "lost: " << lost;
+    EXPECT_EQ(board.WorldRect().Center() != place, lost) << "lost: " << lost;
+    AwaitEnd();
+    Restart();
+  }
 }
 
 TEST_F(SudokuGameTest, AWatchedVideoGivesASecondChanceHoweverLongThePlayerWasAway) {
