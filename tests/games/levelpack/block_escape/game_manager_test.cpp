@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/input.h"
+#include "games/levelpack/block_escape/escape_packs.h"
 #include "games/levelpack/block_escape/game_events.h"
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/kit_scene.h"
@@ -18,18 +19,6 @@ namespace {
 using levelpack::PackUnlockType;
 using levelpack::PopupData;
 using levelpack::TestPopup;
-
-// Solved in 2 moves: block 1 down, then block 0 out.
-constexpr char kLevel[] = "v1;6;2;0;3;2;False;2;2;3;True;2;1;2;0;0;4;3";
-
-PackInfo MakePack(std::string id, PackUnlockType type, int amount, int levels) {
-  PackInfo pack;
-  pack.packId = std::move(id);
-  pack.unlockType = type;
-  pack.unlockAmount = amount;
-  for (int i = 0; i < levels; ++i) pack.levelFiles.push_back([] { return std::string(kLevel); });
-  return pack;
-}
 
 class GameManagerTest : public levelpack::KitSceneTest {
  protected:

@@ -3,21 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/json.h"
+#include "games/levelpack/block_escape/escape_packs.h"
 #include "support/engine/engine_test.h"
 
 namespace zen::block_escape {
 namespace {
-
-constexpr char kLevel[] = "v1;6;2;0;3;2;False;2;2;3;True;2;1;2;0;0;4;3";
-
-PackInfo MakePack(std::string id, levelpack::PackUnlockType type, int amount, int levels) {
-  PackInfo pack;
-  pack.packId = std::move(id);
-  pack.unlockType = type;
-  pack.unlockAmount = amount;
-  for (int i = 0; i < levels; ++i) pack.levelFiles.push_back([] { return std::string(kLevel); });
-  return pack;
-}
 
 class GameProgressTest : public EngineTest {
  protected:
