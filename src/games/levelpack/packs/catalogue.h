@@ -50,6 +50,8 @@ class PackInfo {
 template <class Level>
 struct BundleInfo {
   std::string bundleName;
+  /// The mode that plays it, in a game of several modes; 0 elsewhere.
+  int gameMode = 0;
   std::vector<PackInfo<Level>> packInfos;
 
   /// The packs that open at a number of stars, in bundle order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,10 +31,13 @@ struct CatalogueFile {
   };
   struct Bundle {
     std::string name;
+    /// For a game that plays each bundle in a mode of its own, the mode's number.
+    int gameMode = 0;
     std::vector<Pack> packs;
 
     void Fields(auto& field) {
       field("name", name);
+      field("game_mode", gameMode);
       field("packs", packs);
     }
   };
@@ -51,14 +55,17 @@ std::optional<CatalogueFile> ReadCatalogueFile(std::string_view resource);
 /// called; a file gone by then gives no text, which the level's parser reports.
 std::vector<LevelSource> LevelSources(const std::string& folder);
 
-/// The catalogue of a game whose levels are made from (source, pack id, index). `folder` is where the level
-/// folders of the description lie.
+/// The level sources of one pack of the description.
+using PackLevels = std::function<std::vector<LevelSource>(const CatalogueFile::Pack&)>;
+
+/// The catalogue of a game whose levels are made from (source, pack id, index), each pack's taken from `levelsOf`.
 template <class Level>
-Catalogue<Level> BuildCatalogue(const CatalogueFile& file, std::string_view folder) {
+Catalogue<Level> BuildCatalogue(const CatalogueFile& file, const PackLevels& levelsOf) {
   Catalogue<Level> catalogue;
   for (const CatalogueFile::Bundle& bundle : file.bundles) {
     BundleInfo<Level>& info = catalogue.emplace_back();
     info.bundleName = bundle.name;
+    info.gameMode = bundle.gameMode;
     for (const CatalogueFile::Pack& pack : bundle.packs) {
       PackInfo<Level>& packInfo = info.packInfos.emplace_back();
       packInfo.packId = pack.id;
@@ -66,10 +73,18 @@ Catalogue<Level> BuildCatalogue(const CatalogueFile& file, std::string_view fold
       packInfo.packDescription = pack.description;
       packInfo.unlockType = static_cast<PackUnlockType>(pack.unlockType);
       packInfo.unlockAmount = pack.unlockAmount;
-      packInfo.levelFiles = LevelSources(std::string(folder) + "/" + pack.levels);
+      packInfo.levelFiles = levelsOf(pack);
     }
   }
   return catalogue;
+}
+
+/// The catalogue of a game that keeps a file a level. `folder` is where the level folders of the description lie.
+template <class Level>
+Catalogue<Level> BuildCatalogue(const CatalogueFile& file, std::string_view folder) {
+  return BuildCatalogue<Level>(file, [folder = std::string(folder)](const CatalogueFile::Pack& pack) {
+    return LevelSources(folder + "/" + pack.levels);
+  });
 }
 
 }  // namespace zen::levelpack

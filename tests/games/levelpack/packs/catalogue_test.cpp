@@ -62,7 +62,7 @@ using CatalogueFileTest = EngineTest;
 
 TEST_F(CatalogueFileTest, TheShippedDescriptionNamesAFolderOfLevelsForEachPack) {
   auto& resources = Slot<Resources>();
-  resources.OverrideJson("game/catalogue", R"({"bundles": [{"name": "First", "packs": [
+  resources.OverrideJson("game/catalogue", R"({"bundles": [{"name": "First", "game_mode": 2, "packs": [
       {"id": "a", "name": "Alpha", "description": "Easy", "unlock_type": 2, "unlock_amount": 4, "levels": "a"}]}]})");
   resources.Override("game/levels/a/level_02.txt", "two");
   resources.Override("game/levels/a/level_01.txt", "one");
@@ -71,6 +71,7 @@ TEST_F(CatalogueFileTest, TheShippedDescriptionNamesAFolderOfLevelsForEachPack) 
   auto catalogue = BuildCatalogue<TextLevel>(*file, "game/levels");
   ASSERT_EQ(catalogue.size(), 1u);
   EXPECT_EQ(catalogue[0].bundleName, "First");
+  EXPECT_EQ(catalogue[0].gameMode, 2);
   PackInfo<TextLevel>& pack = catalogue[0].packInfos.at(0);
   EXPECT_EQ(pack.packName, "Alpha");
   EXPECT_EQ(pack.unlockType, PackUnlockType::Stars);
