@@ -102,6 +102,8 @@ TEST(IncludesTest, EachKindOfBreachIsRecognised) {
       {"games/levelpack/kit/a.h", R"("games/levelpack/packs/b.h")"},
       {"games/levelpack/packs/a.h", R"("games/levelpack/block_escape/b.h")"},
       {"games/levelpack/block_escape/a.h", R"("games/levelpack/dot_connect/b.h")"},
+      {"games/levelpack/hexagon_blocks/a.h", R"("games/levelpack/block_escape/b.h")"},
+      {"games/levelpack/dot_connect/rules/a.h", R"("games/levelpack/hexagon_blocks/rules/b.h")"},
       {"games/sudoku/a.h", R"("games/sudoku/../small/hue/b.h")"},
       {"games/sudoku/a.h", R"("b.h")"},
       {"engine/graphics/a.h", "<SDL.h>"},
