@@ -114,7 +114,7 @@ void EndDailyWinScreen::BuildActions(Node& page) {
   const auto lobby = KerrowaConfig::GetLobbyBehaviour();
   if (lobby == KerrowaConfig::LobbyVariant::LobbyMetagame || lobby == KerrowaConfig::LobbyVariant::LobbyMinigame) {
     Node& card = style::Card(page);
-    style::Sized(card.AddChild("month progress"), {.height = style::Dp(72)}).Add<DailyProgressView>();
+    style::Sized(card.AddChild("month progress"), {.height = style::Dp(84)}).Add<DailyProgressView>();
   }
   style::PillButton(
       page, "continue", KerrowaApplication::GetBackMainGameButtonName(), [this] { OnClickContinueButton(); },

@@ -167,7 +167,7 @@ void HomeScreen::BuildDailyCard(Node& parent) {
           .node;
   // The month's wins against its gems, where the lobby collects them.
   if (variant_ == Variant::LobbyMetagame || variant_ == Variant::LobbyMinigame) {
-    monthProgress_ = style::Sized(card.AddChild("month progress"), {.height = Dp(72)}).Add<DailyProgressView>();
+    monthProgress_ = style::Sized(card.AddChild("month progress"), {.height = Dp(84)}).Add<DailyProgressView>();
   }
   Node& play = style::Column(card, {});
   style::PillButton(play, "daily", "Play today's", [this] { OnClickDailyButton(); }, style::Emphasis::Secondary);

@@ -52,12 +52,17 @@ void SettingsScreen::Build(Node& root) {
   musicToggle_ = style::SwitchRow(switches, "music", "music_note", Term("Settings/Music"));
   notificationsToggle_ = style::SwitchRow(switches, "notifications", "notifications", Term("Settings/Notifications"));
 
-  Node& game = style::ListCard(page);
-  restartGameState_ =
-      style::LinkRow(game, "restart", "replay", Term("Settings/Restart"), [this] { OnClickNewGameButton(); }).GetNode();
-  tutorialState_ = style::LinkRow(game, "tutorial", "school", Term("Settings/Tutorial"), [this] {
+  // A game under way can be started anew or learnt again; without one these rows are gone, card and all.
+  Node& running = style::ListCard(page);
+  restartGameState_ = style::LinkRow(running, "restart", "replay", Term("Settings/Restart"), [this] {
+                        OnClickNewGameButton();
+                      }).GetNode();
+  tutorialState_ = style::LinkRow(running, "tutorial", "school", Term("Settings/Tutorial"), [this] {
                      OnClickPlayTutorialButton();
                    }).GetNode();
+  runningGame_ = running;
+
+  Node& game = style::ListCard(page);
   style::LinkRow(game, "statistics", "bar_chart", Term("Settings/Statistics"), [this] {
     if (IsActive()) GetNavigation()->Push<PopupStatsScreen>();
   });
@@ -80,6 +85,7 @@ void SettingsScreen::OnScreenLoading() {
   const bool restartable = game && game->Intent().Info.Mode != GameLogic::Mode::Granny;
   restartGameState_->SetActive(restartable);
   tutorialState_->SetActive(restartable);
+  runningGame_->SetActive(restartable);
   soundsToggle_->ValueChanged.Connect(*this, [](bool on) {
     ChangeOptions([on](GameOptionsData& data) { data.SoundsEnable = on; });
     KerrowaAnalytics::LogEvent(on ? "Settings_SoundOn" : "Settings_SoundOff");

@@ -38,7 +38,7 @@ class SettingsScreen : public BackwardScreen<> {
   static GameScreen* FindGameScreen();
 
   Ref<style::VantorToggle> soundsToggle_, musicToggle_, notificationsToggle_;
-  Ref<Node> restartGameState_, tutorialState_;
+  Ref<Node> runningGame_, restartGameState_, tutorialState_;
   ProcessIndicator internalUpdate_{false};
   int tryingOpenDebugCounter_ = 0;
 };

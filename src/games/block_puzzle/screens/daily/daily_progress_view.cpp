@@ -31,25 +31,29 @@ void DailyProgressView::Build(Node& node) {
   currentGems_->GetNode().SetName("collected");
   currentLabel_ = &style::Text(head, style::Term("Daily/Wins"), Type::Caption, Tone::SoftInk).GetNode();
 
-  Node& bar = style::Sized(column.AddChild("bar"), {.height = Dp(48)});
-  Node& track = bar.AddChild("track");
-  track.SetAnchors({0, 0.5f}, {1, 0.5f}).SetSize({0, Dp(10)});
+  Node& bar = style::Sized(column.AddChild("bar"), {.height = Dp(40)});
+  // The track leaves room at its ends for half a socket.
+  Node& room = bar.AddChild("room");
+  room.Stretch(Insets::Sides(Dp(20), 0));
+  Node& track = room.AddChild("track");
+  track.SetAnchors({0, 0.5f}, {1, 0.5f}).SetSizeOffset({0, Dp(8)});
   style::Fill(track, Tone::Inset, Box::kPill);
   Node& fill = track.AddChild("fill");
-  fill.SetAnchors({0, 0}, {0, 1}).SetSize({0, 0});
+  fill.SetAnchors({0, 0}, {0, 1}).SetSizeOffset({0, 0});
   style::Fill(fill, Tone::Accent, Box::kPill);
   fill_ = fill;
 
-  Node& texts = bar.AddChild("targets");
-  texts.Stretch();
+  Node& texts = style::Sized(column.AddChild("targets"), {.height = Dp(16)});
+  Node& textRoom = texts.AddChild("room");
+  textRoom.Stretch(Insets::Sides(Dp(20), 0));
   for (int index = 0; index < kTargets; ++index) {
     const float at = kGemsRanges[index].maxRange;
-    Node& holder = bar.AddChild(fmt::format("target/{}", index));
-    holder.SetAnchors({at, 0.5f}, {at, 0.5f}).SetPivot({1, 0.5f}).SetSize({Dp(40), Dp(40)});
+    Node& holder = room.AddChild(fmt::format("target/{}", index));
+    holder.SetAnchors({at, 0.5f}, {at, 0.5f}).SetSize({Dp(36), Dp(36)});
     style::Raise(holder, Tone::Card, Box::kPill);
     gemsTargetHolders_[index] = holder;
-    Label& text = style::Text(texts, "", Type::Caption, Tone::SoftInk);
-    text.GetNode().SetAnchors({at, 0}, {at, 0}).SetPivot({1, 1}).SetSize({Dp(40), Dp(16)});
+    Label& text = style::Text(textRoom, "", Type::Caption, Tone::SoftInk);
+    text.GetNode().SetAnchors({at, 0}, {at, 1}).SetSizeOffset({Dp(36), 0});
     gemsTargetTexts_[index] = text;
   }
 }

@@ -69,7 +69,7 @@ std::string GameplayOverlay::GetDetailInfo() {
 
 void AddGameplayOverlay(Node& canvas) {
   Node& overlay = canvas.AddChild("debug overlay");
-  overlay.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSize({-2 * style::kMargin, style::Dp(120)});
+  overlay.SetAnchors({0, 1}, {1, 1}).SetPivot({0.5f, 1}).SetSizeOffset({-2 * style::kMargin, style::Dp(120)});
   overlay.SetPosition({0, -style::Dp(72)});
   overlay.Add<GameplayOverlay>();
   overlay.SetActive(false);

@@ -13,7 +13,7 @@ namespace zen::BlockPuzzle {
 void HighScoreCounter::Build(Node& node) {
   node.Add<Mask>();
   Node& drum = node.AddChild("drum");
-  drum.SetAnchors({0, 1.0f - kPeriods}, {1, 1}).SetSize({0, 0});
+  drum.SetAnchors({0, 1.0f - kPeriods}, {1, 1}).SetSizeOffset({0, 0});
   drum_ = drum;
   for (int period = 0; period < kPeriods; ++period) {
     Node& row = drum.AddChild(fmt::format("period/{}", period));
