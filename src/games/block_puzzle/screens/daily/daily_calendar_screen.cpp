@@ -44,12 +44,14 @@ void DailyCalendarScreen::OpenPlayGame(std::optional<DailyChallenge> challenge) 
 
 void DailyCalendarScreen::Build(Node& root) {
   Node& page = style::Page(root, Term("Daily/Title"), [this] { OnAndroidBackPressed(); });
+  // The month scrolls where the window is too low for it; the play button stays in reach.
+  Node& body = style::Sized(style::ScrollColumn(page), {.flexibleHeight = 1});
 
-  Node& head = style::Row(style::Card(page));
+  Node& head = style::Row(style::Card(body));
   gemHolder_ = style::Sized(head.AddChild("month gem"), {.width = Dp(64), .height = Dp(64)});
   style::Left(style::Paragraph(style::Widen(style::Column(head, {.spacing = Dp(4)})), Term("Daily/Explainer")));
 
-  Node& card = style::Card(page);
+  Node& card = style::Card(body);
   Node& header = style::Row(card, {.spacing = style::kSmallGap});
   prevMonthButton_ = style::IconButton(
                          header, "previous", "chevron_left",
@@ -76,7 +78,8 @@ void DailyCalendarScreen::Build(Node& root) {
     style::Text(weekDays, names.shortDays[day % kDaysInWeek], Type::Caption, Tone::SoftInk);
   }
   Node& days = card.AddChild("days");
-  days.Add<GridLayout>(GridStyle{.columns = kDaysInWeek, .cellAspect = 1});
+  // A little wider than tall, so that six weeks leave the play button in view in a wide window.
+  days.Add<GridLayout>(GridStyle{.columns = kDaysInWeek, .cellAspect = 1.2f});
   for (int index = 0; index < kDaysInWeek * kWeeks; ++index) {
     auto& cell = days.AddChild("no day").Add<CalendarDayCell>();
     cell.Tapped.Connect(*this, [this, index] { OnDayTapped(index); });
