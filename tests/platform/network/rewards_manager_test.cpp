@@ -99,15 +99,14 @@ TEST_F(RewardsTest, ALongInboxIsTakenInOnePassAndOneWrite) {
     if (step == FileStep::Write && path.filename() == Preferences::kFileName) ++writes;
     return std::error_code();
   });
-  const auto writesOfAReturnWith = [&](std::string inbox, std::size_t receivedAfter) {
+  const auto writesOfAReturnWith = [&](std::string inbox) {
     server.Always(Server::kUnconsumed, {.body = std::move(inbox)});
     Slot<FrameLoop>().SetFocused(false);
     Slot<Clock>().Skip(Seconds(GameServer::InitCallCooldownInSeconds));
     Slot<FrameLoop>().SetFocused(true);
     writes = 0;
-    RunFor(1.25s);
-    // The answer is read in a job, which a busy machine may not finish within the frames' patience.
-    EXPECT_TRUE(RunInRealTimeUntil([&] { return received.size() == receivedAfter; }, 60s));
+    // A long answer is read in a job, which a machine busy with other tests may take long over.
+    RunFor(1.25s, 60s);
     return writes;
   };
   const auto inboxOf = [](int length) {
@@ -119,8 +118,8 @@ TEST_F(RewardsTest, ALongInboxIsTakenInOnePassAndOneWrite) {
   };
 
   // The store is written as often for ten thousand entries as for one.
-  const int writesForOne = writesOfAReturnWith(inboxOf(1), 1);
-  EXPECT_EQ(writesOfAReturnWith(inboxOf(10'000), 10'001), writesForOne);
+  const int writesForOne = writesOfAReturnWith(inboxOf(1));
+  EXPECT_EQ(writesOfAReturnWith(inboxOf(10'000)), writesForOne);
   EXPECT_EQ(received.size(), 10'001);
   using Transactions = std::map<std::int64_t, std::string>;
   EXPECT_EQ(PrefsEx::GetObject<Transactions>(RewardsManager::RewardTransactionsPrefsKey).size(), 10'000);

@@ -39,16 +39,16 @@ void EngineTest::Restart() {
   Start(utc);
 }
 
-void EngineTest::RunFrames(int count) {
+void EngineTest::RunFrames(int count, std::chrono::milliseconds patience) {
   for (int frame = 0; frame < count; ++frame) {
-    Slot<WebRequests>().WaitForAnswers();
-    Slot<Jobs>().WaitForResults();
+    Slot<WebRequests>().WaitForAnswers(patience);
+    Slot<Jobs>().WaitForResults(patience);
     Slot<FrameLoop>().RunFrame();
   }
 }
 
-bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition, std::chrono::seconds patience) {
-  const auto deadline = std::chrono::steady_clock::now() + patience;
+bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (!condition()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     RunFrames();
@@ -57,7 +57,9 @@ bool EngineTest::RunInRealTimeUntil(const std::function<bool()>& condition, std:
   return true;
 }
 
-void EngineTest::RunFor(Seconds span) { RunFrames(static_cast<int>(std::ceil(span / Clock::kVirtualFrame))); }
+void EngineTest::RunFor(Seconds span, std::chrono::milliseconds patience) {
+  RunFrames(static_cast<int>(std::ceil(span / Clock::kVirtualFrame)), patience);
+}
 
 void EngineTest::PauseFor(Seconds span) {
   Slot<FrameLoop>().SetPaused(true);

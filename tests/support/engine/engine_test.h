@@ -27,13 +27,12 @@ class EngineTest : public testing::Test, public Object {
   /// Quits, and starts a new engine at the same date and time, on the same data folder.
   void Restart();
 
-  /// Before each frame, the web requests and the jobs under way are given time to finish.
-  static void RunFrames(int count = 1);
-  static void RunFor(Seconds span);
-  /// For waiting on another thread, such as a server's: runs frames until `condition` holds; false if it does not
-  /// within `patience` of real time.
-  static bool RunInRealTimeUntil(const std::function<bool()>& condition,
-                                 std::chrono::seconds patience = std::chrono::seconds(10));
+  /// Before each frame, the web requests and the jobs under way are given time to finish, each once: as much as the
+  /// driver gives them, or more for work that a machine busy with other tests may take longer over.
+  static void RunFrames(int count = 1, std::chrono::milliseconds patience = std::chrono::seconds(2));
+  static void RunFor(Seconds span, std::chrono::milliseconds patience = std::chrono::seconds(2));
+  /// For waiting on another thread, such as a server's: runs frames until `condition` holds; false if it never does.
+  static bool RunInRealTimeUntil(const std::function<bool()>& condition);
   /// Spends that long in the background.
   static void PauseFor(Seconds span);
 

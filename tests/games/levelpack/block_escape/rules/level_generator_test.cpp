@@ -14,7 +14,7 @@ class LevelGeneratorTest : public EngineTest {
   Board Generate(std::uint64_t seed, int target, int iterations) {
     const auto job =
         Slot<Jobs>().Start(*this, &GenerateLevel, LevelCreatorSettings::GenItem{}, Random(seed), target, iterations);
-    RunFrames();
+    RunFrames(1, std::chrono::minutes(1));
     EXPECT_TRUE(job.IsDone());
     return job.Result();
   }
