@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/system/languages.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/language_manager.h"
 #include "games/block_puzzle/meta/user_data_manager.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 #include "platform/core/sdk.h"
@@ -87,6 +88,8 @@ Task<> DailyChallengeManager::RefreshTodayChallenge() {
 void KerrowaDailyChallengeManager::OnCreate() {
   DailyChallengeManager::OnCreate();
   Slot<Languages>().LoadTable(std::string(kTextTable));
+  // The player's language holds before the first screen writes a word.
+  LanguageManager::InitLanguageIfNeed();
 }
 
 KerrowaDailyChallengeManager& KerrowaDailyChallengeManager::Instance() {
