@@ -5,6 +5,7 @@
 #include "engine/core/format.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/rules/best_scores.h"
+#include "games/block_puzzle/screens/home_screen.h"
 #include "ui/style/style.h"
 
 namespace zen::BlockPuzzle {
@@ -21,6 +22,13 @@ void PopupStatsScreen::Build(Node& root) {
   for (std::size_t i = 0; i < scores.size(); ++i) {
     style::ValueRow(list, kNames[i], kIcons[i], kPeriods[i]).SetText(FormatNumber(scores[i].Score, "n0"));
   }
+  style::Spacer(page);
+  style::PillButton(
+      page, "play", "Play",
+      [this] {
+        if (IsActive()) HomeScreen::PushNewGame({.Info = {.Mode = GameLogic::Mode::Basic}, .ScreenName = "Statistics"});
+      },
+      style::Emphasis::Main, "play_arrow");
 }
 
 }  // namespace zen::BlockPuzzle

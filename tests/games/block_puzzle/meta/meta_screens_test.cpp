@@ -8,6 +8,7 @@
 #include "games/block_puzzle/meta/user_data_manager.h"
 #include "games/block_puzzle/screens/daily/collections_screens.h"
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
+#include "games/block_puzzle/screens/daily/daily_progress_view.h"
 #include "games/block_puzzle/screens/daily/meta_games.h"
 #include "games/block_puzzle/screens/debug/kerrowa_debug_info_screen.h"
 #include "games/block_puzzle/screens/meta/language_select_screen.h"
@@ -201,6 +202,36 @@ TEST_F(MetaScreensTest, TheDebugPanelShowsOnlyItsPublicLinesOutsideDebugMode) {
   EXPECT_EQ(month->Collected, 3);
   EXPECT_EQ(month->Gems, 1);
   EXPECT_EQ(lobbies_, 3);
+}
+
+TEST_F(MetaScreensTest, TheMonthBarAnimatesOnlyNewWinsAndTellsOfANewGem) {
+  auto& month = KerrowaDailyChallengeManager::GetMonthProgressByDate(DateTime::Today());
+  const auto win = [&] {
+    month.ChangeDataValue(
+        [](MonthChallengeProgress& record) {
+          record.Collected += 1;
+          record.Gems = record.GetCalculatedGems();
+        },
+        false);
+  };
+  win();
+  win();
+  Node& node = navigation_->GetNode().AddChild("bar");
+  node.SetFrame(Rect::At({0, 0}, {900, 250}));
+  auto& bar = node.Add<DailyProgressView>();
+  RunFrames(2);
+  EXPECT_EQ(node.Find("collected")->Get<Label>()->Text(), "0");
+  RunFor(1s);
+  EXPECT_EQ(node.Find("collected")->Get<Label>()->Text(), "2");
+  EXPECT_FALSE(bar.Animate(0));
+  win();
+  EXPECT_TRUE(bar.Animate(0));
+  RunFor(1s);
+  EXPECT_EQ(node.Find("collected")->Get<Label>()->Text(), "3");
+  // Remembered across runs: a new bar shows the count at once.
+  auto& again = navigation_->GetNode().AddChild("again").Add<DailyProgressView>();
+  RunFrames(2);
+  EXPECT_EQ(again.GetNode().Find("collected")->Get<Label>()->Text(), "3");
 }
 
 }  // namespace
