@@ -5,6 +5,7 @@
 #include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "shell/lobby_shell.h"
@@ -181,6 +182,39 @@ TEST_F(BlockPuzzleJourney, AStuckBoardEndsInTheHighScoreScreenAndRetryStartsAnEm
   Settle();
   EXPECT_THAT(Screens(), ElementsAre("GameScreen"));
   EXPECT_EQ(BricksOnBoard(), 0);
+}
+
+TEST_F(BlockPuzzleJourney, TheDailyTutorialLeadsToTodaysChallengeWhoseWinCollectsTheFirstGem) {
+  SetRemoteConfig(R"({"tiny_gem_requirements": 1})");
+  Open();
+  Press("daily");
+  EXPECT_THAT(Screens(), ElementsAre("DailyChallengeTutorialScreen"));
+  Drop(1, {6, 4});
+  Play().Wait(2s);
+  EXPECT_EQ(TextOf("gem count"), "1/1");
+  ASSERT_EQ(TopScreen(), "EndDailyChallengeTutorialScreen");
+  Press("yes");
+  Settle();
+  if (Shows("close") && !TopScreen().starts_with("Game")) Press("close");
+  ASSERT_THAT(Screens(), ElementsAre("GameDailyScreen"));
+
+  Controller().Game().DebugWinScreen();
+  Settle();
+  Play().Wait(2s);
+  Settle();
+  EXPECT_EQ(TopScreen(), "EndDailyWinScreen");
+  Play().Wait(3s);
+  Press("collect");
+  Settle();
+  EXPECT_EQ(TopScreen(), "PopupCollectionFirstGemScreen");
+  EXPECT_FALSE(EndDailyWinScreen::IsFirstGem().Value());
+
+  // The day is won: home offers no challenge but the calendar and the collections.
+  HomeScreen::PushLobby();
+  Settle();
+  EXPECT_FALSE(Shows("daily"));
+  EXPECT_TRUE(Shows("calendar"));
+  EXPECT_TRUE(Shows("collections"));
 }
 
 TEST_F(BlockPuzzleJourney, TheRescueGameIsRefusedAndTheStackStays) {

@@ -8,7 +8,7 @@
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
-#include "games/block_puzzle/rules/kerrowa_config.h"
+#include "games/block_puzzle/screens/daily/collections_screens.h"
 #include "games/block_puzzle/screens/daily/daily_progress_view.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
@@ -111,15 +111,48 @@ void EndGameScreen::BuildActions(Node& page) {
 }
 
 void EndDailyWinScreen::BuildActions(Node& page) {
-  const auto lobby = KerrowaConfig::GetLobbyBehaviour();
-  if (lobby == KerrowaConfig::LobbyVariant::LobbyMetagame || lobby == KerrowaConfig::LobbyVariant::LobbyMinigame) {
-    Node& card = style::Card(page);
-    style::Sized(card.AddChild("month progress"), {.height = style::Dp(84)}).Add<DailyProgressView>();
-  }
+  Node& card = style::Column(page, {.spacing = style::kSmallGap, .padding = Insets::All(style::kGap)});
+  style::Raise(card);
+  progressView_ = style::Sized(card.AddChild("month progress"), {.height = style::Dp(84)}).Add<DailyProgressView>();
+  firstGemTextShow_ = style::Text(card, "Your first gem of the month!", Type::Caption, Tone::Accent).GetNode();
+  allGemsCollectedTextShow_ =
+      style::Text(card, "Every gem of the month is yours", Type::Caption, Tone::Accent).GetNode();
+  collectButtonAvailable_ =
+      style::PillButton(
+          page, "collect", "Collect", [this] { OnClickCollectButton(); }, style::Emphasis::Main, "auto_awesome")
+          .node;
+  Node& otherwise = style::Column(page, {.spacing = style::kSmallGap});
   style::PillButton(
-      page, "continue", KerrowaApplication::GetBackMainGameButtonName(), [this] { OnClickContinueButton(); },
+      otherwise, "continue", KerrowaApplication::GetBackMainGameButtonName(), [this] { OnClickContinueButton(); },
       style::Emphasis::Main, "play_arrow");
-  style::PillButton(page, "home", "Home", [this] { OnBackButton(); }, style::Emphasis::Secondary);
+  style::PillButton(otherwise, "home", "Home", [this] { OnBackButton(); }, style::Emphasis::Secondary);
+  activeGameAvailable_ = otherwise;
+}
+
+void EndDailyWinScreen::OnScreenLoading() {
+  EndGameScreen::OnScreenLoading();
+  const bool first = IsFirstGem().Value();
+  firstGemTextShow_->SetActive(first);
+  const auto month = KerrowaDailyChallengeManager::GetMonthProgressByDate(DateTime::Today()).GetDataValue();
+  allGemsCollectedTextShow_->SetActive(!first && month && month->Gems == MonthChallengeProgress::kGemCount);
+  collectButtonAvailable_->SetActive(false);
+  progressView_->Refresh(false);
+  if (progressView_->Animate(1.2f)) {
+    collectButtonAvailable_->SetActive(true);
+    activeGameAvailable_->SetActive(false);
+  }
+}
+
+void EndDailyWinScreen::OnClickCollectButton() {
+  if (!IsActive()) return;
+  KerrowaNavigation& navigation = *GetNavigation();
+  Close();
+  if (!IsFirstGem().Value()) {
+    navigation.Push<PopupCollectionCurrentMonthScreen>();
+  } else {
+    navigation.Push<PopupCollectionFirstGemScreen>();
+    IsFirstGem().SetValue(false);
+  }
 }
 
 void EndGameScreen::OnScreenLoading() {

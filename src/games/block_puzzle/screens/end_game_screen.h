@@ -1,10 +1,12 @@
 #pragma once
 
+#include "datakit/prefs_value.h"
 #include "engine/canvas/label.h"
 #include "games/block_puzzle/screens/backward_screen.h"
 
 namespace zen::BlockPuzzle {
 
+class DailyProgressView;
 class GameScreen;
 
 /// What an end screen shows, and the game screen that it came from, which stays under it.
@@ -53,8 +55,18 @@ class EndDailyWinScreen : public EndGameScreen {
   EndDailyWinScreen() : EndGameScreen(Ending::DailyWin) {}
   std::optional<ScreenTemplate> ScreenTemplateOverride(const FinishIntent&) const override { return std::nullopt; }
 
+  /// The first gem ever collected opens a popup of its own.
+  static PrefsValue<bool> IsFirstGem() { return {"is_first_gem", true}; }
+
+  void OnClickCollectButton();
+
  protected:
   void BuildActions(Node& page) override;
+  void OnScreenLoading() override;
+
+ private:
+  Ref<DailyProgressView> progressView_;
+  Ref<Node> collectButtonAvailable_, activeGameAvailable_, firstGemTextShow_, allGemsCollectedTextShow_;
 };
 
 /// The day's challenge lost: it may be tried again.
