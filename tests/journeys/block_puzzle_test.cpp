@@ -8,6 +8,7 @@
 #include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
+#include "games/block_puzzle/screens/simple_list_screen.h"
 #include "shell/lobby_shell.h"
 #include "support/app/journey_test.h"
 
@@ -215,6 +216,30 @@ TEST_F(BlockPuzzleJourney, TheDailyTutorialLeadsToTodaysChallengeWhoseWinCollect
   EXPECT_FALSE(Shows("daily"));
   EXPECT_TRUE(Shows("calendar"));
   EXPECT_TRUE(Shows("collections"));
+}
+
+TEST_F(BlockPuzzleJourney, ASelectorHandsOverTheTappedItemAndGoesBack) {
+  Open();
+  std::vector<SimpleItem> items{SimpleItemData::From("same"), SimpleItemData::From("same")};
+  items[1]->SetCustomData("second");
+  items[0]->SetIsSelected(true);
+  std::string chosen;
+  KerrowaNavigation::Instance()
+      ->Push<SimpleSelectorScreen>(SimpleListIntent(items))
+      .SetOnSelect([&chosen](const SimpleItem& item) { chosen = item->CustomData; });
+  Settle();
+  EXPECT_EQ(TopScreen(), "SimpleSelectorScreen");
+  // Of two equal labels, the one tapped is handed over.
+  const auto cells = Play().Look().nodes;
+  std::vector<Vec2> rows;
+  for (const auto& node : cells) {
+    if (node.name == "cell" && node.tappable) rows.push_back(node.Center());
+  }
+  ASSERT_EQ(rows.size(), 2u);
+  Play().TapAt(rows[1]);
+  Settle();
+  EXPECT_EQ(chosen, "second");
+  EXPECT_THAT(Screens(), ElementsAre("HomeScreen"));
 }
 
 TEST_F(BlockPuzzleJourney, TheRescueGameIsRefusedAndTheStackStays) {

@@ -13,6 +13,7 @@
 #include "games/block_puzzle/screens/minigame/minigame_screens.h"
 #include "games/block_puzzle/screens/popups.h"
 #include "games/block_puzzle/screens/settings_screen.h"
+#include "games/block_puzzle/screens/simple_list_screen.h"
 #include "games/block_puzzle/screens/stats_screen.h"
 #include "shell/debug/debug_info_screen.h"
 #include "shell/lobby/force_update_screen.h"
@@ -36,7 +37,7 @@ std::vector<ScreenTemplate> ScreenTemplates() {
       // The rescue game, which no start reaches.
       MiniGameScreen, MinigameWinScreen, MinigameFailScreen,
       // Around the games.
-      SettingsScreen, PopupStatsScreen, LanguageSelectScreen, DebugInfoScreen, ForceUpdateScreen,
+      SettingsScreen, PopupStatsScreen, SimpleSelectorScreen, LanguageSelectScreen, DebugInfoScreen, ForceUpdateScreen,
       // For testers, and those that nothing in the game opens.
       KerrowaDebugInfoScreen, DebugScreen, DebugViewerScreen, RateUsScreen, GDPRScreen, BlockedLoadingScreen,
       SplashScreen>();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/core/format.h"
+#include "engine/core/runtime.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "ui/style/style.h"
 
@@ -48,6 +49,23 @@ int ScoreCurrencyDisplayer::Getter() const { return Game().Score; }
 IValueObserved* ScoreCurrencyDisplayer::GetSubscribingValueObserved() const { return GameRecord(); }
 int MovesDisplayer::Getter() const { return Game().Moves; }
 IValueObserved* MovesDisplayer::GetSubscribingValueObserved() const { return GameRecord(); }
+
+void FPSDisplayer::OnUpdate() {
+  const Clock& clock = Slot<Clock>();
+  if (updateTimeout_.Check()) {
+    const double span = (clock.GameTime() - lastTime_).count();
+    const double average = span > 0 ? static_cast<double>(clock.FrameCount() - lastFrames_) / span : 0;
+    const std::string lowest = lastMin_ ? FormatNumber(*lastMin_, "n0") : std::string{};
+    if (valueText_) valueText_->SetText(FormatMask("fps: {0}/{1} (avg/min)", FormatNumber(average, "n0"), lowest));
+    lastTime_ = clock.GameTime();
+    lastFrames_ = clock.FrameCount();
+    lastMin_.reset();
+  }
+  if (!valueImmidiatlyText_ || clock.FrameTime().count() <= 0) return;
+  const float rate = static_cast<float>(1 / clock.FrameTime().count());
+  valueImmidiatlyText_->SetText(FormatMask("fps: {0} (frame)", FormatNumber(rate, "n0")));
+  lastMin_ = std::min(lastMin_.value_or(rate), rate);
+}
 
 Node& BestScoreLine(Node& parent) {
   Node& best = style::Row(parent, {.spacing = style::Dp(4), .justify = Justify::Center});

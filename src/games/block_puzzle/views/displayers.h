@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "datakit/update_timeout.h"
 #include "engine/canvas/label.h"
 #include "engine/scene/node.h"
 
@@ -81,6 +83,22 @@ class MovesDisplayer : public AbstractDisplayer {
   using AbstractDisplayer::AbstractDisplayer;
   int Getter() const override;
   IValueObserved* GetSubscribingValueObserved() const override;
+};
+
+/// The frame rate, for development builds: the average and the lowest since the last readout, and each frame's own.
+class FPSDisplayer : public Component {
+ public:
+  FPSDisplayer(Ref<Label> valueText, Ref<Label> valueImmidiatlyText = nullptr, Seconds refreshTime = 1s)
+      : valueText_(valueText), valueImmidiatlyText_(valueImmidiatlyText), updateTimeout_(refreshTime) {}
+
+ private:
+  void OnUpdate() override;
+
+  Ref<Label> valueText_, valueImmidiatlyText_;
+  UpdateTimeout updateTimeout_;
+  Seconds lastTime_{0};
+  std::int64_t lastFrames_ = 0;
+  std::optional<float> lastMin_;
 };
 
 /// A trophy and the best score, which follows the record: the line under a score.
