@@ -242,6 +242,38 @@ TEST_F(BlockPuzzleJourney, ASelectorHandsOverTheTappedItemAndGoesBack) {
   EXPECT_THAT(Screens(), ElementsAre("HomeScreen"));
 }
 
+TEST_F(BlockPuzzleJourney, ALoneFigureWithFewPlacesIsHintedAfterTheNudgeDelayUntilItDrops) {
+  SetRemoteConfig(R"({"nudge_delay": 5})");
+  Open();
+  Press("play");
+  // Two holes in a full board; the one at the bottom left also completes its row and column.
+  GameStateBlocks state;
+  for (int k = 0; k < 81; ++k) state.field += k == 72 || k == 8 || k == 40 ? '0' : '1';
+  state.field[40] = '1';
+  state.figures = {FigureItem{.Name = "dot", .Value = "1"}, FigureItem{}, FigureItem{}};
+  KerrowaApplication::Saves().CurrentGameState.Save(std::make_shared<GameStateBlocks>(state));
+  HomeScreen::PushLobby();
+  Settle();
+  Press("continue");
+  const auto hinted = [] {
+    std::vector<Cell> cells;
+    for (int x = 0; x < 9; ++x) {
+      for (int y = 0; y < 9; ++y) {
+        if (Controller().Board().CellAt({x, y}).IsHint()) cells.push_back({x, y});
+      }
+    }
+    return cells;
+  };
+  Play().Wait(3s);
+  EXPECT_TRUE(hinted().empty());
+  Play().Wait(4s);
+  EXPECT_THAT(hinted(), ElementsAre(Cell{0, 0}));
+  Play().Wait(3s);
+  EXPECT_THAT(hinted(), ElementsAre(Cell{0, 0}));
+  Drop(0, {8, 8});
+  EXPECT_TRUE(hinted().empty());
+}
+
 TEST_F(BlockPuzzleJourney, TheRescueGameIsRefusedAndTheStackStays) {
   Open();
   const int started = LobbyShell::GetGamesStarted("block_puzzle");

@@ -3,6 +3,8 @@
 #include "engine/animation/tween.h"
 #include "engine/canvas/canvas_component.h"
 #include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
@@ -24,18 +26,19 @@ using style::Dp;
 using style::Tone;
 using style::Type;
 
-const char* TitleOf(EndGameScreen::Ending ending) {
+/// The headers of each ending, one of which is drawn when the screen opens.
+std::vector<std::string> HeaderMessages(EndGameScreen::Ending ending) {
   switch (ending) {
     case EndGameScreen::Ending::Plain:
-      return "No more moves";
+      return {"No more moves", "Well played!", "Nice game!", "Board full!"};
     case EndGameScreen::Ending::HighScore:
-      return "New best score!";
+      return {"New best score!", "A new record!"};
     case EndGameScreen::Ending::DailyWin:
-      return "Challenge complete!";
+      return {"Challenge complete!", "Day won!"};
     case EndGameScreen::Ending::DailyLoss:
-      return "Out of moves";
+      return {"Out of moves", "So close!"};
   }
-  return "";
+  return {""};
 }
 
 /// Scales the copy of the board to the holder's width whenever the holder's size changes.
@@ -74,7 +77,7 @@ void EndGameScreen::Build(Node& root) {
     Tween::Scale(disc, 1, 400ms).Delay(150ms).Ease(Ease::OutBack);
   }
 
-  headerText_ = style::Text(page, TitleOf(ending_), Type::Title);
+  headerText_ = style::Text(page, "", Type::Title);
   headerText_->GetNode().SetName("title");
   Node& figures = style::Column(page, {.spacing = Dp(2)});
   const bool daily = ending_ == Ending::DailyWin || ending_ == Ending::DailyLoss;
@@ -157,6 +160,9 @@ void EndDailyWinScreen::OnClickCollectButton() {
 
 void EndGameScreen::OnScreenLoading() {
   const FinishIntent& intent = Intent();
+  // A chance of the screen's own, so that the board's draws stay as they were.
+  Random chance(static_cast<std::uint64_t>(Slot<Clock>().FrameCount()));
+  if (headerText_) headerText_->SetText(chance.Pick(HeaderMessages(ending_)));
   if (scoreText_) scoreText_->SetText(FormatNumber(intent.Score, "n0"));
   if (intent.Game) {
     const GameControllerBlocks& controller = intent.Game->GameController();
