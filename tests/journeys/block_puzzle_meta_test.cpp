@@ -4,6 +4,7 @@
 #include "engine/system/preferences.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
+#include "games/block_puzzle/screens/meta/side_screens.h"
 #include "support/app/journey_test.h"
 #include "ui/style/style.h"
 
@@ -81,6 +82,24 @@ TEST_F(BlockPuzzleMetaJourney, AMonthWithAGemOpensTheCalendarWhosePlayStartsToda
   Press("play");
   Play().Wait(3s);
   EXPECT_EQ(TopScreen(), "GameDailyScreen");
+}
+
+TEST_F(BlockPuzzleMetaJourney, RateUsWaitsADayAsksOnceAndRemembersAYes) {
+  OpenHome();
+  TryToShowRateUs(0);
+  Settle();
+  EXPECT_EQ(TopScreen(), "HomeScreen");
+  Restart(23h);
+  OpenHome();
+  TryToShowRateUs(0.5f);
+  Play().Wait(2s);
+  ASSERT_EQ(TopScreen(), "RateUsScreen");
+  Press("yes");
+  EXPECT_EQ(TopScreen(), "HomeScreen");
+  EXPECT_EQ(Slot<Preferences>().GetInt("RateUsSuccess"), 1);
+  TryToShowRateUs(0);
+  Play().Wait(2s);
+  EXPECT_EQ(TopScreen(), "HomeScreen");
 }
 
 }  // namespace

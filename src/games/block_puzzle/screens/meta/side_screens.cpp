@@ -3,7 +3,11 @@
 #include "ads/manager/ad_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/core/waits.h"
+#include "engine/system/device.h"
 #include "engine/system/languages.h"
+#include "engine/system/outside.h"
+#include "engine/system/preferences.h"
+#include "games/block_puzzle/kerrowa_navigation.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
 #include "games/block_puzzle/meta/small_managers.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
@@ -51,8 +55,48 @@ void GDPRScreen::OnAccept() {
 
 Task<bool> GDPRScreen::CheckGDPRToShow() {
   while (!SDK::Ads().Initialized()) co_await RealDelay(100ms);
-  co_return !SDK::Stats().FirstStartup() && GDPRManager::AppliesForGDPR() &&
-      !SDK::DataRegulations().HasGDPRConsentStatus();
+  if (SDK::Stats().FirstStartup() || !GDPRManager::AppliesForGDPR() || SDK::DataRegulations().HasGDPRConsentStatus()) {
+    co_return false;
+  }
+  PushGDPRPopup(0);
+  co_return true;
+}
+
+Task<> GDPRScreen::PushGDPRPopup(float delaySeconds) {
+  if (delaySeconds > 0) co_await Delay(Seconds(delaySeconds));
+  if (const Ref<KerrowaNavigation> navigation = KerrowaNavigation::Instance()) {
+    navigation->PushQueue<GDPRScreen>(
+        []() -> GDPRScreen& { return KerrowaNavigation::Instance()->Push<GDPRScreen>(); });
+  }
+}
+
+Task<> TryToShowRateUs(float timeoutSeconds) {
+  if (timeoutSeconds > 0) co_await Delay(std::chrono::milliseconds(static_cast<int>(timeoutSeconds * 1000)));
+  if (const Ref<KerrowaNavigation> navigation = KerrowaNavigation::Instance()) {
+    navigation->PushQueue(
+        []() -> std::shared_ptr<ProcessIndicator> { return RateUsManager::CheckCanShow() ? ShowRateUs() : nullptr; });
+  }
+}
+
+std::shared_ptr<ProcessIndicator> ShowRateUs() {
+  auto indicator = std::make_shared<ProcessIndicator>(true);
+  Slot<Preferences>().SetInt(RateUsManager::RateUsLastSessionShowed, SDK::Stats().SessionCount());
+  const std::weak_ptr<ProcessIndicator> weak = indicator;
+  const auto end = [weak](const char* event) {
+    if (const auto held = weak.lock()) held->Dispose();
+    KerrowaAnalytics::LogEvent(event);
+  };
+  KerrowaNavigation::Instance()->Push<RateUsScreen>(
+      {.YesButtonAction =
+           [end] {
+             Slot<Preferences>().SetInt(RateUsManager::SuccessPrefsKey, 1);
+             Slot<Outside>().OpenUrl("market://details?id=" + Slot<Device>().bundleId);
+             end("RateUs_Yes");
+           },
+       .NoButtonAction = [end] { end("RateUs_No"); },
+       .CloseButtonAction = [end] { end("RateUs_Close"); }});
+  KerrowaAnalytics::LogEvent("RateUs_Show");
+  return indicator;
 }
 
 Task<> ShowIDFAPopupIfNeeded(Ref<NavigationScreen> navigation) {

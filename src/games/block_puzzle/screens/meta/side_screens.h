@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "datakit/process_indicator.h"
 #include "engine/core/task.h"
 #include "ui/navigation/navigation_screen.h"
 #include "ui/navigation/ui_screen.h"
@@ -25,6 +26,8 @@ class GDPRScreen : public UIScreen<> {
  public:
   /// Once ads are ready, whether consent is still to be asked, after a first start where it applies.
   static Task<bool> CheckGDPRToShow();
+  /// Queues the notice on the game's popup queue after the delay.
+  static Task<> PushGDPRPopup(float delaySeconds);
 
  private:
   void Build(Node& root) override;
@@ -37,6 +40,12 @@ class BlockedLoadingScreen : public UIScreen<> {
  private:
   void Build(Node& root) override;
 };
+
+/// The rate-us flow, which nothing in the game starts: after the wait, the question joins the popup queue, and is
+/// asked when its rule allows.
+Task<> TryToShowRateUs(float timeoutSeconds);
+/// Asks at once; the indicator ends with the answer.
+std::shared_ptr<ProcessIndicator> ShowRateUs();
 
 /// Asks for the advertising identifier in the platform's own dialog, when the remote test asks for it and it was never
 /// asked; the answer is stored and logged. Nothing in the game calls it.
