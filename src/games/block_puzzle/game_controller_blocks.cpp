@@ -17,6 +17,7 @@
 #include "games/block_puzzle/rules/best_scores.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
+#include "games/block_puzzle/screens/daily/gems.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
 #include "platform/analytics/analytics.h"
@@ -148,8 +149,18 @@ void GameControllerBlocks::OnBoardEmptied() {
 
 void GameControllerBlocks::OnBrickSpawned(Cell cell, const BoardBrick& brick) {
   if (NumberedBrick* old = Board().TakeBrick(cell)) old->GetNode().Destroy();
-  NumberedBrick& view = Board().SpawnBrick(cell, brick.gem);
-  if (brick.mark) view.SetMark(&view.GetNode().AddChild("mark").Add<BrickMark>().Init(*brick.mark));
+  Dress(Board().SpawnBrick(cell, brick.gem), brick);
+}
+
+NumberedBrick& GameControllerBlocks::Dress(NumberedBrick& brick, const BoardBrick& data) const {
+  if (data.mark) brick.SetMark(&brick.GetNode().AddChild("mark").Add<BrickMark>().Init(*data.mark));
+  if (Node* holder = brick.GemHolder()) {
+    // A mark's own colour, or else that of the month on this device's calendar.
+    const int month = data.mark && data.mark->GemType ? *data.mark->GemType + 1 : DateTime::Now().Month();
+    const GemsConfig& gems = GemsConfig::Shipped();
+    holder->Add<Gem>(gems.GetInGameShapeConfig(), gems.GetColourConfig(month));
+  }
+  return brick;
 }
 
 void GameControllerBlocks::OnFigureLaidOut(int slot, const FigureItem& item, const std::vector<BoardBrick>& bricks) {
@@ -161,9 +172,8 @@ void GameControllerBlocks::OnFigureLaidOut(int slot, const FigureItem& item, con
   const glm::vec3 offset = item.GetCellOffset();
   const Vec2 size = Board().BrickSize();
   for (std::size_t i = 0; i < cells.size() && i < bricks.size(); ++i) {
-    NumberedBrick& brick = Board().InstantiateBrick(bricks[i].gem, controller.Figure());
+    NumberedBrick& brick = Dress(Board().InstantiateBrick(bricks[i].gem, controller.Figure()), bricks[i]);
     brick.GetNode().Pin(Anchor::kCenter, size, (Vec2(cells[i]) - Vec2(offset.x, offset.y)) * size);
-    if (bricks[i].mark) brick.SetMark(&brick.GetNode().AddChild("mark").Add<BrickMark>().Init(*bricks[i].mark));
     brick.SetShadow(NumberedBrick::ShadowState::Down);
     controller.bricks.push_back(brick);
   }

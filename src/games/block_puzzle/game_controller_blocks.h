@@ -114,6 +114,7 @@ class GameControllerBlocks : public Component, public IBlocksGameHost {
   Task<> FinishTutorialStep();
   void ShowIdleHint(int slot);
   void ShowScorePopup(const GameLogic::ScoreChanging& score, Vec2 at);
+  NumberedBrick& Dress(NumberedBrick& brick, const BoardBrick& data) const;
 
   // Reports.
   void LoggingStartGame();

@@ -9,6 +9,7 @@
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
+#include "games/block_puzzle/screens/daily/gems.h"
 #include "games/block_puzzle/screens/end_game_animation_screen.h"
 #include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
@@ -35,7 +36,7 @@ Ref<GemCounter> BuildGemHeader(Node& header) {
   row.SetName("gems");
   Node& gem = row.AddChild("gem");
   style::Sized(gem, {.width = Dp(36), .height = Dp(36)});
-  style::Symbol(gem, "diamond", Tone::Accent, Dp(32));
+  CreateGemForMonth(DateTime::UtcNow().Month(), gem);
   Label& count = style::Text(row, "0/0", Type::Score);
   count.GetNode().SetName("gem count");
   style::Text(header, "Collect the gems", Type::Caption, Tone::SoftInk);

@@ -1,6 +1,5 @@
 #include "games/block_puzzle/views/brick.h"
 
-#include "engine/canvas/polygon_graphic.h"
 #include "engine/scene/node.h"
 #include "games/block_puzzle/views/value_counter.h"
 #include "ui/style/cards.h"
@@ -17,9 +16,6 @@ constexpr float kCellRadius = Dp(4);
 constexpr float kBrickRadius = Dp(6);
 constexpr Seconds kHintPulse = 600ms;
 constexpr Seconds kMergeTime = 260ms;
-
-/// A diamond, cut at the top like a gem.
-const Polygon kGemShape{{{0.5f, 0.04f}, {0.96f, 0.58f}, {0.78f, 0.86f}, {0.22f, 0.86f}, {0.04f, 0.58f}}};
 
 Box& Layer(Node& parent, std::string name, Insets inset, Color color, float radius) {
   Node& node = parent.AddChild(std::move(name));
@@ -71,8 +67,7 @@ void NumberedBrick::Build(Node& root) {
   hintImage_ = Layer(root, "hint", Insets::All(Dp(1.5f)), palette.highlight.WithAlpha(0), kBrickRadius);
   if (isGem_) {
     Node& gem = root.AddChild("gem");
-    gem.Stretch(Insets::All(Dp(7)));
-    gem.Add<PolygonGraphic>(kGemShape, palette.highlight);
+    gem.Stretch(Insets::All(Dp(5)));
     gem_ = gem;
   }
   Repaint();

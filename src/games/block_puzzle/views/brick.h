@@ -63,6 +63,8 @@ class NumberedBrick : public Brick {
   explicit NumberedBrick(bool isGem = false) : isGem_(isGem) {}
 
   bool IsGem() const { return isGem_; }
+  /// Where a gem brick shows its gem; null on a plain brick.
+  Node* GemHolder() const { return gem_.Get(); }
   void SetShadow(ShadowState state);
   void SetHint(bool enabled) override;
 
