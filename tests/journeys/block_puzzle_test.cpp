@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/json.h"
+#include "engine/system/device.h"
 #include "engine/system/preferences.h"
 #include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/kerrowa_application.h"
@@ -10,6 +11,7 @@
 #include "games/block_puzzle/screens/home_screen.h"
 #include "games/block_puzzle/screens/simple_list_screen.h"
 #include "shell/lobby_shell.h"
+#include "shell/shell.h"
 #include "support/app/journey_test.h"
 
 namespace zen::BlockPuzzle {
@@ -31,6 +33,7 @@ class BlockPuzzleJourney : public JourneyTest {
  protected:
   void Prepare() override {
     if (tutorialDone_) Slot<Preferences>().SetInt("tutorial_state", 99);
+    if (refusedVersion_) Slot<Preferences>().SetString("VNT_GameServer_ForceUpdate", Slot<Device>().appVersion);
   }
 
   void Open() {
@@ -88,6 +91,7 @@ class BlockPuzzleJourney : public JourneyTest {
   }
 
   bool tutorialDone_ = true;
+  bool refusedVersion_ = false;
 };
 
 TEST_F(BlockPuzzleJourney, AFirstStartTeachesTheGameSceneBySceneAndThenPlaysIt) {
@@ -272,6 +276,19 @@ TEST_F(BlockPuzzleJourney, ALoneFigureWithFewPlacesIsHintedAfterTheNudgeDelayUnt
   EXPECT_THAT(hinted(), ElementsAre(Cell{0, 0}));
   Drop(0, {8, 8});
   EXPECT_TRUE(hinted().empty());
+}
+
+TEST_F(BlockPuzzleJourney, ARefusedVersionIsAskedToUpdateOverTheFirstScreen) {
+  for (const bool tutorialDone : {false, true}) {
+    tutorialDone_ = tutorialDone;
+    refusedVersion_ = true;
+    Restart();
+    Play().Wait(1s);
+    Shell::Instance()->OpenSubGame("block_puzzle", "Lobby");
+    Settle();
+    Settle();
+    EXPECT_THAT(Screens(), ElementsAre(tutorialDone ? "HomeScreen" : "GameScreenTutorial", "ForceUpdateScreen"));
+  }
 }
 
 TEST_F(BlockPuzzleJourney, TheRescueGameIsRefusedAndTheStackStays) {
