@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "ui/style/arrangement.h"
 #include "ui/style/cards.h"
+#include "ui/style/metrics.h"
 #include "ui/style/text.h"
 
 namespace zen::BlockPuzzle {
@@ -17,10 +18,11 @@ constexpr Seconds kOpenTime = 180ms, kCloseTime = 220ms;
 }  // namespace
 
 void ScoreChangingView::Build(Node& root) {
-  Node& column = style::Column(root, {.spacing = Dp(2)});
-  column.Pin(Anchor::kCenter, {Dp(160), Dp(64)});
+  Node& column = style::Column(root, {.spacing = Dp(2), .padding = Insets::Sides(Dp(12), Dp(8))});
+  column.Pin(Anchor::kCenter, {Dp(136), Dp(80)});
+  style::Raise(column, style::Tone::Card, Dp(18));
   text_ = style::Text(column, "", style::Type::Title, style::Tone::Accent);
-  Node& badgeRow = style::Row(column, {});
+  Node& badgeRow = style::Row(column, {.justify = Justify::Center});
   Label& badge = style::Badge(badgeRow, "");
   (kind_ == Kind::Combo ? xComboText_ : xStreakText_) = badge;
   root.SetScale(0.6f);
