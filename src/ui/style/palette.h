@@ -17,6 +17,7 @@ inline constexpr Color kSudoku = Color::Hex(0x8A4B1F);
 inline constexpr Color kTwenty48 = Color::Hex(0xC23F0B);
 inline constexpr Color kHue = Color::Hex(0x7B35B0);
 inline constexpr Color kBlockPuzzle = Color::Hex(0x3A4FD0);
+inline constexpr Color kBlockEscape = Color::Hex(0xB8336A);
 }  // namespace Accent
 
 /// What a colour is for.
