@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "platform/analytics/game_events.h"
+#include "platform/analytics/payload.h"
+
+// The way into a level that the pack games share: the start is counted and reported, an interstitial may come
+// between, and then the game screen shows, with the tutorial on the sub-game's first game.
+namespace zen::levelpack {
+
+/// The preference, in the sub-game's store, that counts every level started.
+inline constexpr char kGameCountOverall[] = "GameCountOverall";
+
+/// "game_subtype": the 1-based level number as text; "difficulty": the pack id.
+Payload BasePayload(int levelIndex, const std::string& packId);
+
+/// Counts the start in "GameCountOverall" and flushes it, logs it, and tells the shell unless the level continues.
+void ReportGameStart(GameStartType type, const std::string& screen, const Payload& payload);
+
+/// Runs `started` once, after the interstitial at `placement` or at once when none shows; not once `owner` is gone.
+void StartBehindInterstitial(const std::string& placement, const Object& owner, std::function<void()> started);
+
+/// Shows the game screen and, during the sub-game's first game when the lobby allows it, the tutorial popup, whose
+/// button `setTutorialButtonText` then sets to "START GAME".
+void OpenGameScreen(const std::function<void(const std::string&)>& setTutorialButtonText);
+
+/// Adds the frame's time to a level's clock.
+void AdvancePlayClock(float& seconds);
+
+}  // namespace zen::levelpack

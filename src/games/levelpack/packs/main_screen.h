@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "games/levelpack/kit/screen.h"
+
+namespace zen::levelpack {
+
+/// The home screen of a pack game: its name, its picture and the way to its packs.
+class MainScreen : public Screen {
+ public:
+  MainScreen(const KitPolicy& policy, std::string title, std::string picture)
+      : Screen(policy, "main"), title_(std::move(title)), picture_(std::move(picture)) {}
+
+ protected:
+  void Build(Node& root) override;
+
+ private:
+  std::string title_, picture_;
+};
+
+}  // namespace zen::levelpack

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "games/levelpack/packs/catalogue.h"
+
+namespace zen::levelpack {
+
+/// The analytics screen names of the pack games' level starts and ends.
+namespace ScreenNames {
+inline constexpr char kLevelSelect[] = "LevelSelect";
+inline constexpr char kWin[] = "Win";
+inline constexpr char kMain[] = "Main";
+}  // namespace ScreenNames
+
+/// What the menus of a pack game ask of its game manager: the catalogue, the locks and the progress, and the start
+/// of a level.
+template <class Level>
+class PackHost {
+ public:
+  virtual ~PackHost() = default;
+
+  virtual Catalogue<Level>& BundleInfos() = 0;
+  virtual bool IsPackLocked(const PackInfo<Level>& pack) const = 0;
+  virtual int GetNumCompletedLevels(const PackInfo<Level>& pack) const = 0;
+  /// Spends the pack's price; whether it was bought.
+  virtual bool TryUnlockPackWithCoins(PackInfo<Level>& pack) = 0;
+  virtual bool IsLevelCompleted(const Level& level) const = 0;
+  virtual bool IsLevelLocked(const Level& level) const = 0;
+  virtual bool HasEarnedStar(const Level& level) const = 0;
+  virtual void StartLevel(PackInfo<Level>& pack, const Level& level, const std::string& screen) = 0;
+};
+
+}  // namespace zen::levelpack

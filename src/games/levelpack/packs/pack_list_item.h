@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+
+#include "games/levelpack/kit/recyclable_list.h"
+#include "games/levelpack/packs/menu_look.h"
+#include "games/levelpack/packs/pack_host.h"
+
+namespace zen::levelpack {
+
+/// A pack's row on the bundle screen: its progress while open, else its lock and price.
+template <class Level>
+class PackListItem : public ClickableListItem {
+ public:
+  explicit PackListItem(PackRowParts parts) : parts_(parts) {}
+
+  void Setup(const PackInfo<Level>& pack, const PackHost<Level>& host) {
+    if (parts_.nameText) parts_.nameText->SetText(pack.packName);
+    if (parts_.descriptionText) parts_.descriptionText->SetText(pack.packDescription);
+    const bool locked = host.IsPackLocked(pack);
+    ShowIf(parts_.lockedContainer, locked);
+    ShowIf(parts_.progressBarContainer, !locked);
+    ShowIf(parts_.coinsLockedContainer, locked && pack.unlockType == PackUnlockType::Coins);
+    ShowIf(parts_.starsLockedContainer, locked && pack.unlockType == PackUnlockType::Stars);
+    if (locked) {
+      Label* amount =
+          pack.unlockType == PackUnlockType::Coins ? parts_.coinsUnlockAmountText : parts_.starsUnlockAmountText;
+      if (amount) amount->SetText(std::to_string(pack.unlockAmount));
+      return;
+    }
+    const int completed = host.GetNumCompletedLevels(pack);
+    const int total = pack.LevelCount();
+    if (parts_.progressBar) parts_.progressBar->SetProgress(total > 0 ? static_cast<float>(completed) / total : 0.0f);
+    if (parts_.progressText) parts_.progressText->SetText(std::to_string(completed) + " / " + std::to_string(total));
+  }
+
+ private:
+  PackRowParts parts_;
+};
+
+/// A level's cell of the level list: its number, and its star or its lock.
+template <class Level>
+class LevelListItem : public RecyclableListItem<const Level*> {
+ public:
+  LevelListItem(LevelCellParts parts, const PackHost<Level>& host) : parts_(parts), host_(host) {}
+
+  std::string levelNumberPrefix = "LVL ";
+
+  void Initialize(const Level* const&) override {}
+  void Removed() override {}
+  void Setup(const Level* const& level) override {
+    if (!level) return;
+    if (parts_.levelNumberText)
+      parts_.levelNumberText->SetText(levelNumberPrefix + std::to_string(level->LevelIndex() + 1));
+    this->GetNode().SetName("level/" + std::to_string(level->LevelIndex() + 1));
+    if (host_.IsLevelCompleted(*level)) {
+      SetCompleted(host_.HasEarnedStar(*level));
+    } else if (host_.IsLevelLocked(*level)) {
+      SetLocked();
+    } else {
+      SetPlayable();
+    }
+  }
+
+  void SetCompleted(bool hasStar) { Marks(!hasStar, hasStar, false); }
+  void SetLocked() { Marks(false, false, true); }
+  void SetPlayable() { Marks(true, false, false); }
+
+ private:
+  void Marks(bool blank, bool star, bool lock) {
+    ShowIf(parts_.starBlankImage, blank);
+    ShowIf(parts_.starImage, star);
+    ShowIf(parts_.lockedIcon, lock);
+  }
+
+  LevelCellParts parts_;
+  const PackHost<Level>& host_;
+};
+
+}  // namespace zen::levelpack

@@ -1,0 +1,70 @@
+#include "games/levelpack/packs/top_bar.h"
+
+#include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/kit/ui_animation.h"
+#include "games/levelpack/packs/menu_look.h"
+#include "ui/style/safe_area.h"
+#include "ui/style/style.h"
+
+namespace zen::levelpack {
+
+void TopBar::Build(Node& root) {
+  root.Add<style::SafeArea>();
+  Node& bar = root.AddChild("bar");
+  bar.Pin(Anchor::kTop, {0, TopBarRoom()}).SetAnchors(Anchor::kTopLeft, Anchor::kTopRight);
+  bar.Add<RowLayout>(
+      LinearStyle{.spacing = style::kSmallGap, .padding = Insets::Sides(style::kSmallGap, style::kSmallGap)});
+  const auto end = [&bar](Justify justify) -> Node& {
+    return style::Sized(style::Row(bar, {.spacing = style::kSmallGap, .justify = justify}),
+                        {.minWidth = style::kTouchSize, .flexibleWidth = 1});
+  };
+  Node& leading = end(Justify::Start);
+  backButton_ = style::IconButton(leading, "back", "arrow_back", [] {
+                  if (ScreenManager* screens = ScreenManager::Instance()) screens->Back();
+                }).node;
+  homeButton_ = style::IconButton(leading, "home", "home", [] {
+                  if (ScreenManager* screens = ScreenManager::Instance()) screens->BackToLobby();
+                }).node;
+  headerText_ = style::Text(bar, "", style::Type::Heading);
+  headerText_->GetNode().SetName("header");
+  Node& trailing = end(Justify::End);
+  trailing_ = trailing;
+  style::IconButton(trailing, "settings", "settings", [this] {
+    if (openSettings) openSettings();
+  });
+  BackButtonRefresh(true);
+}
+
+void TopBar::OnStart() {
+  if (ScreenManager* screens = ScreenManager::Instance()) {
+    screens->OnSwitchingScreens.Connect(
+        *this, [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
+  }
+  if (listenToLevelStarted) listenToLevelStarted(*this);
+}
+
+void TopBar::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {
+  const ScreenManager* screens = ScreenManager::Instance();
+  BackButtonRefresh(screens && toScreenId == screens->HomeScreenId());
+  if (fromScreenId == ScreenIds::kGame && headerText_) UIAnimation::SwapText(*headerText_, "", kSwapSeconds);
+}
+
+void TopBar::OnLevelStarted(const std::string&, const EventData&) {
+  const std::optional<int> index = activeLevelIndex ? activeLevelIndex() : std::nullopt;
+  if (!index || !headerText_) return;
+  std::string text = "LEVEL " + std::to_string(*index + 1);
+  const ScreenManager* screens = ScreenManager::Instance();
+  if (screens && screens->CurrentScreenId() == ScreenIds::kGame) {
+    headerText_->SetText(std::move(text));
+  } else {
+    UIAnimation::SwapText(*headerText_, std::move(text), kSwapSeconds);
+  }
+}
+
+void TopBar::BackButtonRefresh(bool isHome) {
+  if (!backButton_ || !homeButton_) return;
+  backButton_->SetActive(!isHome);
+  homeButton_->SetActive(isHome);
+}
+
+}  // namespace zen::levelpack
