@@ -70,6 +70,9 @@ std::vector<Score> AllScores() {
       {"sudoku/new_game", 0.32, Run(Mallet, {C5, D5, E5, G5}, 60ms, 300ms, {C6}, 600ms)},
       {"sudoku/lock", 0.26, {{Wood, C5, 0ms, 60ms}, {Mallet, C6, 50ms, 200ms, 0.8}}},
       {"sudoku/unlock", 0.22, {{Mallet, G5, 0ms, 120ms, 0.8}, {Wood, C5, 50ms, 80ms}}},
+
+      {"block_escape/block-moved", 0.18, {{Wood, D5, 0ms, 70ms}, {Air, A5, 20ms, 80ms, 0.35}}},
+      {"block_escape/level-completed", 0.46, Run(Mallet, {G4, C5, E5, G5, C6}, 75ms, 380ms, {C5, G5, E6}, 1100ms)},
   };
 }
 

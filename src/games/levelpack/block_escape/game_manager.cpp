@@ -1,12 +1,10 @@
 #include "games/levelpack/block_escape/game_manager.h"
 
-#include <chrono>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "ads/manager/ad_manager.h"
-#include "engine/core/clock.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "games/levelpack/block_escape/game_events.h"
@@ -14,13 +12,11 @@
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
 #include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/packs/level_flow.h"
 #include "platform/analytics/analytics.h"
 #include "platform/analytics/payload.h"
 #include "platform/core/sdk.h"
-#include "shell/lobby_shell.h"
 #include "shell/shell.h"
-#include "shell/single_screen_tutorial_controller.h"
-#include "shell/storage/zentile_prefs.h"
 
 namespace zen::block_escape {
 namespace {
@@ -31,11 +27,7 @@ constexpr bool kDebugBuild = false;
 constexpr bool kDebugBuild = true;
 #endif
 
-constexpr char kGameCountOverall[] = "GameCountOverall";
-
-Payload BasePayload(const LevelData& level) {
-  return {{"game_subtype", std::to_string(level.LevelIndex() + 1)}, {"difficulty", level.PackId()}};
-}
+Payload BasePayload(const LevelData& level) { return levelpack::BasePayload(level.LevelIndex(), level.PackId()); }
 
 int Amount(const char* currency) {
   const levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance();
@@ -74,9 +66,11 @@ void GameManager::OnStart() {
 }
 
 void GameManager::OnUpdate() {
-  if (isPlaying_ && activeSave_) {
-    activeSave_->time += std::chrono::duration<float>(Slot<Clock>().FrameTime()).count();
-  }
+  if (isPlaying_ && activeSave_) levelpack::AdvancePlayClock(activeSave_->time);
+}
+
+void GameManager::SaveNow() const {
+  if (levelpack::SaveManager::Exists()) levelpack::SaveManager::Instance()->Save();
 }
 
 void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screen) {
@@ -99,30 +93,15 @@ void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string
 void GameManager::OnLevelStarted() {
   if (GameEventManager* events = GameEventManager::Instance()) events->SendEvent(GameEventManager::LevelStarted, {});
   isPlaying_ = true;
-  if (levelpack::ScreenManager* screens = levelpack::ScreenManager::Instance()) {
-    screens->Show(levelpack::ScreenIds::kGame);
-  }
-  const Ref<Shell> shell = Shell::Instance();
-  if (!shell || !shell->CurrentSubgameName) return;
-  if (LobbyShell::GetGamesStarted(*shell->CurrentSubgameName) == 1 && SingleScreenTutorialController::ShowTutorial()) {
-    // The tutorial popup takes the text of its button with its data.
-    if (levelpack::PopupManager* popups = levelpack::PopupManager::Instance()) {
-      popups->Show("tutorial", {std::string("START GAME")});
-    }
-  }
+  levelpack::OpenGameScreen();
 }
 
 void GameManager::GameStartEvent(GameStartType type, const std::string& screen) {
-  ZentilePrefs::SetInt(kGameCountOverall, ZentilePrefs::GetInt(kGameCountOverall) + 1);
-  ZentilePrefs::Save();
-  SDK::Analytics().LogGameStart(type, screen, BasePayload(*activeLevel_));
-  if (type != GameStartType::Continue) {
-    if (const Ref<Shell> shell = Shell::Instance()) shell->ReportGameStart();
-  }
+  levelpack::ReportGameStart(type, screen, BasePayload(*activeLevel_));
 }
 
 void GameManager::ShowADInterstitial(std::function<void()> action) {
-  SDK::Ads().ShowInterstitial(Placement, Tied(*this, std::move(action)));
+  levelpack::StartBehindInterstitial(Placement, *this, std::move(action));
 }
 
 void GameManager::ShowADReward(std::function<void(bool)> action) {
@@ -162,6 +141,7 @@ bool GameManager::TryUnlockPackWithCoins(PackInfo& pack) {
   levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance();
   if (!currencies || !currencies->TrySpend(Stars, pack.unlockAmount)) return false;
   progress_.unlockedPacks.insert(pack.packId);
+  SaveNow();
   return true;
 }
 
@@ -200,6 +180,7 @@ void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::Ev
   if (completion.starNow) {
     if (levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance()) currencies->Give(Stars, 1);
   }
+  SaveNow();
   if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play("level-completed");
   levelpack::PopupManager* popups = levelpack::PopupManager::Instance();
   if (!popups) return;

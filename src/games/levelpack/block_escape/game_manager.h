@@ -10,6 +10,7 @@
 #include "games/levelpack/kit/popup.h"
 #include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/singleton_component.h"
+#include "games/levelpack/packs/pack_host.h"
 #include "platform/analytics/game_events.h"
 
 namespace zen::block_escape {
@@ -17,7 +18,9 @@ namespace zen::block_escape {
 /// Block escape's controller: it starts levels behind an interstitial, decides stars, hints, gifts and pack locks
 /// through `GameProgress`, reports starts and ends, and follows the level-complete popup's choice. Saved under
 /// "game" in the kit's document.
-class GameManager : public levelpack::SingletonComponent<GameManager>, public levelpack::ISaveable {
+class GameManager : public levelpack::SingletonComponent<GameManager>,
+                    public levelpack::ISaveable,
+                    public levelpack::PackHost<LevelData> {
  public:
   static constexpr char LevelSelectScreen[] = "LevelSelect";
   static constexpr char WinScreen[] = "Win";
@@ -34,25 +37,28 @@ class GameManager : public levelpack::SingletonComponent<GameManager>, public le
   std::string SaveId() const override { return GameProgress::SaveId; }
   Json Save() override { return progress_.Save(); }
 
-  void StartLevel(PackInfo& pack, LevelData& level, const std::string& screen);
+  void StartLevel(PackInfo& pack, LevelData& level, const std::string& screen) override;
   void NextLevel();
   /// Buys the level's hint: once a save, for one "hints".
   bool TryUseHint();
-  bool IsLevelCompleted(const LevelData& level) const { return progress_.IsLevelCompleted(level); }
-  bool IsLevelLocked(const LevelData& level) const;
-  bool HasEarnedStar(const LevelData& level) const { return progress_.HasEarnedStar(level); }
-  bool IsPackLocked(const PackInfo& pack) const;
+  bool IsLevelCompleted(const LevelData& level) const override { return progress_.IsLevelCompleted(level); }
+  bool IsLevelLocked(const LevelData& level) const override;
+  bool HasEarnedStar(const LevelData& level) const override { return progress_.HasEarnedStar(level); }
+  bool IsPackLocked(const PackInfo& pack) const override;
   /// Spends the pack's price in stars.
-  bool TryUnlockPackWithCoins(PackInfo& pack);
-  int GetNumCompletedLevels(const PackInfo& pack) const;
+  bool TryUnlockPackWithCoins(PackInfo& pack) override;
+  int GetNumCompletedLevels(const PackInfo& pack) const override;
   float GetPackProgress(const PackInfo& pack) const;
   void GameEndEvent(GameEndReason reason, const std::string& screenName);
   /// The player left the game screen: the level's save stays in the progress, no longer active.
-  void SaveGameDataOnExitLevel() { activeSave_ = nullptr; }
+  void SaveGameDataOnExitLevel() {
+    activeSave_ = nullptr;
+    isPlaying_ = false;
+  }
   void ShowADInterstitial(std::function<void()> action);
   void ShowADReward(std::function<void(bool)> action);
 
-  Catalogue& BundleInfos() { return bundleInfos_; }
+  Catalogue& BundleInfos() override { return bundleInfos_; }
   bool IsActiveDataAvailable() const { return activePack_ && activeLevel_ && activeSave_; }
   PackInfo* ActivePackInfo() const { return activePack_; }
   LevelData* ActiveLevelData() const { return activeLevel_; }
@@ -72,6 +78,7 @@ class GameManager : public levelpack::SingletonComponent<GameManager>, public le
 
  private:
   void GameStartEvent(GameStartType type, const std::string& screen);
+  void SaveNow() const;
   void OnLevelStarted();
   void OnActiveLevelCompleted(const std::string& eventId, const levelpack::EventData& data);
   void OnLevelCompletePopupClosed(bool cancelled, const levelpack::PopupData& outData);

@@ -31,16 +31,13 @@ void StartBehindInterstitial(const std::string& placement, const Object& owner, 
   SDK::Ads().ShowInterstitial(placement, Tied(owner, std::move(started)));
 }
 
-void OpenGameScreen(const std::function<void(const std::string&)>& setTutorialButtonText) {
+void OpenGameScreen() {
   if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::kGame);
   const Ref<Shell> shell = Shell::Instance();
   if (!shell || !shell->CurrentSubgameName) return;
   if (LobbyShell::GetGamesStarted(*shell->CurrentSubgameName) != 1) return;
   if (!SingleScreenTutorialController::ShowTutorial()) return;
-  PopupManager* popups = PopupManager::Instance();
-  if (!popups) return;
-  popups->Show(PopupIds::kTutorial);
-  if (setTutorialButtonText) setTutorialButtonText("START GAME");
+  if (PopupManager* popups = PopupManager::Instance()) popups->Show(PopupIds::kTutorial, {std::string("START GAME")});
 }
 
 void AdvancePlayClock(float& seconds) { seconds += static_cast<float>(Slot<Clock>().FrameTime().count()); }

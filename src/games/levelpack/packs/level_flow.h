@@ -23,9 +23,9 @@ void ReportGameStart(GameStartType type, const std::string& screen, const Payloa
 /// Runs `started` once, after the interstitial at `placement` or at once when none shows; not once `owner` is gone.
 void StartBehindInterstitial(const std::string& placement, const Object& owner, std::function<void()> started);
 
-/// Shows the game screen and, during the sub-game's first game when the lobby allows it, the tutorial popup, whose
-/// button `setTutorialButtonText` then sets to "START GAME".
-void OpenGameScreen(const std::function<void(const std::string&)>& setTutorialButtonText);
+/// Shows the game screen and, during the sub-game's first game when the lobby allows it, the tutorial popup, with the
+/// text of its button, "START GAME", as its data.
+void OpenGameScreen();
 
 /// Adds the frame's time to a level's clock.
 void AdvancePlayClock(float& seconds);

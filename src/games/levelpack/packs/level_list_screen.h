@@ -34,7 +34,7 @@ class LevelListScreen : public Screen {
     if (pack && pack != currentPackInfo_) UpdateList(*pack);
   }
 
-  void OnLevelListItemClicked(const Level* level) {
+  void OnLevelListItemClicked(Level* level) {
     if (!level || !currentPackInfo_ || host_.IsLevelLocked(*level)) return;
     host_.StartLevel(*currentPackInfo_, *level, ScreenNames::kLevelSelect);
   }
@@ -65,8 +65,8 @@ class LevelListScreen : public Screen {
   void UpdateList(PackInfo<Level>& pack) {
     currentPackInfo_ = &pack;
     if (packNameText_) packNameText_->SetText(pack.packName);
-    std::vector<const Level*> levels;
-    for (const Level& level : pack.LevelDatas()) levels.push_back(&level);
+    std::vector<Level*> levels;
+    for (Level& level : pack.LevelDatas()) levels.push_back(&level);
     if (levelListHandler_) return levelListHandler_->UpdateDataObjects(std::move(levels));
     if (!levelListContainer_ || !levelListScrollRect_) return;
     const PackHost<Level>& host = host_;
@@ -77,9 +77,9 @@ class LevelListScreen : public Screen {
                               node.Add<LevelListItem<Level>>(BuildLevelCell(node), host);
                             },
                         .size = Vec2{LevelCellHeight()}};
-    levelListHandler_ = std::make_unique<RecyclableListHandler<const Level*>>(
+    levelListHandler_ = std::make_unique<RecyclableListHandler<Level*>>(
         std::move(levels), std::move(cell), *levelListContainer_, *levelListScrollRect_, policy_);
-    levelListHandler_->OnListItemClicked = [this](const Level* const& level) { OnLevelListItemClicked(level); };
+    levelListHandler_->OnListItemClicked = [this](Level* const& level) { OnLevelListItemClicked(level); };
     levelListHandler_->Setup();
   }
 
@@ -88,7 +88,7 @@ class LevelListScreen : public Screen {
   Ref<Node> levelListContainer_;
   Ref<ScrollView> levelListScrollRect_;
   PackInfo<Level>* currentPackInfo_ = nullptr;
-  std::unique_ptr<RecyclableListHandler<const Level*>> levelListHandler_;
+  std::unique_ptr<RecyclableListHandler<Level*>> levelListHandler_;
 };
 
 }  // namespace zen::levelpack

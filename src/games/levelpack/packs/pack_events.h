@@ -17,6 +17,11 @@ inline constexpr char kLevelStarted[] = "LevelStarted";
 template <class Level>
 class PackEvents : public EventManager<PackEvents<Level>> {
  public:
+  static constexpr const char* BundleSelected = EventIds::kBundleSelected;
+  static constexpr const char* PackSelected = EventIds::kPackSelected;
+  static constexpr const char* ActiveLevelCompleted = EventIds::kActiveLevelCompleted;
+  static constexpr const char* LevelStarted = EventIds::kLevelStarted;
+
   void SendBundleSelected(BundleInfo<Level>& bundle) { this->SendEvent(EventIds::kBundleSelected, {&bundle}); }
   void SendPackSelected(PackInfo<Level>& pack) { this->SendEvent(EventIds::kPackSelected, {&pack}); }
 

@@ -28,7 +28,7 @@ class PackHost {
   virtual bool IsLevelCompleted(const Level& level) const = 0;
   virtual bool IsLevelLocked(const Level& level) const = 0;
   virtual bool HasEarnedStar(const Level& level) const = 0;
-  virtual void StartLevel(PackInfo<Level>& pack, const Level& level, const std::string& screen) = 0;
+  virtual void StartLevel(PackInfo<Level>& pack, Level& level, const std::string& screen) = 0;
 };
 
 }  // namespace zen::levelpack

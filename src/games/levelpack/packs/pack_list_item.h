@@ -40,15 +40,15 @@ class PackListItem : public ClickableListItem {
 
 /// A level's cell of the level list: its number, and its star or its lock.
 template <class Level>
-class LevelListItem : public RecyclableListItem<const Level*> {
+class LevelListItem : public RecyclableListItem<Level*> {
  public:
   LevelListItem(LevelCellParts parts, const PackHost<Level>& host) : parts_(parts), host_(host) {}
 
   std::string levelNumberPrefix = "LVL ";
 
-  void Initialize(const Level* const&) override {}
+  void Initialize(Level* const&) override {}
   void Removed() override {}
-  void Setup(const Level* const& level) override {
+  void Setup(Level* const& level) override {
     if (!level) return;
     if (parts_.levelNumberText)
       parts_.levelNumberText->SetText(levelNumberPrefix + std::to_string(level->LevelIndex() + 1));

@@ -47,6 +47,10 @@ void TutorialScreen::Build(Node& root) {
   buttonText_ = &style::PillButton(card.buttons, "start", "START GAME", [this] { Hide(true); }).label;
 }
 
+void TutorialScreen::OnShowing(const PopupData& inData) {
+  if (const std::string* text = DataItem<std::string>(inData, 0)) SetButtonText(*text);
+}
+
 void TutorialScreen::SetButtonText(const std::string& text) {
   if (buttonText_) buttonText_->SetText(text);
 }

@@ -31,6 +31,8 @@ class TutorialScreen : public Popup {
 
  protected:
   void Build(Node& root) override;
+  /// A text in the data names the button.
+  void OnShowing(const PopupData& inData) override;
   void OnCreate() override;
   void OnDestroy() override;
 

@@ -1,0 +1,168 @@
+#include "games/levelpack/block_escape/block_escape_scene.h"
+
+#include "engine/audio/sound_clip.h"
+#include "engine/canvas/canvas.h"
+#include "games/levelpack/block_escape/block_escape_application.h"
+#include "games/levelpack/block_escape/game_manager.h"
+#include "games/levelpack/block_escape/look.h"
+#include "games/levelpack/block_escape/screens/game_screen.h"
+#include "games/levelpack/block_escape/screens/level_complete_popup.h"
+#include "games/levelpack/kit/currency_manager.h"
+#include "games/levelpack/kit/kit_popups.h"
+#include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/save_manager.h"
+#include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/packs/bundle_screen.h"
+#include "games/levelpack/packs/catalogue_file.h"
+#include "games/levelpack/packs/level_list_screen.h"
+#include "games/levelpack/packs/main_screen.h"
+#include "games/levelpack/packs/pack_popups.h"
+#include "games/levelpack/packs/top_bar.h"
+#include "ui/style/style.h"
+
+namespace zen::block_escape {
+namespace {
+
+using namespace levelpack;
+
+constexpr char kName[] = "block_escape";
+constexpr char kRules[] =
+    "Slide the blocks along their own lines to clear a way for the red block. Drag it out through the gap on the "
+    "right to finish. Finish in as few moves as the puzzle needs to earn its star.";
+
+const KitPolicy& Policy() { return KitPolicy::BlockEscape(); }
+
+Catalogue LoadCatalogue() {
+  const auto file = ReadCatalogueFile("block_escape/catalogue");
+  return file ? BuildCatalogue<LevelData>(*file, "block_escape/levels") : Catalogue{};
+}
+
+template <class T, class... Args>
+T& AddScreen(Node& screens, std::vector<Ref<Screen>>& list, std::string name, Args&&... args) {
+  auto& screen = screens.AddChild(std::move(name)).Add<T>(Policy(), std::forward<Args>(args)...);
+  for (TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
+    *info = {.animate = true,
+             .animationType = TransitionInfo::Type::Fade,
+             .animationDuration = 0.2f,
+             .animationStyle = UIAnimation::Style::EaseOut};
+  }
+  list.push_back(screen);
+  return screen;
+}
+
+template <class T, class... Args>
+T& AddPopup(Node& popups, PopupManager& manager, const std::string& id, Args&&... args) {
+  auto& popup = popups.AddChild("popup/" + id).Add<T>(Policy(), std::forward<Args>(args)...);
+  popup.animType = Popup::AnimType::Zoom;
+  popup.animContainer = popup.GetNode().Find("card");
+  manager.Add(id, popup);
+  return popup;
+}
+
+std::vector<SoundInfo> Sounds() {
+  return {{.id = kBlockMovedSound, .audioClip = SoundClip::Load("block_escape/block-moved")},
+          {.id = Sounds::kLevelCompleted, .audioClip = SoundClip::Load("block_escape/level-completed")}};
+}
+
+void BuildScene(Node& scene) {
+  scene.AddChild("application").Add<BlockEscapeApplication>();
+  const BlockEscapeSettings settings = BlockEscapeRemoteConfig::Configuration();
+
+  Node& managers = scene.AddChild("managers");
+  managers.Add<SaveManager>(Policy());
+  managers.Add<GameEventManager>();
+  managers.Add<SoundManager>(Policy(), Sounds());
+  auto& popups = managers.Add<PopupManager>();
+  auto& screens = managers.Add<ScreenManager>(Policy());
+  auto& game = scene.AddChild("game").Add<GameManager>(LoadCatalogue());
+
+  Node& ui = scene.AddChild("ui");
+  ui.Add<Canvas>();
+  ui.Add<style::Skin>(kPalette);
+  style::Fill(ui, style::Tone::Paper);
+  Node& screenNodes = ui.AddChild("screens");
+  std::vector<Ref<Screen>> list;
+  AddScreen<MainScreen>(screenNodes, list, "main", "Block Escape", "art/tiles/block_escape_large.svg");
+  AddScreen<BundleScreen<LevelData>>(screenNodes, list, "bundles", game);
+  AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game);
+  auto& gameScreen = AddScreen<GameScreen>(screenNodes, list, "game");
+  screens.screens = std::move(list);
+
+  auto& bar = ui.AddChild("top bar").Add<TopBar>();
+  bar.activeLevelIndex = []() -> std::optional<int> {
+    const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
+    if (!manager || !manager->ActiveLevelData()) return std::nullopt;
+    return manager->ActiveLevelData()->LevelIndex();
+  };
+  bar.listenToLevelStarted = [](TopBar& topBar) {
+    if (GameEventManager* events = GameEventManager::Instance()) {
+      events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
+    }
+  };
+  bar.openSettings = [] {
+    if (PopupManager* manager = PopupManager::Instance()) manager->Show("settings");
+  };
+
+  Node& popupNodes = ui.AddChild("popups");
+  AddPopup<LevelCompletePopup>(popupNodes, popups, PackPopupIds::kLevelComplete);
+  AddPopup<NewPackUnlocked<LevelData>>(popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
+    if (GameManager::Exists()) GameManager::Instance()->NextLevel();
+  });
+  AddPopup<PurchasePackPopup<LevelData>>(popupNodes, popups, PackPopupIds::kPurchasePack);
+  AddPopup<TutorialScreen>(popupNodes, popups, PopupIds::kTutorial, kRules);
+  const auto setButtonText = [](const std::string& text) {
+    if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
+  };
+  game.setTutorialButtonText = setButtonText;
+  auto& settingsPopup = AddPopup<SettingsPopup>(popupNodes, popups, "settings");
+  settingsPopup.setTutorialButtonText = setButtonText;
+  AddPopup<MessagePopup>(popupNodes, popups, PackPopupIds::kNotEnoughCoins, "lightbulb", "Not enough",
+                         "You need more stars or hints for that. Earn stars by finishing levels in as few moves as "
+                         "they need.");
+  AddPopup<MessagePopup>(popupNodes, popups, PackPopupIds::kNotEnoughStars, "star", "Locked pack",
+                         "Earn more stars to open this pack: finish levels in as few moves as they need.");
+  AddPopup<RewardAdGrantedPopup>(popupNodes, popups, PopupIds::kRewardAdGranted);
+  AddPopup<MessagePopup>(popupNodes, popups, "reward_failed", "error_outline", "No reward",
+                         "The video did not finish, so there is no reward this time.");
+  AddPopup<MessagePopup>(popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
+                         "Connect to the internet to watch a video.");
+
+  managers.Add<CurrencyManager>(
+      Policy(),
+      std::vector<CurrencyInfo>{{.id = GameManager::Stars, .startingAmount = 0},
+                                {.id = GameManager::Hints,
+                                 .startingAmount = settings.startHints,
+                                 .settings = {.currencyText = *gameScreen.HintsText()}}},
+      CurrencyConfiguration{.startingHints = settings.startHints, .rewardedVideoHints = settings.rewardedVideoHints});
+
+  screens.hooks = {.releaseDrag =
+                       [screen = Ref(gameScreen)] {
+                         if (screen && screen->Area()) screen->Area()->CancelDrag();
+                       },
+                   .endGame =
+                       [] {
+                         if (GameManager::Exists()) {
+                           GameManager::Instance()->GameEndEvent(GameEndReason::Discontinue, ScreenNames::kMain);
+                         }
+                       },
+                   .afterPop =
+                       [] {
+                         if (GameManager::Exists()) GameManager::Instance()->SaveGameDataOnExitLevel();
+                       }};
+}
+
+}  // namespace
+
+SubgameDeclaration Declaration() {
+  return {.Title = "Block Escape",
+          .Name = kName,
+          .SceneName = "BlockEscapeScene",
+          .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",
+          .PreviewSpriteLarge = std::string("art/tiles/") + kName + "_large.svg",
+          .RibbonBaseColor = kPalette.accent,
+          .RibbonHighlightColor = kPalette.highlight,
+          .BuildScene = BuildScene};
+}
+
+}  // namespace zen::block_escape

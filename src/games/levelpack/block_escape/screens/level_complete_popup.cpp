@@ -1,0 +1,195 @@
+#include "games/levelpack/block_escape/screens/level_complete_popup.h"
+
+#include <fmt/format.h>
+
+#include "engine/animation/tween.h"
+#include "games/levelpack/block_escape/game_manager.h"
+#include "games/levelpack/kit/currency_manager.h"
+#include "games/levelpack/kit/ui_animation.h"
+#include "ui/style/style.h"
+
+namespace zen::block_escape {
+namespace {
+
+using levelpack::CurrencyManager;
+using levelpack::DataItem;
+using levelpack::UIAnimation;
+
+template <class T>
+T Value(const levelpack::PopupData& data, std::size_t index) {
+  const T* value = DataItem<T>(data, index);
+  return value ? *value : T{};
+}
+
+void RefreshHintsText() {
+  if (CurrencyManager::Exists()) CurrencyManager::Instance()->UpdateCurrencyText(GameManager::Hints, -1);
+}
+
+}  // namespace
+
+void LevelCompletePopup::Build(Node& root) {
+  Node& card = style::PopupPanel(root);
+  style::Text(card, "Level complete!", style::Type::Title).GetNode().SetName("title");
+
+  Node& starArea = style::Sized(card.AddChild("star area"), {.height = style::Dp(96)});
+  Node& star = starArea.AddChild("star");
+  star.Pin(Anchor::kCenter, Vec2{style::Dp(96)});
+  starIcon_ = star.Add<Icon>("star", style::Dp(96), style::PaletteAt(root).highlight);
+  starImage_ = star;
+  Node& message = starArea.AddChild("star message");
+  message.Add<ColumnLayout>(LinearStyle{.spacing = style::Dp(4), .justify = Justify::Center});
+  style::Symbol(message, "star_border", style::Tone::SoftInk, style::Dp(48));
+  starMessageText_ = style::Paragraph(message, "Finish in {0} moves to earn the star", style::Type::Body);
+  starMessageContainer_ = message;
+
+  infoText_ = style::Paragraph(card, "", style::Type::Strong, style::Tone::Ink);
+  infoText_->GetNode().SetName("info");
+
+  // The way to the next gift of hints.
+  Node& reward = style::Column(card, {.spacing = style::Dp(6), .padding = Insets::All(style::Dp(12))});
+  reward.SetName("gift progress");
+  style::Fill(reward, style::Tone::Inset, style::kTileRadius);
+  rewardContainer_ = reward;
+  Node& line = style::Row(reward, {.spacing = style::kSmallGap});
+  Node& coin = style::Row(line, {.spacing = style::Dp(2)});
+  style::Symbol(coin, "card_giftcard", style::Tone::Accent, style::Dp(22));
+  rewardCoinAmountText_ = style::Text(coin, "", style::Type::Strong, style::Tone::Accent);
+  coinRewardObject_ = coin;
+  Node& gift = style::Row(line, {.spacing = style::Dp(2)});
+  gift.SetName("gift");
+  style::Symbol(gift, "lightbulb", style::Tone::Accent, style::Dp(22));
+  hintRewardText_ = style::Text(gift, "", style::Type::Strong, style::Tone::Accent);
+  giftAnimationContainer_ = gift;
+  style::Widen(style::Left(style::Text(line, "Next gift", style::Type::Caption, style::Tone::SoftInk)).GetNode());
+  rewardProgressText_ = style::Text(line, "", style::Type::Caption, style::Tone::SoftInk);
+  rewardProgressText_->GetNode().SetName("gift count");
+  Node& track = style::Sized(reward.AddChild("track"), {.height = style::Dp(8)});
+  style::Fill(track, style::Tone::Line, style::Dp(4));
+  Node& fill = track.AddChild("fill");
+  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
+  style::Fill(fill, style::Tone::Accent, style::Dp(4));
+  auto& bar = reward.Add<levelpack::ProgressBar>(policy_);
+  bar.barFillArea = track;
+  bar.bar = fill;
+  bar.minSize = style::Dp(8);
+  rewardProgressBar_ = bar;
+
+  nextLevelButton_ = style::PillButton(card, "next", "Next level", [this] { HideWithAction("next_level"); }).node;
+  backToMenuButton_ =
+      style::PillButton(card, "packs", "All packs", [this] { HideWithAction("back_to_bundle_list"); }).node;
+  Node& more = style::EvenRow(card);
+  style::PillButton(
+      more, "levels", "Levels", [this] { HideWithAction("back_to_level_list"); }, style::Emphasis::Secondary);
+  style::PillButton(more, "replay", "Replay", [this] { HideWithAction("replay"); }, style::Emphasis::Secondary);
+}
+
+void LevelCompletePopup::Initialize() {
+  Popup::Initialize();
+  if (starMessageText_) originalMessageText_ = starMessageText_->Text();
+}
+
+void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
+  const bool first = Value<bool>(inData, 0), hadStar = Value<bool>(inData, 1), starNow = Value<bool>(inData, 2);
+  const bool lastLevel = Value<bool>(inData, 3);
+  const int before = Value<int>(inData, 4), after = Value<int>(inData, 5), reward = Value<int>(inData, 6);
+  const int giftHints = Value<int>(inData, 7), target = Value<int>(inData, 8), moves = Value<int>(inData, 9);
+  // A period below 1 gives no gifts, and there is no way toward one to show.
+  const bool gifts = reward >= 1;
+
+  StopGift();
+  if (coinRewardObject_) coinRewardObject_->SetActive(true);
+  if (rewardContainer_) {
+    rewardContainer_->SetActive(gifts);
+    rewardContainer_->GetOrAdd<FadeGroup>().SetAlpha(1);
+  }
+  if (nextLevelButton_) nextLevelButton_->SetActive(!lastLevel);
+  if (backToMenuButton_) backToMenuButton_->SetActive(lastLevel);
+  if (rewardCoinAmountText_) rewardCoinAmountText_->SetText("x" + std::to_string(giftHints));
+  if (rewardProgressText_) rewardProgressText_->SetText(std::to_string(after) + " / " + std::to_string(reward));
+  // The bar first stands where the count stood, whichever way the showing goes on.
+  const auto share = [reward](int count) { return static_cast<float>(count) / static_cast<float>(reward); };
+  if (gifts && rewardProgressBar_) rewardProgressBar_->SetProgress(share(before));
+
+  if (first || starNow) style::Celebrate(GetNode());
+  const bool noStar = !hadStar && !starNow;
+  if (starMessageContainer_) starMessageContainer_->SetActive(noStar);
+  if (starImage_) starImage_->SetActive(!noStar);
+  float delay = animDuration + 0.25f;
+  const std::string completed = fmt::format(fmt::runtime(youCompletedText), moves);
+
+  if (starNow) {
+    PlayStarEarnedAnimation(delay);
+    if (infoText_) infoText_->SetText(youEarnedText);
+    if (!first) return;
+    delay += 1;
+  } else {
+    if (hadStar) {
+      if (starImage_) starImage_->SetScale(1);
+      if (starIcon_) starIcon_->SetColor(starIcon_->GetColor().WithAlpha(1));
+    } else if (starMessageText_) {
+      starMessageText_->SetText(fmt::format(fmt::runtime(originalMessageText_), target));
+    }
+    if (infoText_) infoText_->SetText(completed);
+    if (!first) return;
+  }
+  if (!gifts || !rewardProgressBar_) return;
+  rewardProgressBar_->SetProgressAnimated(share(before), share(after), RewardProgressAnimDuration, delay);
+  if (after >= reward) {
+    if (CurrencyManager::Exists()) CurrencyManager::Instance()->Give(GameManager::Hints, giftHints);
+    PlayHintsAwardedAnimation(delay + 0.75f, giftHints);
+  }
+}
+
+void LevelCompletePopup::PlayStarEarnedAnimation(float startDelay) {
+  if (!starImage_ || !starIcon_) return;
+  Node& star = *starImage_;
+  star.SetScale(2);
+  for (UIAnimation* scale : {&UIAnimation::ScaleX(star, 2, 1, StarEarnedAnimDuration),
+                             &UIAnimation::ScaleY(star, 2, 1, StarEarnedAnimDuration)}) {
+    scale->style = UIAnimation::Style::EaseOut;
+    scale->startDelay = startDelay;
+    scale->startOnFirstFrame = true;
+    scale->Play();
+  }
+  const Color color = starIcon_->GetColor();
+  starIcon_->SetColor(color.WithAlpha(0));
+  UIAnimation& fade = UIAnimation::Color(*starIcon_, color.WithAlpha(0), color.WithAlpha(1), StarEarnedAnimDuration);
+  fade.style = UIAnimation::Style::EaseIn;
+  fade.startDelay = startDelay;
+  fade.Play();
+}
+
+void LevelCompletePopup::PlayHintsAwardedAnimation(float startDelay, int amountOfHints) {
+  Node* gift = giftAnimationContainer_.Get();
+  if (!gift) return;
+  const Ref<LevelCompletePopup> self(*this);
+  Tween::Wait(*this, Seconds(startDelay)).OnComplete([self, amountOfHints] {
+    if (!self) return;
+    if (self->hintRewardText_) self->hintRewardText_->SetText("+" + std::to_string(amountOfHints));
+    if (self->coinRewardObject_) self->coinRewardObject_->SetActive(false);
+    Node& gift = *self->giftAnimationContainer_;
+    gift.SetActive(true);
+    gift.SetScale(0.4f);
+    Tween::Scale(gift, 1, Seconds(kGiftOpenSeconds)).Ease(Ease::OutBack).OnComplete([self] {
+      RefreshHintsText();
+      if (self && self->giftAnimationContainer_) self->giftAnimationContainer_->SetActive(false);
+      if (self && self->coinRewardObject_) self->coinRewardObject_->SetActive(true);
+    });
+  });
+}
+
+void LevelCompletePopup::StopGift() {
+  Tween::KillAll(*this);
+  if (Node* gift = giftAnimationContainer_.Get()) {
+    Tween::KillAll(*gift);
+    gift->SetActive(false);
+  }
+}
+
+void LevelCompletePopup::OnHiding(bool cancelled) {
+  Popup::OnHiding(cancelled);
+  StopGift();
+  RefreshHintsText();
+}
+
+}  // namespace zen::block_escape

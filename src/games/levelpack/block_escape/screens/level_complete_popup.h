@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/canvas/icon.h"
+#include "engine/canvas/label.h"
+#include "games/levelpack/kit/popup.h"
+#include "games/levelpack/kit/progress_bar.h"
+
+namespace zen::block_escape {
+
+/// Celebrates a finished level: the star earned, had or missed, the moves, and the way to the next hint gift, which
+/// it hands out when the count reaches the period.
+class LevelCompletePopup : public levelpack::Popup {
+ public:
+  static constexpr float StarEarnedAnimDuration = 0.75f;
+  static constexpr float RewardProgressAnimDuration = 0.5f;
+  static constexpr float kGiftOpenSeconds = 0.9f;
+
+  explicit LevelCompletePopup(const levelpack::KitPolicy& policy) : Popup(policy) { canAndroidBackClosePopup = false; }
+
+  std::string youCompletedText = "You completed level in {0} moves";
+  std::string youEarnedText = "You earned +1 star!";
+
+  Label* InfoText() const { return infoText_.Get(); }
+  Label* StarMessageText() const { return starMessageText_.Get(); }
+  Label* RewardProgressText() const { return rewardProgressText_.Get(); }
+  levelpack::ProgressBar* RewardProgressBar() const { return rewardProgressBar_.Get(); }
+  Node* NextLevelButton() const { return nextLevelButton_.Get(); }
+  Node* BackToMenuButton() const { return backToMenuButton_.Get(); }
+  Node* StarImage() const { return starImage_.Get(); }
+  Node* StarMessageContainer() const { return starMessageContainer_.Get(); }
+  Node* GiftAnimationContainer() const { return giftAnimationContainer_.Get(); }
+
+  void PlayStarEarnedAnimation(float startDelay);
+  void PlayHintsAwardedAnimation(float startDelay, int amountOfHints);
+
+ protected:
+  void Build(Node& root) override;
+  void Initialize() override;
+  void OnShowing(const levelpack::PopupData& inData) override;
+  void OnHiding(bool cancelled) override;
+
+ private:
+  void StopGift();
+
+  Ref<Node> coinRewardObject_, nextLevelButton_, backToMenuButton_, starImage_, starMessageContainer_;
+  Ref<Node> rewardContainer_, giftAnimationContainer_;
+  Ref<Icon> starIcon_;
+  Ref<Label> starMessageText_, infoText_, rewardProgressText_, rewardCoinAmountText_, hintRewardText_;
+  Ref<levelpack::ProgressBar> rewardProgressBar_;
+  std::string originalMessageText_;
+};
+
+}  // namespace zen::block_escape
