@@ -4,6 +4,7 @@
 
 #include "ads/manager/ad_manager.h"
 #include "ads/push/push_notifications_interface.h"
+#include "games/levelpack/block_escape/block_escape_scene.h"
 #include "games/block_puzzle/block_puzzle_scene.h"
 #include "games/small/hue/hue_scene.h"
 #include "games/small/sliding/sliding_scene.h"
@@ -24,6 +25,7 @@ std::vector<SubgameDeclaration> Games() {
       SlidingPuzzle::PictureDeclaration(),  // sliding_picture
       HuePuzzle::Declaration(),             // hue
       BlockPuzzle::Declaration(),           // block_puzzle
+      block_escape::Declaration(),          // block_escape
   };
 }
 
