@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/animation/curve.h"
+#include "engine/canvas/layers.h"
+#include "engine/scene/routine.h"
+#include "games/levelpack/kit/ui_component.h"
+
+namespace zen::levelpack {
+
+/// A wrapped box that opens to show what it holds: it grows into place, its lid lifts away, the gift rises out and
+/// the box fades.
+class GiftBox : public UiComponent {
+ public:
+  Ref<FadeGroup> giftBase, giftTop, giftContainer;
+  /// The easing of the box's way into place; linear without one.
+  std::optional<Curve> animCurve;
+
+  Routine PlayOpenAnimation();
+  /// Closed again, where and as large as it was made.
+  void ResetUI();
+
+ protected:
+  void Build(Node& root) override;
+  void OnCreate() override;
+
+ private:
+  Ref<Node> originalParent_;
+  Vec2 originalScale_{1}, originalPosition_{0};
+};
+
+/// The parts of a level-complete popup that show a gift being given.
+struct GiftAward {
+  Ref<GiftBox> giftBox;
+  /// Over the whole popup: where the box opens.
+  Ref<FadeGroup> giftAnimContainer;
+  /// The veil behind the opening box.
+  Ref<FadeGroup> giftAnimBkgFade;
+};
+
+/// After `startDelay`: the sound "gift-awarded", the box moved over the popup on a veil and opened, a second to look
+/// at it, and then all of it fades away. Tied to `owner`.
+Routine PlayGiftAwardedAnimation(Component& owner, GiftAward parts, float startDelay);
+
+}  // namespace zen::levelpack
