@@ -40,9 +40,9 @@ void GameScreen::Build(Node& root) {
 
   Node& tools = style::Row(page, {.spacing = style::kWideGap, .justify = Justify::Center});
   tools.SetName("tools");
-  style::ToolButton(tools, "undo", "undo", "Undo", [this] {
-    if (gameArea_) gameArea_->UndoLastMove();
-  });
+  undoButton_ = style::ToolButton(tools, "undo", "undo", "Undo", [this] {
+                  if (gameArea_) gameArea_->UndoLastMove();
+                }).button;
   style::ToolButton(tools, "restart", "refresh", "Restart", [this] {
     if (gameArea_) gameArea_->ResetActiveGame();
   });
@@ -92,11 +92,20 @@ void GameScreen::SetupGameArea() {
   } catch (const LevelDataError& error) {
     Log::Error("[GameScreen] SetupGameArea | {}", error.what());
   }
+  RefreshUndo();
+}
+
+void GameScreen::RefreshUndo() {
+  GameManager* manager = Manager();
+  const LevelSaveData* save = manager ? manager->ActiveLevelSaveData() : nullptr;
+  if (undoButton_) undoButton_->SetInteractable(!save || !save->hintUsed);
 }
 
 void GameScreen::OnHintClicked() {
   GameManager* manager = Manager();
-  if (manager && gameArea_ && !gameArea_->IsPointerActive() && manager->TryUseHint()) gameArea_->DisplayHint();
+  if (!manager || !gameArea_ || gameArea_->IsPointerActive() || !manager->TryUseHint()) return;
+  gameArea_->DisplayHint();
+  RefreshUndo();
 }
 
 void GameScreen::OnLevelCompleted() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/button.h"
 #include "games/levelpack/block_escape/views/game_area.h"
 #include "games/levelpack/kit/event_manager.h"
 #include "games/levelpack/kit/screen.h"
@@ -20,6 +21,8 @@ class GameScreen : public levelpack::Screen {
   void OnLevelStarted(const std::string& eventId, const levelpack::EventData& data);
   void SetupGameArea();
   void OnLevelCompleted();
+  /// Undo is not offered while a bought hint leads the way.
+  void RefreshUndo();
 
  protected:
   void Build(Node& root) override;
@@ -30,6 +33,7 @@ class GameScreen : public levelpack::Screen {
   Ref<GameArea> gameArea_;
   Ref<Label> hintsText_;
   Ref<Node> videoButton_;
+  Ref<Button> undoButton_;
 };
 
 }  // namespace zen::block_escape
