@@ -4,8 +4,8 @@
 
 #include "ads/manager/ad_manager.h"
 #include "ads/push/push_notifications_interface.h"
-#include "games/levelpack/block_escape/block_escape_scene.h"
 #include "games/block_puzzle/block_puzzle_scene.h"
+#include "games/levelpack/block_escape/block_escape_scene.h"
 #include "games/small/hue/hue_scene.h"
 #include "games/small/sliding/sliding_scene.h"
 #include "games/small/twenty48/twenty48_scene.h"

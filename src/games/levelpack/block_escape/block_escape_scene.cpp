@@ -3,6 +3,7 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/canvas/canvas.h"
 #include "games/levelpack/block_escape/block_escape_application.h"
+#include "games/levelpack/block_escape/game_events.h"
 #include "games/levelpack/block_escape/game_manager.h"
 #include "games/levelpack/block_escape/look.h"
 #include "games/levelpack/block_escape/screens/game_screen.h"
@@ -61,8 +62,11 @@ T& AddPopup(Node& popups, PopupManager& manager, const std::string& id, Args&&..
 }
 
 std::vector<SoundInfo> Sounds() {
-  return {{.id = kBlockMovedSound, .audioClip = SoundClip::Load("block_escape/block-moved")},
-          {.id = Sounds::kLevelCompleted, .audioClip = SoundClip::Load("block_escape/level-completed")}};
+  std::vector<SoundInfo> sounds;
+  for (const char* id : {GameArea::kBlockMovedSound, "level-completed"}) {
+    sounds.push_back({.id = id, .audioClip = SoundClip::Load(std::string("block_escape/") + id)});
+  }
+  return sounds;
 }
 
 void BuildScene(Node& scene) {
@@ -111,12 +115,9 @@ void BuildScene(Node& scene) {
   });
   AddPopup<PurchasePackPopup<LevelData>>(popupNodes, popups, PackPopupIds::kPurchasePack);
   AddPopup<TutorialScreen>(popupNodes, popups, PopupIds::kTutorial, kRules);
-  const auto setButtonText = [](const std::string& text) {
+  AddPopup<SettingsPopup>(popupNodes, popups, "settings").setTutorialButtonText = [](const std::string& text) {
     if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
   };
-  game.setTutorialButtonText = setButtonText;
-  auto& settingsPopup = AddPopup<SettingsPopup>(popupNodes, popups, "settings");
-  settingsPopup.setTutorialButtonText = setButtonText;
   AddPopup<MessagePopup>(popupNodes, popups, PackPopupIds::kNotEnoughCoins, "lightbulb", "Not enough",
                          "You need more stars or hints for that. Earn stars by finishing levels in as few moves as "
                          "they need.");

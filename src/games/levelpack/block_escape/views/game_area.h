@@ -28,6 +28,7 @@ class GameArea : public Component, public PressHandler, public DragHandler {
     Ref<Block> block;
   };
 
+  static constexpr char kBlockMovedSound[] = "block-moved";
   static constexpr float kSnapSeconds = 0.15f;
   static constexpr float kEscapeSeconds = 0.35f;
 
