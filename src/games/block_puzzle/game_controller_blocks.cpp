@@ -192,9 +192,16 @@ void GameControllerBlocks::OnSlotActivity(int slot, bool inactive) { views_.slot
 
 void GameControllerBlocks::OnFigurePlaced(int slot, const std::vector<Cell>& cells) {
   FigureController& controller = *views_.slots.at(slot);
+  const BoardView& board = Board();
   for (std::size_t i = 0; i < cells.size() && i < controller.bricks.size(); ++i) {
     NumberedBrick& brick = *controller.bricks[i];
+    const Vec2 dropped = brick.GetNode().WorldPosition();
     Board().PutBrick(cells[i], brick);
+    // The brick settles from where the finger let it go into its cell.
+    const Vec2 cell = board.GetFieldStartGlobal() + Vec2(cells[i]) * board.GetBrickSizeGlobal();
+    const Node& layer = board.BricksLayer();
+    brick.GetNode().SetShift(layer.ToLocal(dropped) - layer.ToLocal(cell));
+    Tween::Shift(brick.GetNode(), {0, 0}, 90ms).Ease(Ease::OutQuad);
     brick.SetShadow(NumberedBrick::ShadowState::PlaceInGrid);
   }
   controller.bricks.clear();
