@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/log.h"
 #include "engine/core/text.h"
 
 namespace zen::block_escape {
@@ -129,31 +128,17 @@ std::string LevelText(const ParsedLevel& level) {
 }
 
 LevelData::LevelData(levelpack::LevelSource levelFile, std::string packId, int levelIndex)
-    : levelFile_(std::move(levelFile)),
+    : LevelData(levelpack::LazyLevel<ParsedLevel>(std::move(levelFile), &ParseLevelText), std::move(packId),
+                levelIndex) {}
+
+LevelData::LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex)
+    : level_(std::move(level)),
       packId_(std::move(packId)),
       levelIndex_(levelIndex),
       id_(fmt::format("{}_{}", packId_, levelIndex_)) {}
 
 LevelData LevelData::FromText(std::string levelText, std::string packId, int levelIndex) {
-  LevelData level({}, std::move(packId), levelIndex);
-  level.levelFileText_ = std::move(levelText);
-  return level;
-}
-
-const ParsedLevel& LevelData::Parsed() const {
-  if (parsed_) return *parsed_;
-  if (!levelFileText_) {
-    levelFileText_ = levelFile_ ? levelFile_() : std::string();
-    // The text is all that is kept of the file.
-    levelFile_ = nullptr;
-  }
-  try {
-    parsed_ = ParseLevelText(*levelFileText_);
-  } catch (const LevelDataError& error) {
-    Log::Error("[LevelData] Level {} cannot be played: {}", id_, error.what());
-    throw;
-  }
-  return *parsed_;
+  return {levelpack::LazyLevel<ParsedLevel>(std::move(levelText), &ParseLevelText), std::move(packId), levelIndex};
 }
 
 }  // namespace zen::block_escape

@@ -8,6 +8,7 @@
 
 #include "games/levelpack/block_escape/rules/board.h"
 #include "games/levelpack/packs/catalogue.h"
+#include "games/levelpack/packs/level_text.h"
 
 namespace zen::block_escape {
 
@@ -58,7 +59,7 @@ class LevelData {
   int GridSize() const { return Parsed().gridSize; }
   const std::vector<ParsedLevel::Block>& Blocks() const { return Parsed().blocks; }
   const std::vector<ParsedLevel::Move>& MovesToComplete() const { return Parsed().movesToComplete; }
-  const ParsedLevel& Parsed() const;
+  const ParsedLevel& Parsed() const { return level_.Get(id_); }
 
   /// "{pack id}_{index}".
   const std::string& Id() const { return id_; }
@@ -66,9 +67,9 @@ class LevelData {
   int LevelIndex() const { return levelIndex_; }
 
  private:
-  mutable levelpack::LevelSource levelFile_;
-  mutable std::optional<std::string> levelFileText_;
-  mutable std::optional<ParsedLevel> parsed_;
+  LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex);
+
+  levelpack::LazyLevel<ParsedLevel> level_;
   std::string packId_;
   int levelIndex_ = 0;
   std::string id_;

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/json.h"
-#include "engine/core/log.h"
 #include "games/levelpack/packs/catalogue_file.h"
 
 namespace zen::dot_connect {
@@ -112,47 +111,21 @@ std::string LevelText(const ParsedLevel& level) {
 }
 
 LevelData::LevelData(levelpack::LevelSource levelFile, std::string packId, int levelIndex)
-    : levelFile_(std::move(levelFile)), packId_(std::move(packId)), levelIndex_(levelIndex) {}
+    : LevelData(levelpack::LazyLevel<ParsedLevel>(std::move(levelFile), &ParseLevelText), std::move(packId),
+                levelIndex) {}
+
+LevelData::LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex)
+    : level_(std::move(level)), packId_(std::move(packId)), levelIndex_(levelIndex) {}
 
 LevelData LevelData::FromText(std::string levelText, std::string packId, int levelIndex) {
-  LevelData level({}, std::move(packId), levelIndex);
-  level.levelFileText_ = std::move(levelText);
-  return level;
+  return {levelpack::LazyLevel<ParsedLevel>(std::move(levelText), &ParseLevelText), std::move(packId), levelIndex};
 }
 
-const std::string& LevelData::Text() const {
-  if (!levelFileText_) {
-    levelFileText_ = levelFile_ ? levelFile_() : std::string();
-    // The text is all that is kept of the file.
-    levelFile_ = nullptr;
-  }
-  return *levelFileText_;
-}
-
-void LevelData::Refuse(const LevelDataError& error) const {
-  Log::Error("[LevelData] Level {} of pack {} cannot be played: {}", levelIndex_, packId_, error.what());
-  throw error;
-}
+std::string LevelData::Name() const { return fmt::format("{} of pack {}", levelIndex_, packId_); }
 
 const std::string& LevelData::Id() const {
-  if (id_) return *id_;
-  if (parsed_) return parsed_->id;
-  try {
-    id_ = ParseLevelId(Text());
-  } catch (const LevelDataError& error) {
-    Refuse(error);
-  }
+  if (!id_) id_ = level_.IsParsed() ? Parsed().id : level_.Apply(&ParseLevelId, Name());
   return *id_;
-}
-
-const ParsedLevel& LevelData::Parsed() const {
-  if (parsed_) return *parsed_;
-  try {
-    parsed_ = ParseLevelText(Text());
-  } catch (const LevelDataError& error) {
-    Refuse(error);
-  }
-  return *parsed_;
 }
 
 Catalogue ReadCatalogue() {

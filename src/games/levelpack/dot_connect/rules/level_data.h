@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/levelpack/packs/catalogue.h"
+#include "games/levelpack/packs/level_text.h"
 
 namespace zen::dot_connect {
 
@@ -75,7 +76,7 @@ class LevelData {
   int GridCols() const { return Parsed().cols; }
   const std::vector<std::vector<int>>& GridCells() const { return Parsed().cells; }
   const std::vector<Line>& LinePositions() const { return Parsed().lines; }
-  const ParsedLevel& Parsed() const;
+  const ParsedLevel& Parsed() const { return level_.Get(Name()); }
 
   const std::string& PackId() const { return packId_; }
   int LevelIndex() const { return levelIndex_; }
@@ -86,14 +87,12 @@ class LevelData {
   int undoLastChangedLineIndex = -1;
 
  private:
-  const std::string& Text() const;
-  /// Logs what cannot be played, and throws it on.
-  [[noreturn]] void Refuse(const LevelDataError& error) const;
+  LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex);
+  /// The level in the log, which cannot lean on an id that may not read.
+  std::string Name() const;
 
-  mutable levelpack::LevelSource levelFile_;
-  mutable std::optional<std::string> levelFileText_;
+  levelpack::LazyLevel<ParsedLevel> level_;
   mutable std::optional<std::string> id_;
-  mutable std::optional<ParsedLevel> parsed_;
   std::string packId_;
   int levelIndex_ = 0;
 };

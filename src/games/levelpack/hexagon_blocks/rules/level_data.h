@@ -8,6 +8,7 @@
 
 #include "games/levelpack/hexagon_blocks/rules/grid_geometry.h"
 #include "games/levelpack/packs/catalogue.h"
+#include "games/levelpack/packs/level_text.h"
 
 namespace zen::hexagon_blocks {
 
@@ -88,16 +89,16 @@ class LevelData {
   int XCells() const { return Parsed().xCells; }
   const std::vector<std::vector<CellType>>& GridCellTypes() const { return Parsed().gridCellTypes; }
   const std::vector<Shape>& Shapes() const { return Parsed().shapes; }
-  const ParsedLevel& Parsed() const;
+  const ParsedLevel& Parsed() const { return level_.Get(id_); }
 
   const std::string& Id() const { return id_; }
   const std::string& PackId() const { return packId_; }
   int LevelIndex() const { return levelIndex_; }
 
  private:
-  mutable levelpack::LevelSource levelFile_;
-  mutable std::optional<std::string> levelFileText_;
-  mutable std::optional<ParsedLevel> parsed_;
+  LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex);
+
+  levelpack::LazyLevel<ParsedLevel> level_;
   std::string packId_;
   int levelIndex_ = 0;
   std::string id_;
