@@ -1,0 +1,155 @@
+#include "games/levelpack/rolling_balls/level_objects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/scene/node.h"
+#include "engine/world/mesh_renderer.h"
+#include "engine/world/meshes.h"
+#include "engine/world/transform.h"
+
+namespace zen::rolling_balls {
+namespace {
+
+/// The six faces of a wall piece, drawn out from -depth to +depth, added to one mesh; and its hull to the body.
+void AddWallPiece(SolidMesh& mesh, Body& body, const WallOutline& outline, float depth) {
+  std::array<Vec3, 8> c;
+  Vec3 middle{0};
+  for (int i = 0; i < 4; ++i) {
+    c[i] = Vec3(outline[i], -depth);
+    c[i + 4] = Vec3(outline[i], depth);
+    middle += c[i] / 4.0f;
+  }
+  middle.z = 0;
+  const std::array<std::array<int, 4>, 6> faces{
+      {{0, 1, 2, 3}, {0, 4, 5, 1}, {1, 5, 6, 2}, {2, 6, 7, 3}, {0, 3, 7, 4}, {5, 4, 7, 6}}};
+  for (const auto& face : faces) {
+    const std::array<Vec3, 4> corners{c[face[0]], c[face[1]], c[face[2]], c[face[3]]};
+    const Vec3 center = (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f;
+    AddQuad(mesh, corners, center - middle);
+  }
+  body.AddConvex(c);
+}
+
+WallLayout LayOut(const LevelData& data, const MazeSizes& sizes) {
+  try {
+    return LayOutWalls(data, sizes);
+  } catch (const LevelDataError&) {
+    // The data has said why; its object has no walls, and its balls leave it at once.
+    return {};
+  }
+}
+
+void CreateOutsideCollider(Node& container, int index, Vec3 position, Vec3 size, float scale,
+                           const std::function<void(Sphere&)>& ballOut) {
+  Node& node = container.AddChild("outside-collider-back");
+  // The container's scale moves the boxes, but does not size them.
+  node.Add<Transform>(position, Vec3{0}, Vec3{1 / scale});
+  node.Add<Trigger>(size / 2.0f);
+  auto& outside = node.Add<OutsideCollider>();
+  outside.LevelObjIndex = index;
+  outside.OnSphereCollided = ballOut;
+}
+
+}  // namespace
+
+void Sphere::SetMaterial(const Material& material) {
+  if (auto* renderer = GetNode().Get<MeshRenderer>()) renderer->SetMaterial(material);
+}
+
+void Sphere::ResetObj() {
+  isAnimating_ = false;
+  timer_ = 0;
+  finishedCallback_ = nullptr;
+  if (auto* body = GetNode().Get<Body>()) {
+    body->SetMotion(Motion::Dynamic);
+    body->Stop();
+  }
+}
+
+void Sphere::AnimateTo(Vec3 target, std::function<void()> finished, Node& flightParent) {
+  auto& transform = GetNode().Require<Transform>();
+  isAnimating_ = true;
+  fromPos_ = transform.WorldPosition();
+  toPos_ = target;
+  timer_ = 0;
+  if (auto* body = GetNode().Get<Body>()) body->SetMotion(Motion::Kinematic);
+  // It takes its local turn and scale into the world, and so loses the container's scale.
+  transform.SetParent(flightParent, KeepPlace::Local);
+  transform.SetWorldPosition(fromPos_);
+  finishedCallback_ = std::move(finished);
+}
+
+void Sphere::OnUpdate() {
+  if (!isAnimating_) return;
+  timer_ += static_cast<float>(Slot<Clock>().FrameTime().count());
+  if (timer_ >= kFlightSeconds) {
+    timer_ = kFlightSeconds;
+    isAnimating_ = false;
+  }
+  GetNode().Require<Transform>().SetWorldPosition(fromPos_ + (toPos_ - fromPos_) *
+                                                                 std::clamp(timer_ / kFlightSeconds, 0.0f, 1.0f));
+  if (!isAnimating_ && finishedCallback_) std::exchange(finishedCallback_, nullptr)();
+}
+
+void OutsideCollider::OnCreate() {
+  GetNode().Require<Trigger>().Entered.Connect(*this, [this](Body& body) {
+    auto* sphere = body.GetNode().Get<Sphere>();
+    if (OnSphereCollided && sphere && sphere->LevelObjIndex == LevelObjIndex) OnSphereCollided(*sphere);
+  });
+}
+
+BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeObjIndex, const LevelLook& look,
+                              const std::function<void(Sphere&)>& ballOut) {
+  BuiltLevel built;
+  const float space = look.spaceBetweenLevelObjects, wl = look.wallLength;
+  Node& container = parent.AddChild("level-container");
+  container.Add<Transform>(Vec3{0, space * static_cast<float>(activeObjIndex), 0});
+  built.container = container;
+  for (int i = 0; i < level.ObjectCount(); ++i) {
+    Node& objectContainer = container.AddChild("level-object-container");
+    objectContainer.Add<Transform>(Vec3{0, -space * static_cast<float>(i), 0}, Vec3{0}, Vec3{look.scale});
+    Node& main = objectContainer.AddChild("main-level-obj");
+    main.Add<Transform>(Vec3{0}, Vec3{i == activeObjIndex ? 0.0f : 90.0f, 0, 0});
+
+    const WallLayout layout = LayOut(level.LevelDatas[i], look.sizes);
+    Node& walls = main.AddChild("wall-pieces");
+    walls.Add<Transform>(Vec3(layout.offset, 0));
+    auto& body = walls.Add<Body>(Motion::Static);
+    auto mesh = std::make_shared<SolidMesh>();
+    for (const WallOutline& piece : layout.pieces) AddWallPiece(*mesh, body, piece, wl);
+    mesh->ComputeNormals();
+    if (!layout.pieces.empty()) walls.Add<MeshRenderer>(std::move(mesh), look.wallMaterial);
+    // The plates before and behind: their inner faces lie on the walls' front and back.
+    const float size = layout.outsideColliderSize;
+    for (const float side : {1.0f, -1.0f}) body.AddBox({1.25f * size, 1.25f * size, 0.5f}, {0, 0, side * (wl + 0.5f)});
+
+    const float q = size + 0.5f, w = 3 * size;
+    const std::array<std::pair<Vec3, Vec3>, 6> boxes{{{{-q, 0, 0}, {1, w, w}},
+                                                      {{q, 0, 0}, {1, w, w}},
+                                                      {{0, -q, 0}, {w, 1, w}},
+                                                      {{0, q, 0}, {w, 1, w}},
+                                                      {{0, 0, -q}, {w, w, 1}},
+                                                      {{0, 0, q}, {w, w, 1}}}};
+    for (const auto& [position, box] : boxes)
+      CreateOutsideCollider(objectContainer, i, position, box, look.scale, ballOut);
+    built.objects.push_back({objectContainer, main, walls});
+  }
+  return built;
+}
+
+void TurnMaze(Node& mainLevelObject, float degrees) {
+  mainLevelObject.Require<Transform>().Turn({0, 0, 1}, degrees);
+  const float radians = degrees * 3.14159265358979f / 180, c = std::cos(radians), s = std::sin(radians);
+  for (Sphere* sphere : mainLevelObject.GetAllInChildren<Sphere>()) {
+    auto* body = sphere->GetNode().Get<Body>();
+    if (!body || body->GetMotion() != Motion::Dynamic) continue;
+    const Vec3 v = body->Velocity();
+    body->SetVelocity({c * v.x - s * v.y, s * v.x + c * v.y, v.z});
+  }
+}
+
+}  // namespace zen::rolling_balls

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/physics/body.h"
+#include "engine/scene/component.h"
+#include "engine/world/material.h"
+#include "games/levelpack/rolling_balls/rules/level_data.h"
+#include "games/levelpack/rolling_balls/rules/walls.h"
+
+namespace zen::rolling_balls {
+
+/// A ball. It rolls in its level object, and after it has left it flies to the next one.
+class Sphere : public Component {
+ public:
+  /// Its place in the game manager's list of balls, and the level object it was spawned in.
+  int Index = 0;
+  int LevelObjIndex = 0;
+
+  void SetMaterial(const Material& material);
+  /// Ready to roll: it collides and falls again, at rest, and a flight under way ends without its callback.
+  void ResetObj();
+  /// Flies to `target`, in the world, in 0.75 s, under `flightParent` and without colliding; then calls `finished`.
+  void AnimateTo(Vec3 target, std::function<void()> finished, Node& flightParent);
+  bool IsAnimating() const { return isAnimating_; }
+
+  static constexpr float kFlightSeconds = 0.75f;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  bool isAnimating_ = false;
+  Vec3 fromPos_{0}, toPos_{0};
+  float timer_ = 0;
+  std::function<void()> finishedCallback_;
+};
+
+/// One of the six boxes around a level object that see its balls leave. Balls of other objects pass unreported.
+class OutsideCollider : public Component {
+ public:
+  int LevelObjIndex = 0;
+  std::function<void(Sphere&)> OnSphereCollided;
+
+ protected:
+  void OnCreate() override;
+};
+
+/// One level object: the container that stands still, and the main object in it that turns.
+struct LevelObjects {
+  Ref<Node> levelContainer;
+  Ref<Node> mainLevelObject;
+  /// The walls, in the main object: at the maze's offset, so that it turns about its middle.
+  Ref<Node> walls;
+};
+
+/// What a level is built from, beside its data.
+struct LevelLook {
+  MazeSizes sizes;
+  /// Half the depth of the walls, for the level's ball total.
+  float wallLength = 0.6f;
+  /// The level objects' scale, for the screen's shape.
+  float scale = 1;
+  float spaceBetweenLevelObjects = 15;
+  Material wallMaterial;
+};
+
+/// A built level: "level-container" under the given parent, and its objects in order.
+struct BuiltLevel {
+  Ref<Node> container;
+  std::vector<LevelObjects> objects;
+};
+
+/// Builds every object of the level, stacked downward, the active one facing the viewer and the others lying flat;
+/// each object's walls are one mesh and one static body of a convex piece a wall, between two plates that keep the
+/// balls within the walls' depth. An object whose data cannot be played is logged and left without walls. Each ball
+/// that leaves its own object is handed to `ballOut`.
+BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeObjIndex, const LevelLook& look,
+                              const std::function<void(Sphere&)>& ballOut);
+
+/// Turns a main object about its depth axis, and the velocities of its balls with it, so that they keep their way
+/// through the maze.
+void TurnMaze(Node& mainLevelObject, float degrees);
+
+}  // namespace zen::rolling_balls

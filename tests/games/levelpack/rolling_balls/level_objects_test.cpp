@@ -1,0 +1,94 @@
+#include "games/levelpack/rolling_balls/level_objects.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/physics_world.h"
+#include "engine/scene/node.h"
+#include "engine/world/transform.h"
+#include "support/engine/engine_test.h"
+
+namespace zen::rolling_balls {
+namespace {
+
+class RollingLevelObjectsTest : public EngineTest {
+ protected:
+  Node& root_ = []() -> Node& {
+    Node& root = Scene().AddChild("play");
+    root.Add<Transform>();
+    root.Add<PhysicsWorld>();
+    return root;
+  }();
+  std::vector<LevelInfo> levels_ =
+      MakeLevelInfos({{[] { return std::string(R"({"levelType": 0, "numInnerRings": 0, "numStraightWalls": 4})"); },
+                       [] { return std::string(R"({"levelType": 1, "gridMiddleSize": 1, "gridOuterSize": 1})"); }}});
+  std::vector<int> out_;
+
+  BuiltLevel Build(int active, float scale = 1) {
+    return CreateLevelObjects(root_, levels_[0], active, {.scale = scale},
+                              [this](Sphere& ball) { out_.push_back(ball.Index); });
+  }
+
+  Sphere& Ball(Node& parent, Vec3 place, int objIndex, int index) {
+    Node& node = parent.AddChild("ball");
+    node.Add<Transform>(place, Vec3{0}, Vec3{0.2f});
+    node.Add<Body>(Motion::Dynamic).AddSphere(0.5f);
+    auto& ball = node.Add<Sphere>();
+    ball.LevelObjIndex = objIndex;
+    ball.Index = index;
+    ball.ResetObj();
+    return ball;
+  }
+};
+
+TEST_F(RollingLevelObjectsTest, ObjectsStackDownwardTheActiveOneFacingTheViewer) {
+  const BuiltLevel level = Build(1, 0.8f);
+  ASSERT_EQ(level.objects.size(), 2u);
+  EXPECT_EQ(level.container->Require<Transform>().Position(), (Vec3{0, 15, 0}));
+  EXPECT_EQ(level.objects[1].levelContainer->Require<Transform>().Position(), (Vec3{0, -15, 0}));
+  EXPECT_EQ(level.objects[1].levelContainer->Require<Transform>().Scale(), Vec3{0.8f});
+  EXPECT_EQ(level.objects[0].mainLevelObject->Require<Transform>().Euler(), (Vec3{90, 0, 0}));
+  EXPECT_EQ(level.objects[1].mainLevelObject->Require<Transform>().Euler(), Vec3{0});
+  // Six triggers around each object, which keep their size under its scale.
+  const auto triggers = level.objects[0].levelContainer->GetAllInChildren<OutsideCollider>();
+  ASSERT_EQ(triggers.size(), 6u);
+  EXPECT_FLOAT_EQ(triggers[0]->GetNode().Require<Transform>().Scale().x, 1 / 0.8f);
+  EXPECT_EQ(triggers[0]->GetNode().Require<Transform>().Position(), (Vec3{-7.5f, 0, 0}));
+}
+
+TEST_F(RollingLevelObjectsTest, ABallRestsOnAWallAndLeavesOnlyThroughItsOwnObjectsTriggers) {
+  const BuiltLevel level = Build(0);
+  Node& main = *level.objects[0].mainLevelObject;
+  // Inside the inner ring, it falls onto it and stays.
+  Sphere& kept = Ball(main, {0, 0, 0}, 0, 0);
+  RunFrames(120);
+  EXPECT_NEAR(kept.GetNode().Require<Transform>().WorldPosition().y, -0.75f + 0.1f, 0.02f);
+  // Dropped beyond the outer ring, a ball of this object and one of the next fall out through the triggers.
+  Ball(main, {6.6f, 0, 0}, 0, 1);
+  Ball(main, {6.6f, 0.5f, 0}, 1, 2);
+  RunFrames(120);
+  // The objects' triggers overlap where they meet: each ball is reported once, by its own object's.
+  std::ranges::sort(out_);
+  EXPECT_EQ(out_, (std::vector<int>{1, 2}));
+}
+
+TEST_F(RollingLevelObjectsTest, AResetBallEndsItsFlightWithoutItsCallback) {
+  const BuiltLevel level = Build(0);
+  Sphere& ball = Ball(*level.objects[0].mainLevelObject, {0, 0, 0}, 0, 0);
+  int finished = 0;
+  ball.AnimateTo({0, -15, 0}, [&finished] { ++finished; }, root_);
+  RunFrames(20);
+  EXPECT_TRUE(ball.IsAnimating());
+  ball.ResetObj();
+  EXPECT_FALSE(ball.IsAnimating());
+  EXPECT_EQ(ball.GetNode().Require<Body>().GetMotion(), Motion::Dynamic);
+  RunFrames(60);
+  EXPECT_EQ(finished, 0);
+
+  ball.AnimateTo({0, -15, 0}, [&finished] { ++finished; }, root_);
+  RunFrames(50);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(ball.GetNode().Require<Transform>().WorldPosition(), (Vec3{0, -15, 0}));
+}
+
+}  // namespace
+}  // namespace zen::rolling_balls
