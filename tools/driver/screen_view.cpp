@@ -7,6 +7,8 @@
 #include "engine/core/type_name.h"
 #include "engine/host/display.h"
 #include "engine/scene/stage.h"
+#include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/screen_manager.h"
 #include "ui/navigation/navigation_screen.h"
 
 namespace zen {
@@ -17,6 +19,18 @@ std::vector<std::string> OpenScreens() {
   for (const NavigationScreen* navigation : Slot<Stage>().Root().GetAllInChildren<NavigationScreen>()) {
     for (const auto& entry : navigation->Stack()) {
       if (const UIScreenWithoutIntent* screen = entry.Get()) names.push_back(TypeName(typeid(*screen)));
+    }
+  }
+  // A level-pack game keeps its own stack of screens, and its popups over them.
+  for (const levelpack::ScreenManager* screens : Slot<Stage>().Root().GetAllInChildren<levelpack::ScreenManager>()) {
+    for (const std::string& id : screens->BackStack()) {
+      if (const levelpack::Screen* screen = screens->GetScreenById(id)) names.push_back(TypeName(typeid(*screen)));
+    }
+    if (const levelpack::Screen* current = screens->CurrentScreen()) names.push_back(TypeName(typeid(*current)));
+  }
+  for (const levelpack::PopupManager* popups : Slot<Stage>().Root().GetAllInChildren<levelpack::PopupManager>()) {
+    for (const Ref<levelpack::Popup>& open : popups->ActivePopups()) {
+      if (const levelpack::Popup* popup = open.Get()) names.push_back(TypeName(typeid(*popup)));
     }
   }
   return names;

@@ -95,6 +95,7 @@ TEST_F(BlockEscapeTest, TheBundlesPageBothWaysAndLockedPacksAskForStarsOrAPurcha
 
 TEST_F(BlockEscapeTest, ALevelLeftAndOpenedAgainContinuesWhereItStood) {
   OpenLevelOne();
+  EXPECT_EQ(TopScreen(), "GameScreen");
   Slide(2, 0, -2);
   EXPECT_EQ(Save().blockPositions[2], (Pos{2, 1}));
   EXPECT_EQ(Save().movesMade, 1);
@@ -102,7 +103,9 @@ TEST_F(BlockEscapeTest, ALevelLeftAndOpenedAgainContinuesWhereItStood) {
   EXPECT_EQ(Save().blockPositions[2], (Pos{2, 3}));
   EXPECT_EQ(TextOf("moves"), "0 / 3");
   Slide(2, 0, -2);
-  for (int step = 0; step < 4; ++step) PressBack();
+  PressBack();
+  EXPECT_EQ(TopScreen(), "LevelListScreen");
+  for (int step = 0; step < 3; ++step) PressBack();
   AwaitLobby();
 
   Restart();
