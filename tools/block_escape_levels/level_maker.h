@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "games/levelpack/block_escape/rules/board.h"
 #include "games/levelpack/block_escape/rules/level_data.h"
-#include "games/levelpack/block_escape/rules/level_generator.h"
+#include "games/levelpack/block_escape/rules/search/board.h"
+#include "games/levelpack/block_escape/rules/search/level_generator.h"
 
 namespace zen::levels {
 

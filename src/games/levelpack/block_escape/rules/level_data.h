@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "games/levelpack/block_escape/rules/board.h"
+#include "games/levelpack/block_escape/rules/search/board.h"
 #include "games/levelpack/packs/catalogue.h"
 #include "games/levelpack/packs/level_text.h"
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/json_codec.h"
-#include "games/levelpack/block_escape/rules/board.h"
 #include "games/levelpack/block_escape/rules/level_data.h"
+#include "games/levelpack/block_escape/rules/search/board.h"
 
 namespace zen::block_escape {
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/job_context.h"
 #include "engine/core/random.h"
-#include "games/levelpack/block_escape/rules/board.h"
+#include "games/levelpack/block_escape/rules/search/board.h"
 
 namespace zen::block_escape {
 

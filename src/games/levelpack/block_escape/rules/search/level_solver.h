@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/job_context.h"
-#include "games/levelpack/block_escape/rules/board.h"
+#include "games/levelpack/block_escape/rules/search/board.h"
 
 namespace zen::block_escape {
 

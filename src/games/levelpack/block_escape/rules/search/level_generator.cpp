@@ -1,4 +1,4 @@
-#include "games/levelpack/block_escape/rules/level_generator.h"
+#include "games/levelpack/block_escape/rules/search/level_generator.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "games/levelpack/block_escape/rules/level_solver.h"
+#include "games/levelpack/block_escape/rules/search/level_solver.h"
 
 namespace zen::block_escape {
 

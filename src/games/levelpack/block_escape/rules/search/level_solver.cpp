@@ -1,4 +1,4 @@
-#include "games/levelpack/block_escape/rules/level_solver.h"
+#include "games/levelpack/block_escape/rules/search/level_solver.h"
 
 #include <chrono>
 

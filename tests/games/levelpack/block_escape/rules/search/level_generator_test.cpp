@@ -1,9 +1,9 @@
-#include "games/levelpack/block_escape/rules/level_generator.h"
+#include "games/levelpack/block_escape/rules/search/level_generator.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/jobs.h"
-#include "games/levelpack/block_escape/rules/level_solver.h"
+#include "games/levelpack/block_escape/rules/search/level_solver.h"
 #include "support/engine/engine_test.h"
 
 namespace zen::block_escape {

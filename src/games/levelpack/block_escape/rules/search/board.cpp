@@ -1,4 +1,4 @@
-#include "games/levelpack/block_escape/rules/board.h"
+#include "games/levelpack/block_escape/rules/search/board.h"
 
 #include <algorithm>
 #include <map>
