@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Writes rolling balls' shipped levels into assets/rolling_balls/: levels.json and a file a level object.
+
+Every maze is a random spanning tree over its chambers and the outside, with the middle chamber as one, and a few
+more walls opened for other ways out: so every chamber has a route out. Seed 1 gives the shipped levels. Run from
+the repository's root: tools/rolling_balls_levels/make_levels.py
+"""
+import json
+import os
+import random
+
+LEVELS = 36
+OUT = "assets/rolling_balls"
+
+
+class Maze:
+    def __init__(self):
+        self.walls = []  # (table, outer, entry, side a, side b)
+
+    def wall(self, table, outer, entry, a, b):
+        if a != b:  # a wall with the middle on both sides is not built
+            self.walls.append((table, outer, entry, a, b))
+
+    def open(self, rng, extra):
+        parent = {}
+
+        def find(x):
+            parent.setdefault(x, x)
+            while parent[x] != x:
+                parent[x] = parent[parent[x]]
+                x = parent[x]
+            return x
+
+        walls = list(self.walls)
+        rng.shuffle(walls)
+        opened, closed = [], []
+        for wall in walls:
+            a, b = find(wall[3]), find(wall[4])
+            if a != b:
+                parent[a] = b
+                opened.append(wall)
+            else:
+                closed.append(wall)
+        middle = [w for w in closed if "middle" not in (w[3], w[4])]
+        opened += middle[: int(len(middle) * extra)]
+        tables = {}
+        for table, outer, entry, _, _ in sorted(opened):
+            tables.setdefault(table, []).append(f"{outer}_{entry}")
+        return {table: "_".join(pairs) for table, pairs in tables.items()}
+
+
+def circle(rng):
+    rings, sections = rng.choice([1, 2, 3]), rng.choice([4, 5, 6])
+    maze = Maze()
+    for j in range(sections):
+        maze.wall("removedCircleSections", 0, j, "middle", (0, j))
+        maze.wall("removedCircleSections", rings + 1, j, (rings, j), "outside")
+        for k in range(1, rings + 1):
+            maze.wall("removedCircleSections", k, j, (k - 1, j), (k, j))
+        for k in range(rings + 1):
+            maze.wall("removedStraightSections", k, j, (k, (j - 1) % sections), (k, j))
+    level = {"levelType": 0, "numInnerRings": rings, "numStraightWalls": sections}
+    level.update(maze.open(rng, 0.5))
+    return level
+
+
+def square(rng):
+    middle, outer = rng.choice([(2, 2), (2, 3), (3, 2)])
+    n = middle + 2 * outer
+
+    def cell(x, y):
+        if not (0 <= x < n and 0 <= y < n):
+            return "outside"
+        if outer <= x < outer + middle and outer <= y < outer + middle:
+            return "middle"
+        return (x, y)
+
+    maze = Maze()
+    for x in range(n + 1):
+        for y in range(n):
+            maze.wall("removedVertSections", x, y, cell(x - 1, y), cell(x, y))
+            maze.wall("removedHorSections", y, x, cell(y, x - 1), cell(y, x))
+    level = {"levelType": 1, "gridMiddleSize": middle, "gridOuterSize": outer}
+    level.update(maze.open(rng, 0.7))
+    return level
+
+
+def triangle(rng):
+    inner, outer = 3, 1
+    t = inner + 3 * outer
+
+    def up(r, i):
+        if outer <= r < outer + inner and r + outer <= i <= t - outer - 1:
+            return "middle"
+        return ("up", r, i)
+
+    def down(r, i):
+        if outer <= r and r + 1 <= outer + inner - 1 and r + outer <= i <= t - outer - 2:
+            return "middle"
+        return ("down", r, i)
+
+    maze = Maze()
+    for r in range(t):
+        for i in range(r, t):
+            maze.wall("removedLeftWalls", r, i, up(r, i), down(r, i - 1) if i - 1 >= r else "outside")
+            maze.wall("removedRightWalls", r, i, up(r, i), down(r, i) if i <= t - 2 else "outside")
+            maze.wall("removedBottomWalls", r, i, up(r, i), down(r - 1, i - 1) if r >= 1 else "outside")
+    level = {"levelType": 2, "innerTriangleSize": inner, "numOuterTriangles": outer}
+    level.update(maze.open(rng, 0.4))
+    return level
+
+
+def main():
+    rng = random.Random(1)
+    os.makedirs(f"{OUT}/levels", exist_ok=True)
+    makers = [circle, square, triangle]
+    levels = []
+    for number in range(1, LEVELS + 1):
+        count = 1 if number <= 3 else rng.choice([1, 2, 2, 3, 3])
+        files = []
+        for index in range(count):
+            kind = makers[(number + index) % 3] if number <= 3 else rng.choice(makers)
+            name = f"level_{number:02}_{index + 1}.json"
+            with open(f"{OUT}/levels/{name}", "w") as file:
+                json.dump(kind(rng), file, indent=2)
+                file.write("\n")
+            files.append(name)
+        levels.append(files)
+    with open(f"{OUT}/levels.json", "w") as file:
+        json.dump({"levels": levels}, file, indent=1)
+        file.write("\n")
+
+
+if __name__ == "__main__":
+    main()
