@@ -1,10 +1,14 @@
 #include "support/app/monkey/sight.h"
 
+#include <ranges>
+
 #include "engine/canvas/hit_map.h"
 #include "engine/canvas/input_capture.h"
 #include "engine/canvas/painter.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/stage.h"
+#include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/screen_manager.h"
 #include "ui/navigation/navigation_screen.h"
 
 namespace zen {
@@ -12,11 +16,27 @@ namespace {
 
 std::string PlaceOf(const std::string& top) { return Slot<Stage>().SceneName() + "/" + top; }
 
+/// A level-pack game's top popup, or else its present screen: it keeps them apart from the navigation stack.
+const Component* ForemostOfAPackGame() {
+  Node& root = Slot<Stage>().Root();
+  for (const levelpack::PopupManager* popups : root.GetAllInChildren<levelpack::PopupManager>()) {
+    for (const Ref<levelpack::Popup>& open : popups->ActivePopups() | std::views::reverse) {
+      if (const levelpack::Popup* popup = open.Get()) return popup;
+    }
+  }
+  for (const levelpack::ScreenManager* screens : root.GetAllInChildren<levelpack::ScreenManager>()) {
+    if (const levelpack::Screen* current = screens->CurrentScreen()) return current;
+  }
+  return nullptr;
+}
+
 /// The overlay that holds the input, or else the top screen; null when there is neither.
 const Component* Foremost() {
   if (const auto* capture = InputCapture::Current()) return capture;
-  const auto factory = UIScreenFactory::Instance();
-  return factory ? factory->GetNode().GetInChildren<NavigationScreen>()->Top().Get() : nullptr;
+  if (const auto factory = UIScreenFactory::Instance()) {
+    return factory->GetNode().GetInChildren<NavigationScreen>()->Top().Get();
+  }
+  return ForemostOfAPackGame();
 }
 
 std::string NameOf(const Component* foremost) {
