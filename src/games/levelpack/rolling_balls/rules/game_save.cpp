@@ -1,28 +1,21 @@
 #include "games/levelpack/rolling_balls/rules/game_save.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.h"
 
 namespace zen::rolling_balls {
 namespace {
 
-constexpr const char* kIntKeys[] = {"activeLevelIndex",
-                                    "activeLevelObjIndex",
-                                    "numSpheresTotal",
-                                    "numSpheresOut",
-                                    "score",
-                                    "numLevelsLeftTillBallIncrease"};
-
-int* IntField(GameSave& save, int key) {
-  int* const fields[] = {&save.activeLevelIndex,
-                         &save.activeLevelObjIndex,
-                         &save.numBallsTotal,
-                         &save.numBallsOut,
-                         &save.score,
-                         &save.numLevelsLeftTillBallIncrease};
-  return fields[key];
-}
+/// The whole-number keys, and their fields.
+constexpr std::pair<const char*, int GameSave::*> kIntKeys[] = {
+    {"activeLevelIndex", &GameSave::activeLevelIndex},
+    {"activeLevelObjIndex", &GameSave::activeLevelObjIndex},
+    {"numSpheresTotal", &GameSave::numBallsTotal},
+    {"numSpheresOut", &GameSave::numBallsOut},
+    {"score", &GameSave::score},
+    {"numLevelsLeftTillBallIncrease", &GameSave::numLevelsLeftTillBallIncrease}};
 
 }  // namespace
 
@@ -36,14 +29,14 @@ std::optional<GameSave> GameSave::Load(const Json& saved) {
     return std::nullopt;
   }
   GameSave save;
-  for (int key = 0; key < static_cast<int>(std::size(kIntKeys)); ++key) {
-    const auto member = saved.find(kIntKeys[key]);
+  for (const auto& [key, field] : kIntKeys) {
+    const auto member = saved.find(key);
     if (member == saved.end()) continue;
     if (!member->is_number_integer() || member->get<std::int64_t>() != member->get<int>()) {
-      Log::Error("[GameManager] The saved \"{}\" is no whole number; a new game starts", kIntKeys[key]);
+      Log::Error("[GameManager] The saved \"{}\" is no whole number; a new game starts", key);
       return std::nullopt;
     }
-    *IntField(save, key) = member->get<int>();
+    save.*field = member->get<int>();
   }
   if (const auto length = saved.find("gameLength"); length != saved.end()) {
     if (!length->is_number()) {
@@ -57,8 +50,7 @@ std::optional<GameSave> GameSave::Load(const Json& saved) {
 
 Json GameSave::Save() const {
   Json json = Json::object();
-  GameSave copy = *this;
-  for (int key = 0; key < static_cast<int>(std::size(kIntKeys)); ++key) json[kIntKeys[key]] = *IntField(copy, key);
+  for (const auto& [key, field] : kIntKeys) json[key] = this->*field;
   json["gameLength"] = gameLength;
   return json;
 }
