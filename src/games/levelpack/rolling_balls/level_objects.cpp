@@ -65,6 +65,7 @@ void Sphere::ResetObj() {
   timer_ = 0;
   finishedCallback_ = nullptr;
   if (auto* body = GetNode().Get<Body>()) {
+    body->SetEnabled(true);
     body->SetMotion(Motion::Dynamic);
     body->Stop();
   }
@@ -76,7 +77,8 @@ void Sphere::AnimateTo(Vec3 target, std::function<void()> finished, Node& flight
   fromPos_ = transform.WorldPosition();
   toPos_ = target;
   timer_ = 0;
-  if (auto* body = GetNode().Get<Body>()) body->SetMotion(Motion::Kinematic);
+  // Out of the simulation while it flies, so that it meets nothing on its way.
+  if (auto* body = GetNode().Get<Body>()) body->SetEnabled(false);
   // It takes its local turn and scale into the world, and so loses the container's scale.
   transform.SetParent(flightParent, KeepPlace::Local);
   transform.SetWorldPosition(fromPos_);

@@ -78,9 +78,11 @@ TEST_F(RollingLevelObjectsTest, AResetBallEndsItsFlightWithoutItsCallback) {
   ball.AnimateTo({0, -15, 0}, [&finished] { ++finished; }, root_);
   RunFrames(20);
   EXPECT_TRUE(ball.IsAnimating());
+  EXPECT_EQ(ball.GetNode().Require<Body>().World(), nullptr) << "it collides with nothing in flight";
   ball.ResetObj();
   EXPECT_FALSE(ball.IsAnimating());
   EXPECT_EQ(ball.GetNode().Require<Body>().GetMotion(), Motion::Dynamic);
+  EXPECT_NE(ball.GetNode().Require<Body>().World(), nullptr);
   RunFrames(60);
   EXPECT_EQ(finished, 0);
 
