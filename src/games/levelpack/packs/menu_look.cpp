@@ -6,7 +6,7 @@
 
 namespace zen::levelpack {
 
-float TopBarRoom() { return style::kTouchSize + 2 * style::kSmallGap; }
+float TopBarRoom() { return style::kTouchSize + 2 * style::kMargin; }
 
 Node& MenuSheet(Node& root) {
   style::Fill(root, style::Tone::Paper);

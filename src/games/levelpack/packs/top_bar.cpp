@@ -12,8 +12,7 @@ void TopBar::Build(Node& root) {
   root.Add<style::SafeArea>();
   Node& bar = root.AddChild("bar");
   bar.Pin(Anchor::kTop, {0, TopBarRoom()}).SetAnchors(Anchor::kTopLeft, Anchor::kTopRight);
-  bar.Add<RowLayout>(
-      LinearStyle{.spacing = style::kSmallGap, .padding = Insets::Sides(style::kSmallGap, style::kSmallGap)});
+  bar.Add<RowLayout>(LinearStyle{.spacing = style::kSmallGap, .padding = Insets::All(style::kMargin)});
   const auto end = [&bar](Justify justify) -> Node& {
     return style::Sized(style::Row(bar, {.spacing = style::kSmallGap, .justify = justify}),
                         {.minWidth = style::kTouchSize, .flexibleWidth = 1});
