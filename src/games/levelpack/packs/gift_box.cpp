@@ -9,7 +9,7 @@ namespace zen::levelpack {
 namespace {
 
 /// Waits while the tween runs; it may be removed meanwhile.
-Task<> WhilePlaying(const Ref<UIAnimation>& animation) {
+Task<> WhilePlaying(Ref<UIAnimation> animation) {
   while (animation && animation->IsPlaying()) co_await NextFrame();
 }
 
@@ -119,8 +119,9 @@ Routine PlayGiftAwardedAnimation(Component& /*owner*/, GiftAward parts, float st
   if (!parts.giftBox || !parts.giftAnimContainer || !parts.giftAnimBkgFade) co_return;
   if (SoundManager::Exists()) SoundManager::Instance()->Play("gift-awarded");
   Node& container = parts.giftAnimContainer->GetNode();
-  parts.giftBox->GetNode().SetParent(container, Keep::PlaceOnScreen);
+  // Shown first: moved into a hidden container, the box would stop its owner's routines, this one among them.
   container.SetActive(true);
+  parts.giftBox->GetNode().SetParent(container, Keep::PlaceOnScreen);
   UIAnimation& veil = UIAnimation::Alpha(*parts.giftAnimBkgFade, 0, 1, 0.5f);
   veil.startOnFirstFrame = true;
   veil.Play();
