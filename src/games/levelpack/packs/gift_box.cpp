@@ -114,6 +114,7 @@ Routine GiftBox::PlayOpenAnimation() {
   }
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the routine is tied to `owner`.
 Routine PlayGiftAwardedAnimation(Component& /*owner*/, GiftAward parts, float startDelay) {
   co_await Delay(Seconds(startDelay));
   if (!parts.giftBox || !parts.giftAnimContainer || !parts.giftAnimBkgFade) co_return;
