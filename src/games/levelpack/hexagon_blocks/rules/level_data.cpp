@@ -53,6 +53,7 @@ class Fields {
 
 /// The cells of one code, as they are met.
 struct ShapeRecord {
+  int code = 0;
   int minX = 0, minY = 0, maxX = 0, maxY = 0;
   std::vector<CellPos> cells;
 
@@ -74,7 +75,7 @@ class ShapeRecords {
  public:
   void Add(int code, CellPos cell) {
     auto [place, isNew] = indexOf_.try_emplace(code, records_.size());
-    if (isNew) records_.emplace_back();
+    if (isNew) records_.emplace_back().code = code;
     records_[place->second].Add(cell);
   }
 
@@ -83,6 +84,7 @@ class ShapeRecords {
     for (const ShapeRecord& record : records_) {
       Shape& shape = shapes.emplace_back();
       shape.index = static_cast<int>(shapes.size()) - 1;
+      shape.code = record.code;
       shape.bounds = {record.minX, record.minY, record.maxX - record.minX + 1, record.maxY - record.minY + 1};
       shape.cellPositions = record.cells;
       shape.isNeededToSolve = shape.index + 1 < largest;

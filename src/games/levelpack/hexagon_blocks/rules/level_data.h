@@ -28,6 +28,8 @@ struct CellRect {
 struct Shape {
   /// Its place in the level's shapes and in a save's placements.
   int index = 0;
+  /// The code that marks its cells in the level text.
+  int code = 0;
   CellRect bounds;
   /// Row by row from the top, left to right in a row; the cells of the first code block before those of the second.
   std::vector<CellPos> cellPositions;

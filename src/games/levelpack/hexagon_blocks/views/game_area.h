@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "engine/animation/curve.h"
@@ -37,6 +36,8 @@ class GameArea : public levelpack::SingletonComponent<GameArea>, public PressHan
     ShapeObject* placedShape = nullptr;
     /// The covering shape's own cell, in the level's coordinates, that lies here.
     CellPos placedShapeTilePos;
+    /// The centre of its tile in the grid's layers.
+    Vec2 position{0};
 
     bool CanPlaceShapeTile() const { return placeable && !placedShape; }
   };
@@ -52,6 +53,10 @@ class GameArea : public levelpack::SingletonComponent<GameArea>, public PressHan
     bool isOnGrid = false;
     /// False for a hint shape and for the drop preview.
     bool isActiveShape = false;
+    /// The centres of its tiles in its tile container, by cell.
+    std::vector<Vec2> tilePositions;
+    /// Where its anchor lies while it is on the grid.
+    std::optional<CellPos> placedCell;
   };
 
   static constexpr char kShapeSelectedSound[] = "shape-selected";
@@ -63,9 +68,10 @@ class GameArea : public levelpack::SingletonComponent<GameArea>, public PressHan
 
   TileTemplates squareTileTemplates, triangleTileTemplates, triangleFlippedTileTemplates, hexagonVerticalTileTemplates,
       hexagonHorizontalTileTemplates;
-  /// Where the grid is drawn, and the tray; both are children of the area. Made by `Initialize` when not set.
+  /// Where the grid is drawn, and the tray; both are children of the area, made by `Initialize` when not set.
   Ref<Node> gridContainer;
   Ref<Node> shapesContainer;
+  /// The tray's gaps between slots and its inner margins.
   Vec2 shapesSpacing{0};
   Insets shapesPadding;
   float spaceBetweenContainers = 30;
@@ -107,10 +113,44 @@ class GameArea : public levelpack::SingletonComponent<GameArea>, public PressHan
   float DragThreshold() const override { return 0; }
 
  protected:
-  void OnResized() override;
+  /// A board whose size changed is built anew, as it stands.
+  void OnUpdate() override;
 
  private:
+  enum Layer { BorderLayer, EmptyLayer, PlacedLayer, HintLayer, LayerCount };
+
+  TileTemplates& Templates(TileKind kind);
+  TileKind KindOf(CellPos cell) const;
+  void MakePools(Node& holder);
+  void BuildBoard(const std::vector<std::optional<CellPos>>& placements, const std::vector<int>& hints);
+  void LayoutContainers();
+  void ClearBoard();
+  void BuildGrid();
+  void LayoutTray(int shapeCount);
+  ShapeObject CreateShape(const Shape& shape, bool isActiveShape, Node& parent);
+  void BuildShapes();
+  /// The grid tiles under the shape's cells when its cell `reference` lies on `cell`; none when one falls off.
+  std::optional<std::vector<GridTile*>> GetShapeGridTiles(const ShapeObject& object, CellPos reference, CellPos cell);
+  bool Fits(const ShapeObject& object, CellPos cell);
+  void MoveShapeToGrid(ShapeObject& object, CellPos cell, bool bookkeeping, bool glide);
+  void ShapePlacedOnGrid(ShapeObject& object, CellPos cell);
+  void MoveToShapeMarker(ShapeObject& object, bool glide);
+  GridTile* NearestGridTile(Vec2 gridPoint, std::optional<bool> flipped = std::nullopt);
+  std::optional<CellPos> TargetCell();
+  void MakeActive(ShapeObject& object, Vec2 screenPoint);
+  void FollowFinger(Vec2 screenPoint);
+  void DestroyPlacement();
+  /// Ends a drag: the shape lands on `cell` or goes back to the tray, and the drop is reported.
+  void Drop(std::optional<CellPos> cell);
+  void OnActiveLevelCompleted(const std::string& eventId, const levelpack::EventData& data);
+  Node& LayerNode(Layer layer) const { return *layers_[layer]; }
+
   const levelpack::KitPolicy& policy_;
+  Ref<Node> poolHolder_;
+  Ref<Node> layers_[LayerCount];
+  Vec2 builtSize_{0};
+  Vec2 gridTileScale_{1};
+  Vec2 trayCellSize_{1};
   const LevelData* activeLevelData_ = nullptr;
   std::vector<std::vector<std::optional<GridTile>>> gridTiles_;
   std::vector<ShapeObject> shapeObjects_;

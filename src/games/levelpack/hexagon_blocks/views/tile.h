@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/pointer_handlers.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "games/levelpack/kit/object_pool.h"
@@ -13,6 +14,9 @@ namespace zen::hexagon_blocks {
 /// The five kinds of cell: the triangle grid has point-up and point-down cells, the hexagon grid pointed-top
 /// (vertical) or flat-top (horizontal) ones.
 enum class TileKind { Square, Triangle, TriangleFlipped, HexagonVertical, HexagonHorizontal };
+
+/// Lets a shape or a grid cell be found under a finger, and hands the touch on to the board beneath.
+class BoardTouch : public Component, public PointerTarget {};
 
 /// One tile of a shape, or of the grid: a face drawn from its vertices, tinted in the shape's colour.
 class Tile : public Component {
@@ -41,7 +45,7 @@ struct TileTemplates {
 struct TileLook {
   /// The size a template gives its tile, in UI units; the board scales tiles to the grid.
   float size = 100;
-  /// A shape's tile shrinks by this much at each side, so that neighbouring tiles read apart.
+  /// A tile, of a shape or of the grid, shrinks by this much at each side, so that neighbouring tiles read apart.
   float tileInset = 3;
   Color emptyColor = kWhite;
   Color blockColor = kWhite;
@@ -49,6 +53,9 @@ struct TileLook {
   /// How far the outline reaches beyond the cell.
   float borderWidth = 4;
 };
+
+/// The size of a template's tile of that kind: triangles are as high as an equilateral one, hexagons regular.
+Vec2 TileTemplateSize(TileKind kind, float size);
 
 /// The four templates of a kind of cell, drawn as vertex-built faces.
 TileTemplates MakeTileTemplates(TileKind kind, const TileLook& look);
