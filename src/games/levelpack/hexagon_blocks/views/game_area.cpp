@@ -25,6 +25,9 @@ constexpr TileKind kKinds[] = {TileKind::Square, TileKind::Triangle, TileKind::T
 constexpr const char* kLayerNames[] = {"border_tile_container", "empty_tile_container", "placed_shapes_container",
                                        "placed_hints_container"};
 
+/// The least part of the board's height that the tray keeps.
+constexpr float kLeastTrayShare = 0.28f;
+
 bool IsOdd(int value) { return value % 2 != 0; }
 
 void StopTweens(Node& node) {
@@ -165,9 +168,12 @@ void GameArea::BuildBoard(const std::vector<std::optional<CellPos>>& placements,
 void GameArea::LayoutContainers() {
   const Vec2 size = GetNode().Size();
   const float width = size.x, height = size.y;
+  // The grid takes a square as wide as the board, as long as that leaves the tray room for its shapes; on a board
+  // wider than it is tall the square shrinks instead, or there would be no tray to pick a shape from.
+  const float side = std::clamp(height - spaceBetweenContainers - kLeastTrayShare * height, 0.0f, width);
   gridContainer->SetAnchors(Anchor::kCenter, Anchor::kCenter).SetPivot(Anchor::kCenter);
-  gridContainer->SetSize({width, width}).SetPosition({0, height / 2 - width / 2});
-  const float trayHeight = std::max(height - spaceBetweenContainers - width, 0.0f);
+  gridContainer->SetSize({width, side}).SetPosition({0, height / 2 - side / 2});
+  const float trayHeight = std::max(height - spaceBetweenContainers - side, 0.0f);
   shapesContainer->SetAnchors(Anchor::kCenter, Anchor::kCenter).SetPivot(Anchor::kCenter);
   shapesContainer->SetSize({width, trayHeight}).SetPosition({0, trayHeight / 2 - height / 2});
 }

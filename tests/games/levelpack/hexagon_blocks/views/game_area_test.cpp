@@ -104,6 +104,13 @@ TEST_F(GameAreaTest, TheGridTakesTheTopSquareAndTheTrayTheRest) {
   EXPECT_NEAR(glm::distance(CellCentre({1, 1}), Area().gridContainer->WorldRect().Center()), 0, 0.01f);
   EXPECT_FALSE(Area().GridTileAt({2, 2})->CanPlaceShapeTile());
   EXPECT_TRUE(Area().CheckIfAnySpaceLeft());
+
+  // A board wider than tall keeps a tray: the grid gives up height, and its tiles shrink to fit.
+  Area().GetNode().SetSize({600, 500});
+  RunFrames(2);
+  EXPECT_EQ(Area().shapesContainer->Size(), Vec2(600, 140));
+  EXPECT_EQ(Area().gridContainer->Size(), Vec2(600, 330));
+  EXPECT_NEAR(TileSize().y, 110, 0.01f);
 }
 
 TEST_F(GameAreaTest, DropsPlaceLiftAndReturnShapesAndTheLastCellCompletesTheGrid) {
