@@ -11,6 +11,7 @@
 #include "engine/canvas/label.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/core/color.h"
+#include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "games/levelpack/dot_connect/rules/level_data.h"
 #include "games/levelpack/dot_connect/rules/level_save_data.h"
@@ -71,6 +72,9 @@ class GameGrid : public Component, public PressHandler, public DragHandler {
   static constexpr char kTilePlacedSound[] = "tile-placed";
   static constexpr int kInitialPoolSize = 9;
   static constexpr float kSetupDelaySeconds = 0.01f;
+  /// The cursor's side, in cells, and its see-through colour.
+  static constexpr float kCursorCells = 1.25f;
+  static constexpr float kCursorAlpha = 0.5f;
 
   explicit GameGrid(const levelpack::KitPolicy& policy) : policy_(policy) {}
 
@@ -121,6 +125,9 @@ class GameGrid : public Component, public PressHandler, public DragHandler {
   int NumConnectedLines() const;
   /// The fill text's figure, in percent.
   int FillPercent() const;
+  /// Interior cells covered of the solution's, in percent: rounded up, so that any cell shows, but 100 only when all
+  /// are covered.
+  static int FillPercentOf(int covered, int total);
   bool IsLevelComplete() const;
 
   void OnPointerDown(const PointerEvent& event) override;
@@ -133,6 +140,41 @@ class GameGrid : public Component, public PressHandler, public DragHandler {
   void OnResized() override;
 
  private:
+  Task<> FinishSetup(int generation);
+  void BuildGrid();
+  void LayoutCells();
+  void BuildLines();
+  void ShowHintMarks(const PlacedLine& line, bool show);
+  void ResetDrawingState();
+  PlacedLine* ActivePlacedLine();
+  Cell* CellAt(CellPos pos);
+  std::optional<CellPos> ScreenToCell(Vec2 screenPosition) const;
+  bool IsDot(CellPos pos) const;
+  /// An open cell that holds no dot.
+  bool CanStepInto(CellPos pos) const;
+  void PlayIfChanged();
+  void HandlePointerPosition(Vec2 screenPosition);
+  void StartLine(CellPos pos);
+  void ExtendActiveLine(CellPos pos);
+  /// Walks the line's loose end toward the target one cell at a time, the longer way first, as far as it can.
+  void Step(PlacedLine& line, CellPos from, CellPos target);
+  /// Cuts the line back to that cell, or to just before it; a connected line keeps its longer side.
+  void Trim(PlacedLine& line, const LineCell& at, bool keep);
+  void MarkCuts();
+  void RemoveCuts();
+  std::vector<Line> BoardPositions() const;
+  void TakeUndoSnapshot();
+  void DropUndoSnapshot();
+  void ConnectionCheck();
+  void CompleteIfDone();
+  void LaySolution(PlacedLine& line);
+  void RebuildLines(const std::vector<Line>& positions);
+  void DrawLines();
+  void DrawLine(PlacedLine& line);
+  void RefreshMoveText();
+  void RefreshLineText();
+  void RefreshFillText();
+
   const levelpack::KitPolicy& policy_;
   std::unique_ptr<levelpack::ObjectPool> gridCellPool_;
   LevelData* currentLevelData_ = nullptr;

@@ -1,14 +1,29 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
-#include "engine/canvas/image.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "games/levelpack/kit/object_pool.h"
 
 namespace zen::dot_connect {
+
+/// The colours and measures of the cell art, in the cell's own units.
+struct GridCellLook {
+  float size = 120;
+  Color ground = kWhite;
+  Color block = Color::Hex(0xD9D2C4);
+  Color gridLine = Color::Hex(0xE4DED2);
+  Color border = Color::Hex(0x5A6275);
+  Color hint = Color::Hex(0x22293A);
+  float gridLineWidth = 3;
+  float borderWidth = 7;
+  /// Of the line, to each side of its middle.
+  float strokeHalfWidth = 19;
+  float dotDiameter = 70;
+  float placedAlpha = 0.22f;
+};
 
 /// The view of one cell of the grid: its ground, a block, the tint of a placed line, the mark of a hinted dot, the
 /// strokes and dot of the line that passes, and the board's outline on the sides that face no board.
@@ -16,6 +31,8 @@ class GridCell : public Component {
  public:
   /// One of the cell's pictures: a child node, shown or hidden.
   using Part = Ref<Node>;
+
+  explicit GridCell(const GridCellLook& look = {}) : look_(look) {}
 
   Part background, block, placed, hint;
   Part endUnConnected, endTop, endBottom, endLeft, endRight, straightVertical, straightHorizontal, unconnectedTop,
@@ -39,6 +56,18 @@ class GridCell : public Component {
   void ShowHint(bool show);
 
   Node& RectT() const { return GetNode(); }
+
+  /// Gives every graphic on and under the node that colour.
+  static void Tint(Node& node, Color color);
+
+ protected:
+  void Build(Node& root) override;
+
+ private:
+  GridCellLook look_;
 };
+
+/// The pool's template of the game's own cell art.
+levelpack::ObjectTemplate GridCellTemplate(const GridCellLook& look);
 
 }  // namespace zen::dot_connect
