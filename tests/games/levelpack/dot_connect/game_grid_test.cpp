@@ -364,6 +364,11 @@ TEST_F(GameGridTest, CellsShowTheStrokesOfTheirLine) {
   EXPECT_EQ(shown({1, 3}), std::vector<std::string>{"end"});
   EXPECT_EQ(shown({0, 1}), std::vector<std::string>{});
   EXPECT_EQ(grid->CellView({1, 1})->activeColor, grid->GetLineColor(1));
+  // Lines that come round to a colour again are told apart by their dots' marks.
+  EXPECT_EQ(grid->GetLineColor(3), grid->GetLineColor(1));
+  EXPECT_EQ(grid->DotMarkOf(1), DotMark::None);
+  EXPECT_EQ(grid->DotMarkOf(3), DotMark::Ring);
+  EXPECT_EQ(grid->DotMarkOf(5), DotMark::Diamond);
   EXPECT_TRUE(grid->CellView({2, 0})->placed->IsActiveSelf());
   EXPECT_FALSE(grid->CellView({1, 3})->placed->IsActiveSelf());  // an unreached dot shows no tint
   EXPECT_TRUE(grid->CellView({0, 0})->topBorder->IsActiveSelf());

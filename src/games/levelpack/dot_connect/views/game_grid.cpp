@@ -687,6 +687,7 @@ void GameGrid::DrawLine(PlacedLine& line) {
     };
     cell->gridCell->SetLineSegment(isEnd, has(Top), has(Bottom), has(Left), has(Right));
     cell->gridCell->SetColor(color);
+    if (isEnd) cell->gridCell->SetDotMark(DotMarkOf(line.lineIndex));
     if (placed) cell->gridCell->SetPlaced(color);
   };
 
@@ -745,6 +746,12 @@ int GameGrid::FillPercentOf(int covered, int total) {
   const double p = static_cast<double>(covered) / total * 100;
   // Cells crossed while a line is drawn count for both lines until the release.
   return std::min(100, static_cast<int>(p > 99 ? std::floor(p) : std::ceil(p)));
+}
+
+DotMark GameGrid::DotMarkOf(int lineIndex) const {
+  if (lineColors.empty() || lineIndex < 0) return DotMark::None;
+  const int round = lineIndex / static_cast<int>(lineColors.size());
+  return static_cast<DotMark>(round % 3);
 }
 
 Color GameGrid::GetLineColor(int lineIndex) const {

@@ -109,6 +109,8 @@ class GameGrid : public Component, public PressHandler, public DragHandler {
   bool CanShowHint() const;
 
   Color GetLineColor(int lineIndex) const;
+  /// Lines that share a colour differ by the marks on their dots.
+  DotMark DotMarkOf(int lineIndex) const;
   void PrintLines() const;
   void PrintPlacedLines() const;
 

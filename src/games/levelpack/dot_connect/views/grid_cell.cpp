@@ -9,6 +9,8 @@ namespace zen::dot_connect {
 namespace {
 
 constexpr int kStrokeRoundness = 10;
+constexpr char kMarkRing[] = "mark_ring";
+constexpr char kMarkDiamond[] = "mark_diamond";
 
 void Show(GridCell::Part& part, bool shown) {
   if (part) part->SetActive(shown);
@@ -21,15 +23,25 @@ Node& AddPart(Node& root, const char* name) {
   return part;
 }
 
-/// A band along one edge, or a square in one corner, `width` deep.
-Node& AddEdge(Node& root, const char* name, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 size, Color color) {
+/// A band along one edge (at `anchor`, the middle of that edge) or a square in one corner, of a fixed size in the
+/// cell's units.
+Node& AddEdge(Node& root, const char* name, Vec2 anchor, Vec2 size, Color color) {
   Node& part = root.AddChild(name);
-  part.SetAnchors(anchorMin, anchorMax).SetPivot(pivot);
-  if (anchorMin.x == anchorMax.x) part.SetWidth(size.x);
-  if (anchorMin.y == anchorMax.y) part.SetHeight(size.y);
+  part.Pin(anchor, size);
   part.Add<Box>(color);
   part.SetActive(false);
   return part;
+}
+
+/// A border band reaches a hair into a neighbour that has a border too, so that the two meet without a seam.
+void Reach(GridCell::Part& band, Vec2 anchor, Vec2 size, bool lowSideOpen, bool highSideOpen) {
+  constexpr float kOverlap = 1.5f;
+  if (!band) return;
+  const float low = lowSideOpen ? kOverlap : 0, high = highSideOpen ? kOverlap : 0;
+  const bool horizontal = anchor.y != 0.5f;
+  const Vec2 grow = horizontal ? Vec2{low + high, 0} : Vec2{0, low + high};
+  const Vec2 shift = horizontal ? Vec2{(high - low) / 2, 0} : Vec2{0, (high - low) / 2};
+  band->Pin(anchor, size + grow, shift);
 }
 
 }  // namespace
@@ -54,13 +66,11 @@ void GridCell::Build(Node& root) {
   placed->Add<Box>(kWhite.WithAlpha(look_.placedAlpha));
 
   const float line = look_.gridLineWidth;
-  topLine = AddEdge(root, "top_line", Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop, {0, line}, look_.gridLine);
-  bottomLine = AddEdge(root, "bottom_line", Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kBottom, {0, line},
-                       look_.gridLine);
-  leftLine =
-      AddEdge(root, "left_line", Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kLeft, {line, 0}, look_.gridLine);
-  rightLine =
-      AddEdge(root, "right_line", Anchor::kBottomRight, Anchor::kTopRight, Anchor::kRight, {line, 0}, look_.gridLine);
+  const float side = look_.size;
+  topLine = AddEdge(root, "top_line", Anchor::kTop, {side, line}, look_.gridLine);
+  bottomLine = AddEdge(root, "bottom_line", Anchor::kBottom, {side, line}, look_.gridLine);
+  leftLine = AddEdge(root, "left_line", Anchor::kLeft, {line, side}, look_.gridLine);
+  rightLine = AddEdge(root, "right_line", Anchor::kRight, {line, side}, look_.gridLine);
 
   const auto stroke = [this](Node& part, std::vector<Vec2> points) {
     Node& node = part.AddChild("stroke");
@@ -74,6 +84,15 @@ void GridCell::Build(Node& root) {
     Node& node = part.AddChild("dot");
     node.Pin(Anchor::kCenter, Vec2{look_.dotDiameter});
     node.Add<Box>(kWhite, Box::kPill);
+    Node& ring = node.AddChild(kMarkRing);
+    ring.Pin(Anchor::kCenter, Vec2{look_.dotDiameter * 0.56f});
+    ring.Add<Ring>(kWhite, look_.dotDiameter * 0.1f);
+    ring.SetActive(false);
+    Node& diamond = node.AddChild(kMarkDiamond);
+    diamond.Pin(Anchor::kCenter, Vec2{look_.dotDiameter * 0.36f});
+    diamond.SetRotation(45);
+    diamond.Add<Box>(kWhite, look_.dotDiameter * 0.04f);
+    diamond.SetActive(false);
   };
   const auto end = [&](const char* name, std::optional<Vec2> toward) -> Ref<Node> {
     Node& part = AddPart(root, name);
@@ -104,27 +123,21 @@ void GridCell::Build(Node& root) {
   cornerBottomRight = path("corner_bottom_right", {bottom, middle, right});
 
   hint = AddPart(root, "hint");
-  hint->Stretch(Insets::All(look_.size * 0.08f));
-  hint->Add<Ring>(look_.hint, look_.size * 0.045f);
+  // Inside the reach of the neighbours' line caps, which round off over the cell's edges.
+  hint->Pin(Anchor::kCenter, Vec2{look_.dotDiameter + 2 * look_.hintGap + 2 * look_.hintWidth});
+  hint->Add<Ring>(look_.hint, look_.hintWidth);
 
   const float border = look_.borderWidth;
-  topBorder = AddEdge(root, "top_border", Anchor::kTopLeft, Anchor::kTopRight, Anchor::kTop, {0, border}, look_.border);
-  bottomBorder = AddEdge(root, "bottom_border", Anchor::kBottomLeft, Anchor::kBottomRight, Anchor::kBottom, {0, border},
-                         look_.border);
-  leftBorder =
-      AddEdge(root, "left_border", Anchor::kBottomLeft, Anchor::kTopLeft, Anchor::kLeft, {border, 0}, look_.border);
-  rightBorder =
-      AddEdge(root, "right_border", Anchor::kBottomRight, Anchor::kTopRight, Anchor::kRight, {border, 0}, look_.border);
+  topBorder = AddEdge(root, "top_border", Anchor::kTop, {side, border}, look_.border);
+  bottomBorder = AddEdge(root, "bottom_border", Anchor::kBottom, {side, border}, look_.border);
+  leftBorder = AddEdge(root, "left_border", Anchor::kLeft, {border, side}, look_.border);
+  rightBorder = AddEdge(root, "right_border", Anchor::kRight, {border, side}, look_.border);
   // The outline's outer corners: a square that closes the two bands.
   const Vec2 corner{border};
-  topLeftCorner =
-      AddEdge(root, "top_left_corner", Anchor::kTopLeft, Anchor::kTopLeft, Anchor::kTopLeft, corner, look_.border);
-  topRightCorner =
-      AddEdge(root, "top_right_corner", Anchor::kTopRight, Anchor::kTopRight, Anchor::kTopRight, corner, look_.border);
-  bottomLeftCorner = AddEdge(root, "bottom_left_corner", Anchor::kBottomLeft, Anchor::kBottomLeft, Anchor::kBottomLeft,
-                             corner, look_.border);
-  bottomRightCorner = AddEdge(root, "bottom_right_corner", Anchor::kBottomRight, Anchor::kBottomRight,
-                              Anchor::kBottomRight, corner, look_.border);
+  topLeftCorner = AddEdge(root, "top_left_corner", Anchor::kTopLeft, corner, look_.border);
+  topRightCorner = AddEdge(root, "top_right_corner", Anchor::kTopRight, corner, look_.border);
+  bottomLeftCorner = AddEdge(root, "bottom_left_corner", Anchor::kBottomLeft, corner, look_.border);
+  bottomRightCorner = AddEdge(root, "bottom_right_corner", Anchor::kBottomRight, corner, look_.border);
 }
 
 void GridCell::Setup(bool blank, bool isBlock, bool topBlank, bool bottomBlank, bool leftBlank, bool rightBlank) {
@@ -139,6 +152,11 @@ void GridCell::Setup(bool blank, bool isBlock, bool topBlank, bool bottomBlank, 
   Show(bottomLine, !blank && !bottomBlank);
   Show(leftLine, !blank && !leftBlank);
   Show(rightLine, !blank && !rightBlank);
+  const float side = look_.size, border = look_.borderWidth;
+  Reach(topBorder, Anchor::kTop, {side, border}, !leftBlank, !rightBlank);
+  Reach(bottomBorder, Anchor::kBottom, {side, border}, !leftBlank, !rightBlank);
+  Reach(leftBorder, Anchor::kLeft, {border, side}, !bottomBlank, !topBlank);
+  Reach(rightBorder, Anchor::kRight, {border, side}, !bottomBlank, !topBlank);
   Show(topLeftCorner, !blank && topBlank && leftBlank);
   Show(topRightCorner, !blank && topBlank && rightBlank);
   Show(bottomLeftCorner, !blank && bottomBlank && leftBlank);
@@ -184,11 +202,27 @@ void GridCell::ClearLineSegment() {
 
 void GridCell::ShowHint(bool show) { Show(hint, show); }
 
+void GridCell::SetDotMark(DotMark mark) {
+  for (Part* part : {&endUnConnected, &endTop, &endBottom, &endLeft, &endRight}) {
+    Node* dot = *part ? (*part)->Find("dot") : nullptr;
+    if (!dot) continue;
+    if (Node* ring = dot->Find(kMarkRing)) ring->SetActive(mark == DotMark::Ring);
+    if (Node* diamond = dot->Find(kMarkDiamond)) diamond->SetActive(mark == DotMark::Diamond);
+  }
+}
+
+std::vector<Color> LineColors() {
+  return {Color::Hex(0x0072B2), Color::Hex(0xE69F00), Color::Hex(0x009E73), Color::Hex(0xD55E00),
+          Color::Hex(0x56B4E9), Color::Hex(0xCC79A7), Color::Hex(0xD6B300), Color::Hex(0x3B4254)};
+}
+
 void GridCell::Tint(Node& node, Color color) {
   for (const auto& component : node.Components()) {
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphic->SetColor(color);
   }
-  for (const auto& child : node.Children()) Tint(*child, color);
+  for (const auto& child : node.Children()) {
+    if (child->Name() != kMarkRing && child->Name() != kMarkDiamond) Tint(*child, color);
+  }
 }
 
 levelpack::ObjectTemplate GridCellTemplate(const GridCellLook& look) {

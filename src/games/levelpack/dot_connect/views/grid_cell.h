@@ -9,6 +9,13 @@
 
 namespace zen::dot_connect {
 
+/// The lines' colours: eight that stay apart for players who see red and green alike, each dark enough to stand on
+/// the white board. Lines beyond the eighth take them round again, told apart by the mark on their dots.
+std::vector<Color> LineColors();
+
+/// What a dot carries inside, so that lines of one colour differ.
+enum class DotMark { None, Ring, Diamond };
+
 /// The colours and measures of the cell art, in the cell's own units.
 struct GridCellLook {
   float size = 120;
@@ -21,7 +28,9 @@ struct GridCellLook {
   float borderWidth = 7;
   /// Of the line, to each side of its middle.
   float strokeHalfWidth = 19;
-  float dotDiameter = 70;
+  float dotDiameter = 66;
+  /// The ring round a hinted dot.
+  float hintGap = 3, hintWidth = 4;
   float placedAlpha = 0.22f;
 };
 
@@ -54,10 +63,12 @@ class GridCell : public Component {
   void SetPlaced(Color color);
   void ClearLineSegment();
   void ShowHint(bool show);
+  /// The mark inside this cell's dot, if it is one.
+  void SetDotMark(DotMark mark);
 
   Node& RectT() const { return GetNode(); }
 
-  /// Gives every graphic on and under the node that colour.
+  /// Gives every graphic on and under the node that colour, except the dots' marks, which stay white.
   static void Tint(Node& node, Color color);
 
  protected:
