@@ -253,5 +253,25 @@ TEST_F(GameAreaTest, ASavedLevelComesBackWithItsPlacementsAndPulsingHints) {
   gestures::Release();
 }
 
+TEST_F(GameAreaTest, AGridWithoutTemplatesIsLoggedAndStillPlays) {
+  MakeArea();
+  // A second board in the scene, whose triangles have only their point-up templates.
+  Node& other = Place(root_, {90, 200}, {900, 1500}, "other board");
+  GameArea& partial = other.Add<GameArea>(levelpack::KitPolicy::HexBlocks());
+  partial.triangleTileTemplates = MakeTileTemplates(TileKind::Triangle, {});
+  partial.Initialize();
+  level.emplace(LevelData::FromText(kTriangle, "pack", 0));
+  save = LevelSaveData::New(*level);
+  partial.SetupLevel(*level, save);
+  RunFrames();
+  EXPECT_TRUE(Logged("have no templates"));
+  EXPECT_TRUE(Logged("have no template"));
+  EXPECT_TRUE(partial.CheckIfAnySpaceLeft());
+  // Hints of shapes that are not there are passed over.
+  partial.DisplayHint(7);
+  EXPECT_TRUE(Logged("has no shape 7"));
+  EXPECT_EQ(partial.HintShapeObjects().size(), 0u);
+}
+
 }  // namespace
 }  // namespace zen::hexagon_blocks
