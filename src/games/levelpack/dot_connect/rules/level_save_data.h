@@ -27,8 +27,8 @@ struct LevelSaveData {
   /// writes no lines, and reads back as such.
   Json Save() const;
 
-  /// Whether it can stand on the level: an entry for each line, running between its two dots over open cells that
-  /// no other line covers, and hints of lines that exist. Logs why not.
+  /// Whether it can stand on the level: an entry for each line, running between its two dots, cell to neighbouring
+  /// cell, over open cells that no other line covers, and hints of lines that exist. Logs why not.
   bool Fits(const LevelData& level) const;
 };
 

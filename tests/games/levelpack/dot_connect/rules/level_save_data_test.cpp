@@ -68,6 +68,7 @@ TEST_F(DotLevelSaveDataTest, ARecordThatDoesNotReadOrFitIsRefusedWithALine) {
       {with({top, {}}), "line 1 does not run between its dots"},
       {with({{{0, 0}, {0, 3}, {0, 2}}, bottom}), "line 0 leaves the open cells"},
       {with({top, {{1, 0}, {0, 0}, {1, 2}}}), "line 1 crosses another"},
+      {with({{{0, 0}, {1, 1}, {0, 2}}, bottom}), "line 0 jumps between cells"},
       {with({top, bottom}, {2}), "a hint of line 2"},
   };
   for (const auto& [save, why] : misfits) {

@@ -1,0 +1,310 @@
+#include "games/levelpack/dot_connect/game_manager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ads/manager/ad_manager.h"
+#include "ads/manager/ads_config.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/scene/stage.h"
+#include "games/levelpack/dot_connect/game_events.h"
+#include "games/levelpack/dot_connect/views/game_grid.h"
+#include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/kit/ui_component.h"
+#include "games/levelpack/packs/level_flow.h"
+#include "platform/analytics/analytics.h"
+#include "platform/core/sdk.h"
+#include "shell/shell.h"
+#include "shell/storage/zentile_prefs.h"
+
+namespace zen::dot_connect {
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
+Payload BasePayload(const LevelData& level) { return levelpack::BasePayload(level.LevelIndex(), level.PackId()); }
+
+levelpack::ScreenManager* Screens() {
+  return levelpack::ScreenManager::Exists() ? levelpack::ScreenManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+bool GameManager::DebugUnlockAllPacks() const { return kDebugBuild && unlockAllPacks; }
+bool GameManager::DebugUnlockAllLevels() const { return kDebugBuild && unlockAllLevels; }
+bool GameManager::DebugFreeHints() const { return kDebugBuild && freeHints; }
+
+void GameManager::OnCreate() {
+  SingletonComponent::OnCreate();
+  AdsConfig& ads = SDK::Ads().Config();
+  ads.EnableBanners = true;
+  ads.BannerPosition = BannerPosition::Bottom;
+  if (GameEventManager* events = GameEventManager::Instance()) {
+    events->RegisterEventHandler(GameEventManager::ActiveLevelCompleted, *this, &GameManager::OnActiveLevelCompleted);
+  } else {
+    Log::Error("[GameManager] There is no event hub, so completed levels go unheard");
+  }
+  const Json* saved = nullptr;
+  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) {
+    saves->Register(*this);
+    saved = saves->LoadSave(*this);
+  }
+  progress_ = GameProgress::Load(saved, startingHints);
+  SoundUpdate();
+  if (gameGrid) gameGrid->Initialize();
+  if (startingStars >= 1) progress_.starAmount = startingStars;
+  RefreshHintText();
+}
+
+void GameManager::OnStart() {
+  if (levelpack::ScreenManager* screens = Screens()) {
+    screens->OnShowingScreen.Connect(*this, [this](const std::string& id) { OnShowingScreen(id); });
+  }
+}
+
+void GameManager::OnShowingScreen(const std::string& screenId) {
+  ShowBanner(screenId == levelpack::ScreenIds::kGame);
+  for (auto* adjuster : Slot<Stage>().Scene().GetAllInChildren<levelpack::AdjustRectForSafeArea>(Search::All)) {
+    adjuster->AdjustScreen();
+  }
+}
+
+void GameManager::SaveNow() const {
+  if (levelpack::SaveManager::Exists()) levelpack::SaveManager::Instance()->Save();
+}
+
+void GameManager::ShowPopup(const std::string& id, levelpack::PopupData data) {
+  if (levelpack::PopupManager* popups = levelpack::PopupManager::Instance()) popups->Show(id, std::move(data));
+}
+
+void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screenName) {
+  GameStartType type = GameStartType::New;
+  try {
+    auto [save, startType] = progress_.StartLevel(level);
+    activeSave_ = std::move(save);
+    type = startType;
+  } catch (const LevelDataError&) {
+    // The level's parser has logged why; the player stays where they are.
+    return;
+  }
+  activePack_ = &pack;
+  activeLevel_ = &level;
+  if (gameGrid) {
+    gameGrid->SetupLevel(level, activeSave_);
+  } else {
+    Log::Error("[GameManager] StartLevel | There is no grid to play on");
+  }
+  RefreshHintText();
+  RefreshLevelButtons();
+  GameStartEvent(type, screenName);
+  SaveNow();
+  levelpack::StartBehindInterstitial(Placement, *this, [this] { OnLevelStarted(); });
+}
+
+void GameManager::OnLevelStarted() {
+  if (GameEventManager* events = GameEventManager::Instance()) events->SendLevelStarted();
+  isPlaying_ = true;
+  levelpack::OpenGameScreen();
+}
+
+void GameManager::GameStartEvent(GameStartType type, const std::string& screenName) {
+  Payload payload = BasePayload(*activeLevel_);
+  payload["count_overall"] = std::to_string(ZentilePrefs::GetInt(levelpack::kGameCountOverall) + 1);
+  levelpack::ReportGameStart(type, screenName, payload);
+}
+
+void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenName) {
+  if (!activePack_ || !activeLevel_ || !activeSave_) return Log::Error("[GameManager] GameEndEvent | Data is null");
+  Payload payload = BasePayload(*activeLevel_);
+  payload["game_length"] = ToText(activeSave_->time);
+  payload["move_count"] = std::to_string(activeSave_->numMoves);
+  SDK::Analytics().LogGameEnd(reason, screenName, std::move(payload));
+}
+
+void GameManager::GameEventWithPackAndLevel(const std::string& eventName) {
+  if (!activeLevel_) return Log::Error("[GameManager] GameEventWithPackAndLevel | There is no active level");
+  SDK::Analytics().LogEvent(eventName, BasePayload(*activeLevel_));
+}
+
+void GameManager::OnLevelLeft() {
+  isPlaying_ = false;
+  if (gameGrid) gameGrid->ClearLevel();
+  SaveNow();
+}
+
+bool GameManager::NextLevel() {
+  if (!activePack_ || !activeLevel_) {
+    Log::Error("[GameManager] NextLevel | There is no active level");
+    return false;
+  }
+  const int next = activeLevel_->LevelIndex() + 1;
+  if (next < activePack_->LevelCount()) {
+    StartLevel(*activePack_, activePack_->LevelDatas()[next], "Win");
+    return true;
+  }
+  // Past the pack's last level the finished board has nothing more to give: back to the packs.
+  if (levelpack::ScreenManager* screens = Screens()) screens->BackTo(levelpack::ScreenIds::kBundles);
+  ShowBanner(false);
+  return false;
+}
+
+void GameManager::PreviousLevel() {
+  if (!activePack_ || !activeLevel_) return Log::Error("[GameManager] PreviousLevel | There is no active level");
+  const int previous = activeLevel_->LevelIndex() - 1;
+  if (previous >= 0) StartLevel(*activePack_, activePack_->LevelDatas()[previous], "LevelSelect");
+}
+
+void GameManager::RefreshLevelButtons() {
+  if (!activePack_ || !activeLevel_) return;
+  const int index = activeLevel_->LevelIndex();
+  if (nextLevelButton) {
+    const bool exists = index + 1 < activePack_->LevelCount();
+    nextLevelButton->SetInteractable(exists && !IsLevelLocked(activePack_->LevelDatas()[index + 1]));
+  }
+  if (lastLevelButton) lastLevelButton->SetInteractable(index > 0);
+}
+
+void GameManager::RefreshHintText() {
+  if (hintAmountText) hintAmountText->SetText(HintAmount() >= 1 ? std::to_string(HintAmount()) : "+");
+}
+
+void GameManager::ShowHint() {
+  if (HintAmount() > 0 || DebugFreeHints()) {
+    // A hint is paid for only when the grid lays it: not under a finger, not before the board is built.
+    if (!gameGrid || !gameGrid->CanShowHint()) return;
+    progress_.hintAmount = std::max(HintAmount() - 1, 0);
+    RefreshHintText();
+    gameGrid->ShowHint();
+    SaveNow();
+    return;
+  }
+  ShowPopup(SDK::Ads().HasCachedRewardedVideo() ? "not_enough_hints" : "no_connection");
+}
+
+void GameManager::ShowADRewardedVideo(std::function<void(bool)> completion) {
+  GameEventWithPackAndLevel("Hint_Video_Trigger");
+  SDK::Ads().ShowRewardedVideo(Placement, Tied(*this, std::move(completion)));
+}
+
+void GameManager::GiveHints(int amount) {
+  progress_.hintAmount += amount;
+  RefreshHintText();
+  SaveNow();
+}
+
+void GameManager::ShowBanner(bool show) {
+  isShowingBanner_ = show;
+  if (show) {
+    SDK::Ads().ShowBanner(BannerPosition::Bottom);
+  } else {
+    SDK::Ads().HideBanner();
+  }
+}
+
+void GameManager::IncreaseStarAmount(int amount) {
+  progress_.starAmount += amount;
+  AnnounceStars();
+}
+
+void GameManager::AnnounceStars() const {
+  if (GameEventManager* events = GameEventManager::Instance()) events->SendStarsIncreased();
+}
+
+void GameManager::SoundUpdate() {
+  const Ref<Shell> shell = Shell::Instance();
+  const bool on = shell && shell->SoundEnabled();
+  if (soundOnImage) soundOnImage->SetActive(on);
+  if (soundOffImage) soundOffImage->SetActive(!on);
+  if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) {
+    sounds->SetSoundTypeOnOff(levelpack::SoundType::SoundEffect, on);
+    sounds->SetSoundTypeOnOff(levelpack::SoundType::Music, false);
+  }
+}
+
+void GameManager::OnClickMuteButton() {
+  if (const Ref<Shell> shell = Shell::Instance()) shell->SetSoundEnabled(!shell->SoundEnabled());
+  SoundUpdate();
+}
+
+bool GameManager::IsLevelLocked(const LevelData& level) const {
+  return !DebugUnlockAllLevels() && progress_.IsLevelLocked(level);
+}
+
+bool GameManager::IsPackLocked(const PackInfo& pack) const {
+  return !DebugUnlockAllPacks() && progress_.IsPackLocked(pack);
+}
+
+int GameManager::GetNumCompletedLevels(const PackInfo& pack) const {
+  return progress_.packLastCompletedLevel.NumCompleted(pack.packId);
+}
+
+float GameManager::GetPackProgress(const PackInfo& pack) const {
+  return levelpack::PackCompletion(progress_.packLastCompletedLevel, pack);
+}
+
+void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::EventData& data) {
+  if (!activePack_ || !activeLevel_ || !activeSave_) {
+    return Log::Error("[GameManager] ActiveLevelCompleted | There is no active level");
+  }
+  const std::optional<int> moves = GameEventManager::Moves(data);
+  if (!moves) return Log::Error("[GameManager] ActiveLevelCompleted | The event carries no move count");
+  isPlaying_ = false;
+  GameEndEvent(GameEndReason::Win, "Win");
+  const LevelCompletion completion =
+      progress_.CompleteLevel(*activeLevel_, activePack_->LevelCount(), numLevelsForGift, bundleInfos_);
+  unlockedPack_ = completion.unlockedPack;
+  if (!completion.alreadyEarned) AnnounceStars();
+  RefreshHintText();
+  RefreshLevelButtons();
+  SaveNow();
+  if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play("level-completed");
+  levelpack::PopupManager* popups = levelpack::PopupManager::Instance();
+  if (!popups) return;
+  const int index = activeLevel_->LevelIndex();
+  popups->Show("level_complete",
+               {completion.isLastLevel, *moves, static_cast<int>(activeLevel_->LinePositions().size()),
+                completion.alreadyEarned, completion.isNew, completion.giftAwarded, completion.previousCount,
+                index + 1, numLevelsForGift, activePack_->LevelCount()},
+               Tied(*this, [this](bool cancelled, const levelpack::PopupData& outData) {
+                 OnLevelCompletePopupClosed(cancelled, outData);
+               }));
+}
+
+void GameManager::ShowNewPackOr(const std::function<void()>& otherwise) {
+  if (!unlockedPack_) return otherwise();
+  ShowPopup("new_pack_unlocked", {unlockedPack_});
+}
+
+void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& outData) {
+  std::string action = "back_to_level_list";
+  if (!outData.empty()) {
+    const std::string* text = std::any_cast<std::string>(&outData.front());
+    action = text ? *text : std::string();
+  }
+  levelpack::ScreenManager* screens = Screens();
+  if (action == "next_level") {
+    ShowNewPackOr([this] {
+      if (NextLevel()) ShowBanner(true);
+    });
+  } else if (action == "replay") {
+    if (activePack_ && activeLevel_) StartLevel(*activePack_, *activeLevel_, "Win");
+    ShowBanner(true);
+  } else if (action == "back_to_level_list") {
+    if (screens) screens->Back();
+    ShowBanner(false);
+  } else if (action == "back_to_bundle_list") {
+    ShowNewPackOr([this, screens] {
+      if (screens) screens->BackTo(levelpack::ScreenIds::kBundles);
+      ShowBanner(false);
+    });
+  }
+}
+
+}  // namespace zen::dot_connect
