@@ -18,6 +18,7 @@ inline constexpr Color kTwenty48 = Color::Hex(0xC23F0B);
 inline constexpr Color kHue = Color::Hex(0x7B35B0);
 inline constexpr Color kBlockPuzzle = Color::Hex(0x3A4FD0);
 inline constexpr Color kBlockEscape = Color::Hex(0xB8336A);
+inline constexpr Color kDotConnect = Color::Hex(0x2F7D32);
 }  // namespace Accent
 
 /// What a colour is for.

@@ -44,6 +44,9 @@ class BundleScreen : public Screen {
   void OnLeftButtonClicked() { Page(-1); }
   void OnRightButtonClicked() { Page(+1); }
 
+  /// How a locked Stars pack's row shows its price; by default the number alone.
+  std::function<std::string(int stars)> starsPriceText;
+
   void OnPurchasePackPopupClosed(bool cancelled, const PopupData& outData) {
     if (cancelled) return;
     PackInfo<Level>* const* pack = DataItem<PackInfo<Level>*>(outData, 0);
@@ -157,6 +160,7 @@ class BundleScreen : public Screen {
       auto* item = pool.GetObject<PackListItem<Level>>(content);
       if (!item) continue;
       item->GetNode().SetName("pack/" + pack.packId);
+      item->starsPriceText = starsPriceText;
       item->Setup(pack, host_);
       item->SetIndex(static_cast<int>(i));
       item->SetData(&pack);

@@ -114,6 +114,58 @@ Routine GiftBox::PlayOpenAnimation() {
   }
 }
 
+GiftProgressView BuildGiftProgress(Node& parent, const KitPolicy& policy) {
+  GiftProgressView view;
+  Node& panel = style::Row(parent, {.spacing = style::kGap, .padding = Insets::All(style::Dp(12))});
+  panel.SetName("gift progress");
+  style::Fill(panel, style::Tone::Inset, style::kTileRadius);
+  view.panel = panel;
+  Node& place = style::Sized(panel.AddChild("gift place"), {.width = style::Dp(88), .height = style::Dp(88)});
+  auto& box = place.AddChild("gift box").Add<GiftBox>();
+  box.animCurve = Curve{{0, 0}, {.time = 0.7f, .value = 1.08f, .inSlope = 0, .outSlope = 0}, {1, 1}};
+  view.giftBox = box;
+  Node& texts = style::Widen(style::Column(panel, {.spacing = style::Dp(6), .justify = Justify::Center}));
+  Node& line = style::Row(texts, {.spacing = style::kSmallGap});
+  style::Widen(style::Left(style::Text(line, "Next gift", style::Type::Caption, style::Tone::SoftInk)).GetNode());
+  Label& count = style::Text(line, "", style::Type::Caption, style::Tone::SoftInk);
+  count.GetNode().SetName("gift count");
+  view.countText = count;
+  Node& track = style::Sized(texts.AddChild("track"), {.height = style::Dp(8)});
+  style::Fill(track, style::Tone::Line, style::Dp(4));
+  Node& fill = track.AddChild("fill");
+  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
+  style::Fill(fill, style::Tone::Accent, style::Dp(4));
+  auto& bar = texts.Add<ProgressBar>(policy);
+  bar.barFillArea = track;
+  bar.bar = fill;
+  bar.minSize = style::Dp(8);
+  view.bar = bar;
+  return view;
+}
+
+GiftAward BuildGiftOverlay(Node& root) {
+  Node& over = style::Overlay(root, "gift animation");
+  GiftAward parts{.giftAnimContainer = over.Add<FadeGroup>()};
+  Node& veil = style::Overlay(over, "veil");
+  style::Fill(veil, style::Tone::Scrim);
+  parts.giftAnimBkgFade = veil.Add<FadeGroup>();
+  over.SetActive(false);
+  return parts;
+}
+
+void ResetGiftAward(const GiftAward& parts, std::optional<Routine>& routine) {
+  if (routine) routine->Cancel();
+  routine.reset();
+  if (parts.giftBox) parts.giftBox->ResetUI();
+  for (FadeGroup* group : {parts.giftAnimBkgFade.Get(), parts.giftAnimContainer.Get()}) {
+    if (group) UIAnimation::DestroyAllAnimations(group->GetNode());
+  }
+  if (parts.giftAnimContainer) {
+    parts.giftAnimContainer->SetAlpha(1);
+    parts.giftAnimContainer->GetNode().SetActive(false);
+  }
+}
+
 // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the routine is tied to `owner`.
 Routine PlayGiftAwardedAnimation(Component& /*owner*/, GiftAward parts, float startDelay) {
   co_await Delay(Seconds(startDelay));

@@ -3,8 +3,10 @@
 #include <optional>
 
 #include "engine/animation/curve.h"
+#include "engine/canvas/label.h"
 #include "engine/canvas/layers.h"
 #include "engine/scene/routine.h"
+#include "games/levelpack/kit/progress_bar.h"
 #include "games/levelpack/kit/ui_component.h"
 
 namespace zen::levelpack {
@@ -38,6 +40,20 @@ struct GiftAward {
   /// The veil behind the opening box.
   Ref<FadeGroup> giftAnimBkgFade;
 };
+
+/// A level-complete popup's way to the next gift: the box beside a bar and its count, on an inset panel.
+struct GiftProgressView {
+  Ref<Node> panel;
+  Ref<GiftBox> giftBox;
+  Ref<Label> countText;
+  Ref<ProgressBar> bar;
+};
+GiftProgressView BuildGiftProgress(Node& parent, const KitPolicy& policy);
+
+/// Over the whole popup, hidden: the place where the gift opens, on a veil of its own. No box yet.
+GiftAward BuildGiftOverlay(Node& root);
+/// Ends an opening under way and closes the box where it was made.
+void ResetGiftAward(const GiftAward& parts, std::optional<Routine>& routine);
 
 /// After `startDelay`: the sound "gift-awarded", the box moved over the popup on a veil and opened, a second to look
 /// at it, and then all of it fades away. Tied to `owner`.

@@ -92,6 +92,10 @@ LevelCellParts BuildLevelCell(Node& cell) {
   parts.starBlankImage = &mark("star blank", "star_border", style::Tone::SoftInk);
   parts.starImage = &mark("star", "star", style::Tone::Accent);
   parts.lockedIcon = &mark("lock", "lock", style::Tone::SoftInk);
+  parts.completeIcon = &mark("complete", "check_circle", style::Tone::Accent);
+  parts.playIcon = &mark("play", "play_circle", style::Tone::Accent);
+  parts.completeIcon->SetActive(false);
+  parts.playIcon->SetActive(false);
   return parts;
 }
 

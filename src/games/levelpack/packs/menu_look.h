@@ -39,6 +39,9 @@ struct LevelCellParts {
   Node* starBlankImage = nullptr;
   Node* starImage = nullptr;
   Node* lockedIcon = nullptr;
+  /// Hidden unless the game marks its levels with the four icons of a completed, starred, locked or open level.
+  Node* completeIcon = nullptr;
+  Node* playIcon = nullptr;
 };
 
 /// A tile of the level list that can be tapped: the number over the star or the lock.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "games/levelpack/kit/recyclable_list.h"
@@ -14,6 +15,9 @@ class PackListItem : public ClickableListItem {
  public:
   explicit PackListItem(PackRowParts parts) : parts_(parts) {}
 
+  /// The price of a locked Stars pack as the row shows it; by default the number alone.
+  std::function<std::string(int stars)> starsPriceText;
+
   void Setup(const PackInfo<Level>& pack, const PackHost<Level>& host) {
     if (parts_.nameText) parts_.nameText->SetText(pack.packName);
     if (parts_.descriptionText) parts_.descriptionText->SetText(pack.packDescription);
@@ -25,7 +29,10 @@ class PackListItem : public ClickableListItem {
     if (locked) {
       Label* amount =
           pack.unlockType == PackUnlockType::Coins ? parts_.coinsUnlockAmountText : parts_.starsUnlockAmountText;
-      if (amount) amount->SetText(std::to_string(pack.unlockAmount));
+      const bool stars = pack.unlockType == PackUnlockType::Stars;
+      if (amount)
+        amount->SetText(stars && starsPriceText ? starsPriceText(pack.unlockAmount)
+                                                : std::to_string(pack.unlockAmount));
       return;
     }
     const int completed = host.GetNumCompletedLevels(pack);

@@ -68,6 +68,9 @@ class NewPackUnlocked : public NewPackUnlockedBase {
 
   PackInfo<Level>* Pack() const { return packInfo_; }
 
+  /// Runs once the pack's first level has been asked for.
+  std::function<void()> afterYes;
+
   void OnClickYesButton() override {
     Hide(true);
     PackInfo<Level>* pack = packInfo_;
@@ -78,6 +81,7 @@ class NewPackUnlocked : public NewPackUnlockedBase {
       screens->Show(ScreenIds::kPackLevels);
     }
     host_.StartLevel(*pack, pack->LevelDatas().front(), ScreenNames::kLevelSelect);
+    if (afterYes) afterYes();
   }
 
   void OnClickNoButton() override {
