@@ -6,6 +6,7 @@
 #include "ads/push/push_notifications_interface.h"
 #include "games/block_puzzle/block_puzzle_scene.h"
 #include "games/levelpack/block_escape/block_escape_scene.h"
+#include "games/levelpack/dot_connect/dot_connect_scene.h"
 #include "games/small/hue/hue_scene.h"
 #include "games/small/sliding/sliding_scene.h"
 #include "games/small/twenty48/twenty48_scene.h"
@@ -26,6 +27,7 @@ std::vector<SubgameDeclaration> Games() {
       HuePuzzle::Declaration(),             // hue
       BlockPuzzle::Declaration(),           // block_puzzle
       block_escape::Declaration(),          // block_escape
+      dot_connect::Declaration(),           // dot_connect
   };
 }
 

@@ -73,6 +73,10 @@ std::vector<Score> AllScores() {
 
       {"block_escape/block-moved", 0.18, {{Wood, D5, 0ms, 70ms}, {Air, A5, 20ms, 80ms, 0.35}}},
       {"block_escape/level-completed", 0.46, Run(Mallet, {G4, C5, E5, G5, C6}, 75ms, 380ms, {C5, G5, E6}, 1100ms)},
+
+      {"dot_connect/tile-placed", 0.14, {{Drop, A5, 0ms, 90ms, 0.8}, {Wood, E5, 15ms, 50ms, 0.4}}},
+      {"dot_connect/level-completed", 0.46, Run(Mallet, {C5, E5, G5, C6, E6}, 70ms, 380ms, {G5, C6, G6}, 1100ms)},
+      {"dot_connect/gift-awarded", 0.4, Run(Bell, {E5, A5, D6, G6}, 70ms, 550ms, {C6, G6}, 900ms)},
   };
 }
 

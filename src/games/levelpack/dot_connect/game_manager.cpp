@@ -270,8 +270,8 @@ void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::Ev
   const int index = activeLevel_->LevelIndex();
   popups->Show("level_complete",
                {completion.isLastLevel, *moves, static_cast<int>(activeLevel_->LinePositions().size()),
-                completion.alreadyEarned, completion.isNew, completion.giftAwarded, completion.previousCount,
-                index + 1, numLevelsForGift, activePack_->LevelCount()},
+                completion.alreadyEarned, completion.isNew, completion.giftAwarded, completion.previousCount, index + 1,
+                numLevelsForGift, activePack_->LevelCount()},
                Tied(*this, [this](bool cancelled, const levelpack::PopupData& outData) {
                  OnLevelCompletePopupClosed(cancelled, outData);
                }));

@@ -1,0 +1,172 @@
+#include "games/levelpack/dot_connect/dot_connect_scene.h"
+
+#include "engine/audio/sound_clip.h"
+#include "engine/canvas/canvas.h"
+#include "games/levelpack/dot_connect/game_events.h"
+#include "games/levelpack/dot_connect/game_manager.h"
+#include "games/levelpack/dot_connect/screens/dot_popups.h"
+#include "games/levelpack/dot_connect/screens/game_screen.h"
+#include "games/levelpack/dot_connect/screens/level_complete_popup.h"
+#include "games/levelpack/kit/kit_popups.h"
+#include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/save_manager.h"
+#include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/packs/bundle_screen.h"
+#include "games/levelpack/packs/level_list_screen.h"
+#include "games/levelpack/packs/main_screen.h"
+#include "games/levelpack/packs/pack_popups.h"
+#include "games/levelpack/packs/top_bar.h"
+#include "shell/base_application.h"
+#include "ui/style/style.h"
+
+namespace zen::dot_connect {
+namespace {
+
+using namespace levelpack;
+
+constexpr char kName[] = "dot_connect";
+constexpr char kRules[] =
+    "Join each pair of dots of one colour with a line. Drag from a dot through the empty cells to its twin. Lines "
+    "may not cross: drawing over another line cuts it. The level is done when every pair is joined and every cell "
+    "is filled.";
+constexpr int kHintsToReward = 3;
+constexpr Color kMovesColor = style::Accent::kDotConnect;
+inline constexpr style::Palette kPalette{.accent = style::Accent::kDotConnect};
+
+/// The root of dot connect's scene. The kit's screen manager answers the back key.
+class DotConnectApplication : public BaseApplication {};
+
+const KitPolicy& Policy() { return KitPolicy::DotConnect(); }
+
+template <class T, class... Args>
+T& AddScreen(Node& screens, std::vector<Ref<Screen>>& list, std::string name, Args&&... args) {
+  auto& screen = screens.AddChild(std::move(name)).Add<T>(Policy(), std::forward<Args>(args)...);
+  for (TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
+    *info = {.animate = true,
+             .animationType = TransitionInfo::Type::Fade,
+             .animationDuration = 0.2f,
+             .animationStyle = UIAnimation::Style::EaseOut};
+  }
+  list.push_back(screen);
+  return screen;
+}
+
+template <class T, class... Args>
+T& AddPopup(Node& popups, PopupManager& manager, const std::string& id, Args&&... args) {
+  auto& popup = popups.AddChild("popup/" + id).Add<T>(Policy(), std::forward<Args>(args)...);
+  popup.animType = Popup::AnimType::Zoom;
+  popup.animContainer = popup.GetNode().Find("card");
+  manager.Add(id, popup);
+  return popup;
+}
+
+std::vector<SoundInfo> Sounds() {
+  std::vector<SoundInfo> sounds;
+  for (const char* id : {GameGrid::kTilePlacedSound, "gift-awarded", "level-completed"}) {
+    sounds.push_back({.id = id, .audioClip = SoundClip::Load(std::string("dot_connect/") + id)});
+  }
+  return sounds;
+}
+
+GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
+
+void BuildTopBar(Node& ui, GameManager& game) {
+  auto& bar = ui.AddChild("top bar").Add<TopBar>();
+  bar.activeLevelIndex = []() -> std::optional<int> {
+    const GameManager* manager = Manager();
+    if (!manager || !manager->ActiveLevelData()) return std::nullopt;
+    return manager->ActiveLevelData()->LevelIndex();
+  };
+  bar.listenToLevelStarted = [](TopBar& topBar) {
+    if (GameEventManager* events = GameEventManager::Instance()) {
+      events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
+    }
+  };
+  Node* trailing = bar.Trailing();
+  if (!trailing) return;
+  trailing->AddChild("star total").Add<StarTotal>();
+  const style::Disc sound = style::IconButton(trailing->AddChild("sound place"), "sound", "volume_up", [] {
+    if (GameManager* manager = Manager()) manager->OnClickMuteButton();
+  });
+  Icon& off = style::Symbol(sound.node, "volume_off", style::Tone::Ink);
+  game.soundOnImage = sound.icon.GetNode();
+  game.soundOffImage = off.GetNode();
+}
+
+void BuildScene(Node& scene) {
+  scene.AddChild("application").Add<DotConnectApplication>();
+
+  Node& managers = scene.AddChild("managers");
+  managers.Add<SaveManager>(Policy());
+  managers.Add<GameEventManager>();
+  managers.Add<SoundManager>(Policy(), Sounds());
+  auto& popups = managers.Add<PopupManager>();
+  auto& screens = managers.Add<ScreenManager>(Policy());
+  auto& game = scene.AddChild("game").Add<GameManager>(ReadCatalogue());
+
+  Node& ui = scene.AddChild("ui");
+  ui.Add<Canvas>();
+  ui.Add<style::Skin>(kPalette);
+  style::Fill(ui, style::Tone::Paper);
+  Node& screenNodes = ui.AddChild("screens");
+  std::vector<Ref<Screen>> list;
+  AddScreen<MainScreen>(screenNodes, list, "main", "Dot Connect", "art/tiles/dot_connect_large.svg");
+  auto& bundles = AddScreen<BundleScreen<LevelData>>(screenNodes, list, "bundles", game);
+  bundles.starsPriceText = [](int stars) { return "Collect " + std::to_string(stars) + " "; };
+  bundles.onLockedPackTapped = [](BundleInfo&, PackInfo&) {
+    if (PopupManager* manager = PopupManager::Instance()) manager->Show("pack_locked");
+  };
+  AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game);
+  auto& gameScreen = AddScreen<GameScreen>(screenNodes, list, "game");
+  screens.screens = std::move(list);
+  game.gameGrid = *gameScreen.Grid();
+  game.hintAmountText = *gameScreen.HintsText();
+  game.lastLevelButton = *gameScreen.PreviousButton();
+  game.nextLevelButton = *gameScreen.NextButton();
+
+  BuildTopBar(ui, game);
+
+  Node& popupNodes = ui.AddChild("popups");
+  AddPopup<LevelCompletePopup>(popupNodes, popups, PackPopupIds::kLevelComplete).numMovesColor = kMovesColor;
+  auto& newPack = AddPopup<NewPackUnlocked<LevelData>>(popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
+    if (GameManager* manager = Manager(); manager && manager->NextLevel()) manager->ShowBanner(true);
+  });
+  newPack.afterYes = [] {
+    if (GameManager* manager = Manager()) manager->ShowBanner(true);
+  };
+  AddPopup<TutorialPopup>(popupNodes, popups, PopupIds::kTutorial, kRules);
+  AddPopup<NotEnoughHintsPopup>(popupNodes, popups, "not_enough_hints", kHintsToReward);
+  AddPopup<MessagePopup>(popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
+                         "Connect to the internet to watch a video for more hints.");
+  AddPopup<MessagePopup>(popupNodes, popups, "pack_locked", "lock", "Locked pack",
+                         "Earn more stars to open this pack: every level you finish gives one.");
+  AddPopup<MessagePopup>(popupNodes, popups, PopupIds::kRewardAdGranted, "lightbulb", "Hints added",
+                         "Thanks for watching: " + std::to_string(kHintsToReward) + " more hints are yours.");
+
+  screens.hooks = {.endGame =
+                       [] {
+                         if (GameManager* manager = Manager()) {
+                           manager->GameEndEvent(GameEndReason::Discontinue, ScreenNames::kMain);
+                         }
+                       },
+                   .afterPop =
+                       [] {
+                         if (GameManager* manager = Manager()) manager->OnLevelLeft();
+                       }};
+}
+
+}  // namespace
+
+SubgameDeclaration Declaration() {
+  return {.Title = "Dot Connect",
+          .Name = kName,
+          .SceneName = "DotConnectScene",
+          .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",
+          .PreviewSpriteLarge = std::string("art/tiles/") + kName + "_large.svg",
+          .RibbonBaseColor = kPalette.accent,
+          .RibbonHighlightColor = kPalette.highlight,
+          .BuildScene = BuildScene};
+}
+
+}  // namespace zen::dot_connect
