@@ -99,11 +99,11 @@ bool LevelSaveData::Fits(const LevelData& level) const {
       if (!parsed.IsOpen(cell)) return refuse(fmt::format("line {} leaves the open cells", index));
       if (!covered.emplace(cell.row, cell.col).second) return refuse(fmt::format("line {} crosses another", index));
     }
-    for (std::size_t step = 1; step < placed.size(); ++step) {
+    // Cell follows neighbouring cell from the first dot; the second dot closes the list, drawn up to it or not.
+    for (std::size_t step = 1; step + 1 < placed.size(); ++step) {
       const int apart =
           std::abs(placed[step].row - placed[step - 1].row) + std::abs(placed[step].col - placed[step - 1].col);
-      // A two-cell line is only its dots, which need not touch.
-      if (apart != 1 && placed.size() > 2) return refuse(fmt::format("line {} jumps between cells", index));
+      if (apart != 1) return refuse(fmt::format("line {} jumps between cells", index));
     }
   }
   return true;

@@ -28,7 +28,7 @@ struct LevelSaveData {
   Json Save() const;
 
   /// Whether it can stand on the level: an entry for each line, running between its two dots, cell to neighbouring
-  /// cell, over open cells that no other line covers, and hints of lines that exist. Logs why not.
+  /// cell up to the second dot, over open cells that no other line covers, and hints of lines that exist. Logs why not.
   bool Fits(const LevelData& level) const;
 };
 
