@@ -7,6 +7,7 @@
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
 #include "platform/analytics/analytics.h"
+#include "platform/core/prefs_ex.h"
 #include "platform/core/sdk.h"
 #include "shell/lobby_shell.h"
 #include "shell/shell.h"
@@ -20,7 +21,8 @@ Payload BasePayload(int levelIndex, const std::string& packId) {
 }
 
 void ReportGameStart(GameStartType type, const std::string& screen, const Payload& payload) {
-  ZentilePrefs::SetInt(kGameCountOverall, ZentilePrefs::GetInt(kGameCountOverall) + 1);
+  // A count at its largest stays there.
+  PrefsEx::Increment(ZentilePrefs::GetFullKey(kGameCountOverall));
   ZentilePrefs::Save();
   SDK::Analytics().LogGameStart(type, screen, payload);
   if (type == GameStartType::Continue) return;

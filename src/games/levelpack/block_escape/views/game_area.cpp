@@ -7,11 +7,17 @@
 #include "engine/canvas/layers.h"
 #include "engine/core/log.h"
 #include "games/levelpack/block_escape/game_manager.h"
+#include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/kit/ui_animation.h"
 
 namespace zen::block_escape {
 namespace {
+
+/// Writes the level's save at once, so that an app that is killed keeps every move made.
+void KeepLevel() {
+  if (levelpack::SaveManager::Exists()) levelpack::SaveManager::Instance()->Save();
+}
 
 using levelpack::UIAnimation;
 
@@ -320,6 +326,7 @@ void GameArea::OnPointerUp(const PointerEvent& event) {
                  n - object.blockData.size);
   PositionBlock(object, cell, kSnapSeconds);
   if (activeLevelSaveData_->MoveBlock(object.index, cell)) {
+    KeepLevel();
     RefreshMoveText();
     const auto next = NextHintMove();
     if (next && next->blockIndex == object.index && next->pos == cell) {
@@ -371,6 +378,7 @@ void GameArea::UndoLastMove() {
   if (blockIndex >= 0 && static_cast<std::size_t>(blockIndex) < blockObjects_.size()) {
     PositionBlock(blockObjects_[static_cast<std::size_t>(blockIndex)], pos, kSnapSeconds);
   }
+  KeepLevel();
   RefreshMoveText();
 }
 
@@ -378,6 +386,7 @@ void GameArea::ResetActiveGame() {
   if (!HasLevel()) return;
   CancelDrag();
   activeLevelSaveData_->Reset(*activeLevelData_);
+  KeepLevel();
   SetupLevel(*activeLevelData_, *activeLevelSaveData_);
 }
 
