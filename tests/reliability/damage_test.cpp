@@ -39,10 +39,22 @@ bool DependsOn(const FilePath& file, const FilePath& damaged) {
   return file == damaged || (Contains(file.string(), "Daily") && Contains(damaged.string(), "Daily"));
 }
 
+/// Whether the file still holds what it held. A record that is stored again unchanged carries the time of that
+/// store, which says nothing of its contents: a holder that fetched nothing from its server writes its record anew.
+bool HoldsTheSame(const std::string& stored, const std::string& before) {
+  if (stored == before) return true;
+  Json now = Json::parse(stored, nullptr, false), then = Json::parse(before, nullptr, false);
+  const auto isRecord = [](const Json& json) { return json.is_object() && json.contains("savedAt"); };
+  if (!isRecord(now) || !isRecord(then)) return false;
+  now.erase("savedAt");
+  then.erase("savedAt");
+  return now == then;
+}
+
 void RequireUntouched(const FilePath& folder, const StoredFiles& expected, const FilePath& damaged) {
   for (const auto& [file, bytes] : expected) {
     if (DependsOn(file, damaged)) continue;
-    if (!Files().Exists(folder / file) || Files().Read(folder / file) != bytes) {
+    if (!Files().Exists(folder / file) || !HoldsTheSame(Files().Read(folder / file), bytes)) {
       throw Fault(fmt::format("{} was not damaged, and has changed", file.string()));
     }
   }
@@ -66,13 +78,16 @@ void Pay(const Visit& visit, const FilePath& folder) {
   StoredFiles kept = FilesOfGames(folder);
   Sitting sitting(folder, visit.plan);
   sitting.WatchRewardedVideo();
+  const FilePath* left = nullptr;
   for (const auto& game : Install().games) {
     const std::string board = sitting.Open(game.playable);
     if (board != game.board && !DependsOn(game.save, visit.damagedFile)) {
       throw Fault(fmt::format("{} was not damaged, and its game is lost", game.save.string()));
     }
-    // A game that is open may write its own save.
+    // A game that is open may write its own save, and so may the one just left, which keeps its time played.
     kept.erase(game.save);
+    if (left) kept.erase(*left);
+    left = &game.save;
     RequireUntouched(folder, kept, visit.damagedFile);
     const std::string owner = OwnerOf(visit.damagedFile);
     owner.empty() || owner == game.playable.name ? sitting.PlayRound(game.playable) : void(sitting.Move(game.playable));

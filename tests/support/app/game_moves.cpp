@@ -7,6 +7,11 @@
 #include <fmt/format.h>
 
 #include "engine/scene/stage.h"
+#include "games/block_puzzle/game_controller_blocks.h"
+#include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/screens/game_screen.h"
+#include "games/levelpack/block_escape/game_manager.h"
+#include "games/levelpack/block_escape/rules/search/level_solver.h"
 #include "games/small/hue/game_controller.h"
 #include "games/small/sliding/game_controller.h"
 #include "games/small/twenty48/game_controller.h"
@@ -25,6 +30,30 @@ std::vector<int> HuePlaces() {
   if (!state || state->IsSolved()) return places;
   for (const auto& cell : state->field) places.push_back(cell.index);
   return places;
+}
+
+/// The classic or daily game under way, or with the tutorial the one that it plays; null when none is open.
+BlockPuzzle::GameScreen* BlockPuzzleScreen(bool orTutorial = false) {
+  const Ref<BlockPuzzle::KerrowaNavigation> navigation = BlockPuzzle::KerrowaNavigation::Instance();
+  if (!navigation) return nullptr;
+  for (const auto& screen : navigation->Stack()) {
+    auto* game = dynamic_cast<BlockPuzzle::GameScreen*>(screen.Get());
+    if (game && (orTutorial || !game->IsTutorialEnable())) return game;
+  }
+  return nullptr;
+}
+
+/// The level under way, its blocks where they stand now.
+block_escape::Board BlockEscapeSearchBoard() {
+  const auto& manager = *block_escape::GameManager::Instance();
+  const auto& level = *manager.ActiveLevelData();
+  block_escape::Board board;
+  board.Initialize(level.GridSize());
+  for (std::size_t block = 0; block < level.Blocks().size(); ++block) {
+    const block_escape::Pos at = manager.ActiveLevelSaveData()->blockPositions.at(block);
+    board.AddBlock(at.x, at.y, level.Blocks()[block].size, level.Blocks()[block].isVertical);
+  }
+  return board;
 }
 
 }  // namespace
@@ -91,6 +120,84 @@ void HueMove(Driver& driver) {
   int home = 0;
   while (places.at(home) == home) ++home;
   for (const int place : {places[home], home}) driver.Tap(fmt::format("Index_{}", place));
+}
+
+std::string BlockPuzzleBoard() {
+  const BlockPuzzle::GameScreen* screen = BlockPuzzleScreen();
+  if (!screen || screen->GameController().IsFinaled()) return "";
+  const BlockPuzzle::BlocksGame& game = screen->GameController().Game();
+  std::string board = fmt::format("{} ", game.Score());
+  for (int y = 0; y < game.GetBoard().Y; ++y) {
+    for (int x = 0; x < game.GetBoard().X; ++x) board += game.BrickAt({x, y}) ? '1' : '0';
+  }
+  return board;
+}
+
+void BlockPuzzleMove(Driver& driver) {
+  const BlockPuzzle::GameControllerBlocks& controller = BlockPuzzleScreen()->GameController();
+  const BlockPuzzle::BlocksGame& game = controller.Game();
+  std::vector<std::pair<int, BlockPuzzle::Cell>> places;
+  for (int slot = 0; slot < game.GetBoard().slots; ++slot) {
+    if (controller.GetFigureControllers().at(slot)->IsEmpty() || game.IsSlotInactive(slot)) continue;
+    for (int y = 0; y < game.GetBoard().Y; ++y) {
+      for (int x = 0; x < game.GetBoard().X; ++x) {
+        if (game.IsCanPlaceFigure(x, y, game.GetFigureItem(slot))) places.emplace_back(slot, BlockPuzzle::Cell{x, y});
+      }
+    }
+  }
+  // Places picked all over the board leave it ragged, so that it soon fills.
+  const auto& [slot, cell] = places.at(static_cast<std::size_t>(game.Score()) * 7919 % places.size());
+  BlockPuzzleDrop(driver, slot, cell);
+}
+
+void BlockPuzzleDrop(Driver& driver, int slot, BlockPuzzle::Cell target) {
+  BlockPuzzle::GameScreen& screen = *BlockPuzzleScreen(true);
+  const BlockPuzzle::GameControllerBlocks& controller = screen.GameController();
+  const BlockPuzzle::FigureController& figure = *controller.GetFigureControllers().at(slot);
+  const float height = screen.GetNode().WorldRect().max.y;
+  const auto toDriver = [height](Vec2 world) { return Vec2{world.x, height - world.y}; };
+  Vec2 finger = toDriver(figure.GetNode().WorldRect().Center());
+  driver.Down(finger);
+  driver.Wait(0.2s);
+  // The figure follows the finger a little behind: three steps bring its brick over the cell.
+  for (int step = 0; step < 3; ++step) {
+    const BlockPuzzle::BoardView& board = controller.Board();
+    const Vec2 want = board.GetFieldStartGlobal() + Vec2(target) * board.GetBrickSizeGlobal();
+    const Vec2 have = figure.GetMinAnchor();
+    finger += Vec2{want.x - have.x, have.y - want.y};
+    driver.Move(finger);
+  }
+  driver.Up();
+}
+
+std::string BlockEscapeBoard() {
+  const auto* manager = block_escape::GameManager::Instance();
+  if (!manager || !manager->IsPlaying() || !manager->ActiveLevelSaveData()) return "";
+  std::vector<int> places;
+  for (const block_escape::Pos at : manager->ActiveLevelSaveData()->blockPositions) {
+    places.insert(places.end(), {at.x, at.y});
+  }
+  return Listed(places);
+}
+
+void BlockEscapeMove(Driver& driver) {
+  block_escape::Board board = BlockEscapeSearchBoard();
+  block_escape::LevelSolver solver(board, 60);
+  solver.Run({});
+  if (board.movesMade.empty()) throw DriverError("Block escape's level has no solution from here");
+  const block_escape::Board::Move move = board.movesMade.front();
+  const int block = std::stoi(move.blockId);
+  const block_escape::Pos from = board.blocks.at(static_cast<std::size_t>(block)).First();
+  const ScreenView view = driver.Look();
+  const auto centreOf = [&view](const std::string& name) {
+    const auto* node = view.Named(name);
+    if (!node) throw DriverError(fmt::format("Block escape shows no {}", name));
+    return node->Center();
+  };
+  const Vec2 centre = centreOf(fmt::format("block/{}", block));
+  const float pitch = centreOf("cell/1/0").x - centreOf("cell/0/0").x;
+  // Row 0 is the bottom row.
+  driver.Drag(centre, centre + Vec2{move.pos.x - from.x, from.y - move.pos.y} * pitch);
 }
 
 }  // namespace zen::GameMoves

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "games/block_puzzle/rules/game_logic.h"
 
 /// The `board` and the `move` of each line in the table of games.
 namespace zen::GameMoves {
@@ -22,5 +23,15 @@ void SlidingMove(Driver& driver);
 std::string HueBoard();
 /// Brings one tile home.
 void HueMove(Driver& driver);
+
+std::string BlockPuzzleBoard();
+/// Drops a figure on one of the places where it fits, chosen by the score, so that the board soon fills.
+void BlockPuzzleMove(Driver& driver);
+/// Lifts the slot's figure and lets it go with its lowest, leftmost brick over the cell.
+void BlockPuzzleDrop(Driver& driver, int slot, BlockPuzzle::Cell target);
+
+std::string BlockEscapeBoard();
+/// Slides the block that the shortest solution from here moves first.
+void BlockEscapeMove(Driver& driver);
 
 }  // namespace zen::GameMoves

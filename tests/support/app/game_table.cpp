@@ -52,6 +52,12 @@ std::span<const PlayableGame> PlayableGames() {
        SlidingBoard,
        SlidingMove},
       {"hue", "GameScreen", {"size/1", "play again"}, HueBoard, HueMove},
+      {"block_puzzle", "GameScreen", {"skip", "yes", "continue", "play", "retry"}, BlockPuzzleBoard, BlockPuzzleMove},
+      {"block_escape",
+       "GameScreen",
+       {"next", "play", "pack/first_steps", "level/1", "start"},
+       BlockEscapeBoard,
+       BlockEscapeMove},
   };
   return kGames;
 }
