@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/layers.h"
 #include "engine/core/json.h"
+#include "engine/scene/stage.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
 #include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/screens/debug/kerrowa_debug_info_screen.h"
 #include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/block_puzzle/screens/home_screen.h"
+#include "games/block_puzzle/screens/minigame/minigame_area_controller.h"
 #include "games/block_puzzle/screens/simple_list_screen.h"
 #include "shell/lobby_shell.h"
 #include "shell/shell.h"
+#include "support/app/game_moves.h"
 #include "support/app/journey_test.h"
 
 namespace zen::BlockPuzzle {
@@ -62,24 +67,20 @@ class BlockPuzzleJourney : public JourneyTest {
     return names;
   }
 
-  /// Lifts the slot's figure and lets it go with its lowest, leftmost brick over the cell.
   void Drop(int slot, Cell target) {
-    GameControllerBlocks& controller = Controller();
-    FigureController& figure = *controller.GetFigureControllers().at(slot);
-    const float height = Screen().GetNode().WorldRect().max.y;
-    const auto toDriver = [height](Vec2 world) { return Vec2{world.x, height - world.y}; };
-    Vec2 finger = toDriver(figure.GetNode().WorldRect().Center());
-    Play().Down(finger);
-    Play().Wait(0.2s);
-    for (int step = 0; step < 3; ++step) {
-      const BoardView& board = controller.Board();
-      const Vec2 want = board.GetFieldStartGlobal() + Vec2(target) * board.GetBrickSizeGlobal();
-      const Vec2 have = figure.GetMinAnchor();
-      finger += Vec2{want.x - have.x, have.y - want.y};
-      Play().Move(finger);
-    }
-    Play().Up();
+    GameMoves::BlockPuzzleDrop(Play(), slot, target);
     Play().Wait(0.5s);
+  }
+
+  /// Runs a line of the testers' panel over the open screens, as its button or its switch turned on would.
+  void UseTestersLine(std::string_view title) {
+    KerrowaDebugInfoScreen& panel = KerrowaNavigation::Instance()->Push<KerrowaDebugInfoScreen>();
+    Settle();
+    const auto items = panel.GetItems();
+    const auto item = std::ranges::find(items, title, &DebugInfoItem::Title);
+    ASSERT_NE(item, items.end()) << title;
+    item->ActionValue ? item->ActionValue() : item->ToggleSetter(true);
+    PressBack();
   }
 
   static int BricksOnBoard() {
@@ -190,7 +191,7 @@ TEST_F(BlockPuzzleJourney, AStuckBoardEndsInTheHighScoreScreenAndRetryStartsAnEm
 }
 
 TEST_F(BlockPuzzleJourney, TheDailyTutorialLeadsToTodaysChallengeWhoseWinCollectsTheFirstGem) {
-  SetRemoteConfig(R"({"tiny_gem_requirements": 1})");
+  SetRemoteConfig(R"({"tiny_gem_requirements": 1, "debug": {"enabled": true}})");
   Open();
   Press("daily");
   EXPECT_THAT(Screens(), ElementsAre("DailyChallengeTutorialScreen"));
@@ -203,7 +204,7 @@ TEST_F(BlockPuzzleJourney, TheDailyTutorialLeadsToTodaysChallengeWhoseWinCollect
   if (Shows("close") && !TopScreen().starts_with("Game")) Press("close");
   ASSERT_THAT(Screens(), ElementsAre("GameDailyScreen"));
 
-  Controller().Game().DebugWinScreen();
+  UseTestersLine("Complete Daily Challenge");
   Settle();
   Play().Wait(2s);
   Settle();
@@ -220,6 +221,49 @@ TEST_F(BlockPuzzleJourney, TheDailyTutorialLeadsToTodaysChallengeWhoseWinCollect
   EXPECT_FALSE(Shows("daily"));
   EXPECT_TRUE(Shows("calendar"));
   EXPECT_TRUE(Shows("collections"));
+}
+
+TEST_F(BlockPuzzleJourney, TheTestersSingleCellSwitchDealsTheRunningGameAnew) {
+  SetRemoteConfig(R"({"debug": {"enabled": true}})");
+  Open();
+  Press("play");
+  const auto figureSizes = [] {
+    std::vector<std::size_t> sizes;
+    for (const auto& slot : Controller().GetFigureControllers()) sizes.push_back(slot->bricks.size());
+    return sizes;
+  };
+  ASSERT_NE(figureSizes(), std::vector<std::size_t>(3, 1));
+  UseTestersLine("Single Cell");
+  EXPECT_EQ(figureSizes(), std::vector<std::size_t>(3, 1));
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Controller().Game().GetFigureItem(slot).Value, "1");
+}
+
+TEST_F(BlockPuzzleJourney, TheRescueHintToPlayFirstLightsTheButtonThatStartsAClassicGame) {
+  Json config = ParseJson(Dealing("11"));
+  config["lobby"] = "minigame_lobby";
+  SetRemoteConfig(PrintJson(config));
+  Open();
+  const auto glowOf = [](std::string_view button) {
+    const Node* ring = Slot<Stage>().Scene().Find(button)->Find("glow");
+    return ring ? ring->Get<FadeGroup>()->Alpha() : 0.0f;
+  };
+  const auto askForTheRescue = [] {
+    Slot<Stage>().Scene().GetInChildren<MinigameAreaController>(Search::All)->OnClickCompletedMinigameButton();
+  };
+  askForTheRescue();
+  Play().Wait(0.35s);
+  EXPECT_GT(glowOf("play"), 0.8f);
+  Play().Wait(3s);
+  EXPECT_EQ(glowOf("play"), 0);
+
+  // With a game stored, the way back into it is lit.
+  Press("play");
+  Drop(0, {0, 0});
+  HomeScreen::PushLobby();
+  Settle();
+  askForTheRescue();
+  Play().Wait(0.35s);
+  EXPECT_GT(glowOf("continue"), 0.8f);
 }
 
 TEST_F(BlockPuzzleJourney, ASelectorHandsOverTheTappedItemAndGoesBack) {

@@ -37,6 +37,8 @@ constexpr std::initializer_list<int> kDailyMilestones{1, 2, 3, 5, 10};
 constexpr std::initializer_list<int> kBoardMilestones{1, 2, 3, 5, 10, 20, 50};
 constexpr std::initializer_list<int> kGameEndMilestones{1, 2, 5, 10, 25, 50, 100};
 
+bool DebugSingleCells() { return KerrowaApplication::Instance()->DebugSingleCellsEnable.Value(); }
+
 /// Halves to the even neighbour, as the board's rounding does everywhere.
 Cell RoundToCell(Vec2 coords) {
   return {static_cast<int>(std::nearbyint(coords.x)), static_cast<int>(std::nearbyint(coords.y))};
@@ -61,6 +63,13 @@ int GameControllerBlocks::GetFigureIndex(const FigureController& slot) const {
   const auto found = std::ranges::find_if(views_.slots, [&](const auto& each) { return each.Get() == &slot; });
   return static_cast<int>(found - views_.slots.begin());
 }
+
+void GameControllerBlocks::DebugRefreshFigures() {
+  game_->SetDebugSingleCells(DebugSingleCells());
+  game_->DebugRefreshFigures();
+}
+
+void GameControllerBlocks::DebugWinScreen() { game_->DebugWinScreen(); }
 
 void GameControllerBlocks::OnStart() {
   // The cells measure themselves once, so the layout has to be final first.
@@ -91,7 +100,7 @@ void GameControllerBlocks::OnStart() {
       BlocksGame::Board{
           .X = Board().BricksCount().x, .Y = Board().BricksCount().y, .slots = static_cast<int>(views_.slots.size())},
       KerrowaApplication::Saves(), *this, intent_);
-  game_->SetDebugSingleCells(KerrowaApplication::Instance()->DebugSingleCellsEnable.Value());
+  game_->SetDebugSingleCells(DebugSingleCells());
   if (isTutorial)
     KerrowaAnalytics::LogEvent(Events::TutorialStart, {{"language_config", KerrowaConfig::LanguageConfigGroup()}});
   PrepareGame();

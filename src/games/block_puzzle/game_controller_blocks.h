@@ -64,6 +64,11 @@ class GameControllerBlocks : public Component, public IBlocksGameHost {
   /// The cells that the slot's figure would take where it hangs now, or none.
   std::optional<std::vector<Cell>> GetFigureControllerCoords(const FigureController& slot) const;
 
+  /// For the testers: a new bank in every slot, dealt as the single-cell switch now says.
+  void DebugRefreshFigures();
+  /// For the testers: completes a daily game at once.
+  void DebugWinScreen();
+
   /// Reports the end of the game: also for a game that is left midway.
   void LoggingGameEnd(const GameLogic::GameFinalResult& result);
   void LoggingCrashOnTutorial(const std::string& figureName, int coordsCount);

@@ -4,9 +4,12 @@
 #include "engine/animation/particle_emitter.h"
 #include "engine/animation/particle_graphic.h"
 #include "engine/animation/state_machine.h"
+#include "engine/animation/tween.h"
+#include "engine/canvas/box.h"
 #include "engine/canvas/layers.h"
 #include "ui/navigation/ui_screen.h"
 #include "ui/style/arrangement.h"
+#include "ui/style/metrics.h"
 #include "ui/style/palette.h"
 
 namespace zen::style {
@@ -16,6 +19,8 @@ namespace {
 // words go before the paper: no two screens' words are ever read over each other.
 constexpr float kPaperCovers = 0.4f, kWordsCome = 0.3f;
 constexpr float kWordsGo = 0.5f, kPaperGoes = 0.35f;
+
+constexpr char kGlowName[] = "glow";
 
 /// `pose` gets how far the content is there, from 0 to 1; the paper of `root` comes and goes around it.
 void Animate(Node& root, Node& content, const std::function<void(float)>& pose) {
@@ -80,6 +85,30 @@ void Celebrate(Node& root) {
   cannon.Add<ParticleGraphic>();
   emitter.Finished.Connect(cannon, &Node::Destroy);
   emitter.Play();
+}
+
+void Glow(Node& button) {
+  constexpr int kPulses = 3;
+  constexpr Seconds kSwell = 350ms, kFade = 650ms;
+  Node* ring = button.Find(kGlowName);
+  if (!ring) {
+    const Color light = PaletteAt(button).highlight;
+    ring = &Overlay(button, kGlowName);
+    ring->Stretch(Insets::All(-Dp(5)));
+    ring->Add<Box>(BoxStyle{.fill = kTransparent,
+                            .corners = Corners::All(Box::kPill),
+                            .border = {.width = Dp(3), .color = light},
+                            .shadow = {.color = light.WithAlpha(0.6f), .blur = Dp(8)}});
+  }
+  auto& fade = ring->GetOrAdd<FadeGroup>();
+  Tween::KillAll(*ring);
+  fade.SetAlpha(0);
+  std::vector<Tween> pulses;
+  for (int pulse = 0; pulse < kPulses; ++pulse) {
+    pulses.push_back(Tween::Fade(*ring, 1, kSwell).Ease(Ease::OutQuad));
+    pulses.push_back(Tween::Fade(*ring, 0, kFade).Ease(Ease::InQuad));
+  }
+  Tween::Sequence(*ring, pulses);
 }
 
 }  // namespace zen::style

@@ -26,5 +26,8 @@ void AnimateAsPopup(Node& root, Node& card);
 
 /// Throws confetti over everything else under `root`.
 void Celebrate(Node& root);
+/// Draws the eye to a pill button: a soft ring of the highlight swells around it and fades, three times. Played again,
+/// it starts over.
+void Glow(Node& button);
 
 }  // namespace zen::style

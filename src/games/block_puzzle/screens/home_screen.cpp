@@ -137,15 +137,20 @@ void HomeScreen::Build(Node& root) {
 void HomeScreen::BuildPlayButtons(Node& parent) {
   Node& buttons = style::Column(parent, {.spacing = style::kSmallGap});
   Node& whileActive = style::Column(buttons, {.spacing = style::kSmallGap});
-  style::PillButton(
-      whileActive, "continue", "Continue", [this] { OnClickContinueButton(); }, style::Emphasis::Main, "play_arrow");
+  Node& continueButton =
+      style::PillButton(
+          whileActive, "continue", "Continue", [this] { OnClickContinueButton(); }, style::Emphasis::Main, "play_arrow")
+          .node;
   style::PillButton(
       whileActive, "new game", "New Game", [this] { OnClickPlayNewGameButton(); }, style::Emphasis::Secondary);
   activeGameAvailable_ = whileActive;
   Node& otherwise = style::Column(buttons, {.spacing = style::kSmallGap});
-  style::PillButton(
-      otherwise, "play", "Play", [this] { OnClickPlayNewGameButton(); }, style::Emphasis::Main, "play_arrow");
+  Node& newGameButton =
+      style::PillButton(
+          otherwise, "play", "Play", [this] { OnClickPlayNewGameButton(); }, style::Emphasis::Main, "play_arrow")
+          .node;
   newGameOnly_ = otherwise;
+  if (minigameArea_) minigameArea_->SetButtonsToGlow(continueButton, newGameButton);
 }
 
 void HomeScreen::BuildDailyCard(Node& parent) {

@@ -54,10 +54,17 @@ void GameplayOverlayBase::OnClickToggleDetail() {
   detailInfoText_->GetNode().SetActive(state_);
 }
 
-void GameplayOverlay::Reinit() {
+GameControllerBlocks* RunningGameController() {
   const auto screens = Slot<Stage>().Scene().GetAllInChildren<GameScreen>();
-  gameController_ = screens.empty() ? nullptr : &screens.front()->GameController();
+  return screens.empty() ? nullptr : &screens.front()->GameController();
 }
+
+void SetDebugSingleCells(bool on) {
+  KerrowaApplication::Instance()->DebugSingleCellsEnable.SetValue(on);
+  if (GameControllerBlocks* controller = RunningGameController()) controller->DebugRefreshFigures();
+}
+
+void GameplayOverlay::Reinit() { gameController_ = RunningGameController(); }
 
 std::string GameplayOverlay::GetTopInfo() {
   return gameController_ ? gameController_->GetDebugBaseInfo() : "no game screen";
@@ -89,8 +96,7 @@ void DebugScreen::Build(Node& root) {
   overlay.ValueChanged.Connect(*this, [](bool on) { KerrowaApplication::Instance()->DebugOvelayEnable.SetValue(on); });
   auto& single = style::SwitchRow(list, "single cells", "crop_square", "Single Cell");
   single.SetOnSilently(KerrowaApplication::Instance()->DebugSingleCellsEnable.Value());
-  single.ValueChanged.Connect(*this,
-                              [](bool on) { KerrowaApplication::Instance()->DebugSingleCellsEnable.SetValue(on); });
+  single.ValueChanged.Connect(*this, SetDebugSingleCells);
   Node& actions = style::ListCard(page);
   style::LinkRow(actions, "calendar", "calendar_month", "Daily Challenge Calendar", [this] {
     if (Navigation->Top().Get() == this) Navigation->Push<DailyCalendarScreen>();

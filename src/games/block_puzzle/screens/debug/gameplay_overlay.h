@@ -50,6 +50,11 @@ class GameplayOverlay : public GameplayOverlayBase {
 /// Puts the overlay over the game's canvas, hidden until the debug switch shows it.
 void AddGameplayOverlay(Node& canvas);
 
+/// The controller of the game screen in the scene, or null when there is none.
+GameControllerBlocks* RunningGameController();
+/// Sets the testers' single-cell switch, and deals the running game's figures anew by it.
+void SetDebugSingleCells(bool on);
+
 /// The testers' page: who this device is, and the switches of the logger, the overlay and single bricks.
 class DebugScreen : public UIScreen<> {
  private:

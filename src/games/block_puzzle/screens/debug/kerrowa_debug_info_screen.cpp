@@ -12,6 +12,7 @@
 #include "engine/core/runtime.h"
 #include "engine/scene/stage.h"
 #include "engine/system/preferences.h"
+#include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
 #include "games/block_puzzle/meta/minigame/hyper_casual_manager.h"
@@ -20,6 +21,7 @@
 #include "games/block_puzzle/rules/kerrowa_config.h"
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 #include "games/block_puzzle/screens/daily/meta_games.h"
+#include "games/block_puzzle/screens/debug/gameplay_overlay.h"
 #include "games/block_puzzle/screens/minigame/minigame_controller.h"
 #include "games/block_puzzle/screens/stats_screen.h"
 #include "platform/core/sdk.h"
@@ -141,10 +143,9 @@ std::vector<DebugInfoItem> KerrowaDebugInfoScreen::GetCustomActions() {
     items.push_back({.Title = "Debug Mode",
                      .ToggleGetter = [] { return KerrowaApplication::Instance()->DebugOvelayEnable.Value(); },
                      .ToggleSetter = [](bool on) { KerrowaApplication::Instance()->DebugOvelayEnable.SetValue(on); }});
-    items.push_back(
-        {.Title = "Single Cell",
-         .ToggleGetter = [] { return KerrowaApplication::Instance()->DebugSingleCellsEnable.Value(); },
-         .ToggleSetter = [](bool on) { KerrowaApplication::Instance()->DebugSingleCellsEnable.SetValue(on); }});
+    items.push_back({.Title = "Single Cell",
+                     .ToggleGetter = [] { return KerrowaApplication::Instance()->DebugSingleCellsEnable.Value(); },
+                     .ToggleSetter = SetDebugSingleCells});
   }
   items.push_back(Space(false));
   items.push_back(Action("Play Daily Challenge", [] { DailyCalendarScreen::OpenPlayGame(std::nullopt); }));
@@ -161,6 +162,9 @@ std::vector<DebugInfoItem> KerrowaDebugInfoScreen::GetCustomActions() {
   };
   items.push_back(std::move(lobby));
   items.push_back(Action("Add Daily Challenge Progress", AddDailyChallengeProgress));
+  items.push_back(Action("Complete Daily Challenge", [] {
+    if (GameControllerBlocks* controller = RunningGameController()) controller->DebugWinScreen();
+  }));
   items.push_back(Space(false));
 
   DebugInfoItem progression{.Title = "Play Progression Level"};

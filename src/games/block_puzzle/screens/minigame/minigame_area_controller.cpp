@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/canvas/layers.h"
+#include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
 #include "games/block_puzzle/meta/minigame/hyper_casual_manager.h"
 #include "games/block_puzzle/meta/minigame/minigame_field.h"
@@ -76,7 +77,15 @@ void MinigameAreaController::OnClickCompletedMinigameButton() {
   const Ref<HyperCasualManager> manager = HyperCasualManager::Instance();
   if (!manager) return;
   if (manager->IsMinigameWinToday.Value()) return ShowHint(*tomorrowHint_);
-  if (!manager->IsClassicGameWasPlayed.Value()) ShowHint(*classicGameHint_);
+  if (manager->IsClassicGameWasPlayed.Value()) return;
+  ShowHint(*classicGameHint_);
+  const Ref<Node>& button = KerrowaApplication::IsMainGameActive() ? continueButton_ : newGameButton_;
+  if (button) style::Glow(*button);
+}
+
+void MinigameAreaController::SetButtonsToGlow(Node& continueButton, Node& newGameButton) {
+  continueButton_ = continueButton;
+  newGameButton_ = newGameButton;
 }
 
 void MinigameAreaController::OnClickMinigameButton() {

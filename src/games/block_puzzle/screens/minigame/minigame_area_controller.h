@@ -12,6 +12,9 @@ class MinigameAreaController : public Component {
   /// The home screen's refresh.
   void MinigameSetup();
   void OnClickCompletedMinigameButton();
+  /// The home screen's buttons that a hint to play a classic game first lights up: the one that continues the stored
+  /// game, and the one that starts a game when none is stored.
+  void SetButtonsToGlow(Node& continueButton, Node& newGameButton);
 
  private:
   void Build(Node& node) override;
@@ -21,6 +24,7 @@ class MinigameAreaController : public Component {
   void ShowHint(Node& hint);
 
   Ref<Node> minigameButton_, tooltipArea_, completedButton_, tomorrowHint_, classicGameHint_;
+  Ref<Node> continueButton_, newGameButton_;
   Ref<Label> timerText_;
 };
 
