@@ -10,6 +10,7 @@
 #include "games/block_puzzle/kerrowa_navigation.h"
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/shipped_records.h"
 #include "games/block_puzzle/rules/best_scores.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
@@ -36,6 +37,10 @@ std::string KerrowaApplication::GetBackMainGameButtonName(std::optional<std::str
 }
 
 bool KerrowaApplication::IsDebugMode() { return SDK::GameServer().DebugMode(); }
+
+KerrowaApplication::Services::Services()
+    : settings(ReadShippedRecord<GameOptionsConfig>("The default options"),
+               ReadShippedRecord<FiguresConfig>("The figure catalogue")) {}
 
 void KerrowaApplication::OnCreate() {
   BaseApplication::OnCreate();

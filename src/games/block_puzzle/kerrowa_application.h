@@ -48,6 +48,9 @@ class KerrowaApplication : public BaseApplication {
 
  private:
   struct Services {
+    /// With the shipped option defaults and figure catalogue.
+    Services();
+
     SavesManager saves;
     SettingsManager settings;
   };

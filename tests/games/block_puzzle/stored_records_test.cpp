@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include "engine/system/files.h"
+#include "engine/system/resources.h"
 #include "games/block_puzzle/block_puzzle_test.h"
+#include "games/block_puzzle/meta/shipped_records.h"
 
 namespace zen::BlockPuzzle {
 namespace {
@@ -61,6 +63,33 @@ TEST_F(StoredRecordsTest, AStateReadsItsFieldWithoutLineFeeds) {
   EXPECT_EQ(state.field, "100");
   EXPECT_TRUE(state.IsActiveState());
   EXPECT_FALSE(GameStateBlocks(GameLogic::Mode::StarCollect).IsActiveState());
+}
+
+TEST_F(StoredRecordsTest, TheShippedRecordsGiveTheDefaultsAndAMissingOneIsLoggedAndFresh) {
+  const SettingsManager settings(ReadShippedRecord<GameOptionsConfig>("The default options"),
+                                 ReadShippedRecord<FiguresConfig>("The figure catalogue"));
+  const auto& catalogue = settings.Logic.Value().FiguresSets;
+  ASSERT_FALSE(catalogue.empty());
+  EXPECT_EQ(catalogue.front().From, 0);
+  for (const auto& level : catalogue) {
+    EXPECT_TRUE(std::ranges::all_of(level.Set.Figures, [](const auto& figure) { return HasBrick(figure.Value); }));
+  }
+  EXPECT_TRUE(settings.GameOptions.Value()->SoundsEnable);
+  EXPECT_TRUE(settings.GameOptions.Value()->NotificationsEnable);
+
+  // The record's defaults are the server keys' offline values.
+  const GameConfig config;
+  EXPECT_EQ(config.Scoring.RewardByPlacing, KerrowaConfig::RewardByPlacing());
+  EXPECT_EQ(config.Scoring.RewardByClearing, KerrowaConfig::RewardByClearing());
+  EXPECT_EQ(config.Scoring.RewardByCombo, KerrowaConfig::RewardByCombo());
+  EXPECT_EQ(config.Scoring.RewardByStreak, KerrowaConfig::RewardByStreak());
+  EXPECT_EQ(config.OneValidMoveRule, KerrowaConfig::OneValidMoveRule());
+  EXPECT_EQ(config.NudgeDelay, KerrowaConfig::NudgeDelay());
+  EXPECT_EQ(config.AdNewUserCooldown, KerrowaConfig::AdNewUserCooldown());
+
+  Slot<Resources>().OverrideJson(FiguresConfig::kResource, "{\"FiguresSets\": 7}");
+  EXPECT_TRUE(ReadShippedRecord<FiguresConfig>("The figure catalogue").FiguresSets.empty());
+  EXPECT_TRUE(Logged("The figure catalogue cannot be read"));
 }
 
 }  // namespace

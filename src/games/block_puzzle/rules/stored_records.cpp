@@ -7,7 +7,8 @@ SavesManager::SavesManager()
       CurrentGameState(std::make_shared<GameStateBlocks>(), "game", false),
       StatsInfo(std::make_shared<UserStats>(), "stats", false) {}
 
-SettingsManager::SettingsManager(GameOptionsData optionsDefault)
-    : GameOptions(std::make_shared<GameOptionsData>(optionsDefault), "data", false) {}
+SettingsManager::SettingsManager(const GameOptionsConfig& optionsConfigDefault, FiguresConfig figuresConfigDefault)
+    : Logic(std::move(figuresConfigDefault)),
+      GameOptions(std::make_shared<GameOptionsData>(optionsConfigDefault.Value), "data", false) {}
 
 }  // namespace zen::BlockPuzzle

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "datakit/cached_value_observed.h"
+#include "datakit/value_observed.h"
 #include "engine/core/date_time.h"
 #include "games/block_puzzle/rules/game_state_blocks.h"
+#include "games/block_puzzle/rules/setting_assets.h"
 
 namespace zen::BlockPuzzle {
 
@@ -58,21 +60,6 @@ struct UserStats {
   }
 };
 
-/// The player's switches.
-struct GameOptionsData {
-  static constexpr std::string_view kStoredName = "Kerrowa.GameOptionsConfig+Data";
-
-  bool SoundsEnable = true;
-  bool MusicEnable = true;
-  bool NotificationsEnable = true;
-
-  void Fields(auto& field) {
-    field("SoundsEnable", SoundsEnable);
-    field("MusicEnable", MusicEnable);
-    field("NotificationsEnable", NotificationsEnable);
-  }
-};
-
 /// The game's stored records, read from the open game's file store when it is made: make it once the block
 /// puzzle's prefix is in force.
 class SavesManager {
@@ -84,11 +71,12 @@ class SavesManager {
   CachedValueObserved<UserStats> StatsInfo;
 };
 
-/// The stored game options, with the shipped ones as their default.
+/// The stored game options, with the shipped ones as their default, and the shipped figure catalogue.
 class SettingsManager {
  public:
-  explicit SettingsManager(GameOptionsData optionsDefault = {});
+  explicit SettingsManager(const GameOptionsConfig& optionsConfigDefault = {}, FiguresConfig figuresConfigDefault = {});
 
+  ValueObserved<FiguresConfig> Logic;
   CachedValueObserved<GameOptionsData> GameOptions;
 };
 

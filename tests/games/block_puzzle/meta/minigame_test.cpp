@@ -73,13 +73,14 @@ TEST_F(MinigameTest, TheFieldIsWonFullAndAFigureFitsOnlyWhereAllItsCellsAreEmpty
 
 TEST_F(MinigameTest, TheGeneratorFillsTheWholeFieldWithTheFiguresItAnswers) {
   const auto settings = HyperCasualPlayableSettings::Load();
-  ASSERT_EQ(settings.Shapes.size(), 15u);
+  ASSERT_EQ(settings.FiguresSet.ShapeTexts().size(), 15u);
   Random chance(7);
-  const HyperCasualFieldSetup setup = GenerateRandomField({5, 8}, settings.Shapes, chance);
+  const HyperCasualFieldSetup setup = GenerateRandomField({5, 8}, settings.FiguresSet.ShapeTexts(), chance);
   int cells = 0;
   for (const auto& figure : setup.Figures) {
     cells += static_cast<int>(
-        MinigameShape::FromText(settings.Shapes[static_cast<int>(figure.Shape)], figure.Rotation).cells.size());
+        MinigameShape::FromText(settings.FiguresSet.ShapeTexts()[static_cast<int>(figure.Shape)], figure.Rotation)
+            .cells.size());
   }
   EXPECT_EQ(cells, 40);
   EXPECT_TRUE(Logged("Success with"));
@@ -92,7 +93,8 @@ TEST_F(MinigameTest, EveryShippedLevelCanBeFilledByItsOwnFigures) {
     int cells = 0;
     for (const auto& figure : level.Figures) {
       cells += static_cast<int>(
-          MinigameShape::FromText(settings.Shapes[static_cast<int>(figure.Shape)], figure.Rotation).cells.size());
+          MinigameShape::FromText(settings.FiguresSet.ShapeTexts()[static_cast<int>(figure.Shape)], figure.Rotation)
+              .cells.size());
     }
     EXPECT_EQ(cells, level.FieldSize.x * level.FieldSize.y);
     EXPECT_GE(level.Figures.size(), 3u);

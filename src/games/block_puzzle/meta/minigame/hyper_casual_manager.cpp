@@ -2,23 +2,16 @@
 
 #include <utility>
 
-#include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/core/runtime.h"
-#include "engine/system/resources.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
+#include "games/block_puzzle/meta/shipped_records.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 
 namespace zen::BlockPuzzle {
 
 HyperCasualPlayableSettings HyperCasualPlayableSettings::Load() {
-  try {
-    return FromJsonText<HyperCasualPlayableSettings>(Slot<Resources>().ReadJson(kResource).value_or("{}"));
-  } catch (const JsonError& error) {
-    Log::Error("The rescue game's levels cannot be read: {}", error.what());
-    return {};
-  }
+  return ReadShippedRecord<HyperCasualPlayableSettings>("The rescue game's levels");
 }
 
 HyperCasualManager::HyperCasualManager(HyperCasualPlayableSettings settings)

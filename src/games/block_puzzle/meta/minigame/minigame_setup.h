@@ -7,6 +7,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "games/block_puzzle/rules/setting_assets.h"
+
 namespace zen::BlockPuzzle {
 
 /// A figure of the rescue game; the value indexes its shape text, and no shape has the value 11.
@@ -64,8 +66,8 @@ struct HyperCasualPlayableSettings {
   int TimeToEnd = 0;
   bool UseTutorial = true;
   std::vector<HyperCasualFieldSetup> Levels;
-  /// In shape value order; rows top first, "1" a cell.
-  std::vector<std::string> Shapes;
+  /// One figure for each shape value, in value order; its text has the rows top first, "1" a cell.
+  FiguresSetConfig FiguresSet;
 
   /// The shipped ones; empty settings, and a logged error, when they cannot be read.
   static HyperCasualPlayableSettings Load();
@@ -76,7 +78,7 @@ struct HyperCasualPlayableSettings {
     field("TimeToEnd", TimeToEnd);
     field("UseTutorial", UseTutorial);
     field("Levels", Levels);
-    field("Shapes", Shapes);
+    field("FiguresSet", FiguresSet);
   }
 };
 

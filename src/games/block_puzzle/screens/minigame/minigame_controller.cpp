@@ -92,7 +92,8 @@ void MiniGameController::OnStart() {
 
 MinigameShape MiniGameController::ShapeOf(FigureShape shape, FigureRotation rotation) const {
   const auto index = static_cast<std::size_t>(shape);
-  return MinigameShape::FromText(index < settings_.Shapes.size() ? settings_.Shapes[index] : "1", rotation);
+  const std::vector<std::string> shapes = settings_.FiguresSet.ShapeTexts();
+  return MinigameShape::FromText(index < shapes.size() ? shapes[index] : "1", rotation);
 }
 
 void MiniGameController::CreateFigure(int slot, FigureShape shape, FigureRotation rotation) {
