@@ -18,6 +18,7 @@
 #include "shell/shell.h"
 #include "support/app/game_moves.h"
 #include "support/app/journey_test.h"
+#include "support/platform/fake_game_server.h"
 
 namespace zen::BlockPuzzle {
 namespace {
@@ -264,6 +265,38 @@ TEST_F(BlockPuzzleJourney, TheRescueHintToPlayFirstLightsTheButtonThatStartsACla
   askForTheRescue();
   Play().Wait(0.35s);
   EXPECT_GT(glowOf("continue"), 0.8f);
+}
+
+TEST_F(BlockPuzzleJourney, TheGameFollowsTheServersLobbyRewardsAndFiguresAndStillPlaysPastABrokenSet) {
+  Json settings = ParseJson(Dealing("11"));
+  settings["lobby"] = "simple_lobby";
+  settings["reward_by_placing"] = 3;
+  FakeGameServer server;
+  server.AnswerInitWith(PrintJson({{"settings", settings}}));
+  options_.server = server.Address();
+  // What the server sends is in force from the next start.
+  Open();
+  Restart();
+  Open();
+  ASSERT_EQ(TopScreen(), "HomeScreen");
+  EXPECT_FALSE(Shows("daily")) << "the simple lobby has no daily challenge";
+  Press("play");
+  for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Controller().Game().GetFigureItem(slot).Value, "11");
+  Drop(0, {0, 0});
+  EXPECT_EQ(Saved().Score, 6);
+
+  settings["dynamic_config"] = Json::array({{{"name", "broken"}, {"difficulty", 1}, {"figures_sets", "none"}}});
+  server.AnswerInitWith(PrintJson({{"settings", settings}}));
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    Open();
+  }
+  Press("new game");
+  EXPECT_TRUE(Logged("\"dynamic_config\" has no figures to deal"));
+  for (int slot = 0; slot < 3; ++slot) EXPECT_FALSE(Controller().GetFigureControllers().at(slot)->IsEmpty());
+  Drop(1, {4, 4});
+  EXPECT_GT(Saved().Score, 0);
+  EXPECT_EQ(Saved().Score % 3, 0) << "the rewards still follow the server";
 }
 
 TEST_F(BlockPuzzleJourney, ASelectorHandsOverTheTappedItemAndGoesBack) {
