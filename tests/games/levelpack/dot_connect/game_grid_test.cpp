@@ -264,6 +264,12 @@ TEST_F(GameGridTest, OnlyFullCoverWinsAndTheWinDropsTheUndoStep) {
   EXPECT_EQ(Text(grid->fillAmountText), "100%");
   EXPECT_FALSE(UndoOn());
   EXPECT_FALSE(level.undoPlacedLineSegments);
+  // The finished board is not finished again.
+  Draw({{0, 3}, {0, 2}});
+  grid->ResetBoard();
+  RunFrames();
+  EXPECT_EQ(*completions, std::vector<int>{4});
+  EXPECT_EQ(Recorded()[0], level.LinePositions()[0]);
 
   // A replay starts empty with nothing to undo.
   Start();

@@ -288,6 +288,8 @@ void GameGrid::OnPointerDown(const PointerEvent& event) {
   if (isPointerActive_ || !IsReady()) return;
   isPointerActive_ = true;
   activePointerId_ = event.id;
+  // The sound tells of what this touch changes, not of what a hint or a cut did before.
+  for (PlacedLine& line : placedLines_) line.hasChanged = false;
   HandlePointerPosition(event.position);
   if (PlacedLine* line = ActivePlacedLine()) {
     if (cursorImage) {
@@ -346,7 +348,6 @@ void GameGrid::StartLine(CellPos pos) {
     if (line.EndCell1().cellPos != pos) std::swap(line.lineSegments.front(), line.lineSegments.back());
     line.EndCell1().isEndConnected = true;
     line.EndCell2().isEndConnected = false;
-    line.hasChanged = true;
   } else {
     Trim(line, *cell->lineCell, true);
   }
@@ -548,6 +549,8 @@ void GameGrid::CompleteIfDone() {
   if (!IsLevelComplete()) return;
   // A replay starts on an empty board: there is nothing to go back to.
   DropUndoSnapshot();
+  // The finished board waits for the next level, so that it cannot be completed twice.
+  isReady_ = false;
   if (GameEventManager* events = GameEventManager::Instance()) {
     events->SendActiveLevelCompleted(currentLevelSaveData_->numMoves);
   }

@@ -115,7 +115,7 @@ class GameGrid : public Component, public PressHandler, public DragHandler {
   void PrintPlacedLines() const;
 
   bool IsPointerActive() const { return isPointerActive_; }
-  /// Whether the level is built and takes input.
+  /// Whether the level is built and takes input: from a moment after `SetupLevel` until it is completed or left.
   bool IsReady() const { return isReady_ && currentLevelSaveData_ != nullptr; }
   LevelData* CurrentLevelData() const { return currentLevelData_; }
   /// The record of the level on the board; null after the back step.
