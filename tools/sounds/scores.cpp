@@ -77,6 +77,11 @@ std::vector<Score> AllScores() {
       {"dot_connect/tile-placed", 0.14, {{Drop, A5, 0ms, 90ms, 0.8}, {Wood, E5, 15ms, 50ms, 0.4}}},
       {"dot_connect/level-completed", 0.46, Run(Mallet, {C5, E5, G5, C6, E6}, 70ms, 380ms, {G5, C6, G6}, 1100ms)},
       {"dot_connect/gift-awarded", 0.4, Run(Bell, {E5, A5, D6, G6}, 70ms, 550ms, {C6, G6}, 900ms)},
+
+      {"hexagon_blocks/shape-selected", 0.16, {{Wood, E5, 0ms, 50ms}, {Air, C6, 15ms, 70ms, 0.3}}},
+      {"hexagon_blocks/shape-placed", 0.22, {{Wood, G4, 0ms, 70ms}, {Drop, C5, 10ms, 130ms, 0.55}}},
+      {"hexagon_blocks/level-completed", 0.46, Run(Mallet, {E5, G5, A5, C6, E6}, 70ms, 380ms, {C6, E6, G6}, 1100ms)},
+      {"hexagon_blocks/gift-awarded", 0.4, Run(Bell, {E5, G5, C6, E6, G6}, 70ms, 520ms, {C6, G6}, 900ms)},
   };
 }
 

@@ -99,7 +99,7 @@ void BuildScene(Node& scene) {
     if (!manager || !manager->ActiveLevelData()) return std::nullopt;
     return manager->ActiveLevelData()->LevelIndex();
   };
-  bar.listenToLevelStarted = [](TopBar& topBar) {
+  bar.listenToGameEvents = [](TopBar& topBar) {
     if (GameEventManager* events = GameEventManager::Instance()) {
       events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
     }

@@ -37,6 +37,12 @@ class BundleScreen : public Screen {
 
   /// What a tap on a locked pack does; by default a Stars pack asks for stars and a Coins pack offers the purchase.
   std::function<void(BundleInfo<Level>&, PackInfo<Level>&)> onLockedPackTapped;
+  /// After an open pack's levels were shown.
+  std::function<void(PackInfo<Level>&)> onPackOpened;
+  /// In a game that is played in one mode at a time, read as the screen starts: the index of the mode's bundle,
+  /// which then shows alone, without its name and arrows; none shows the first bundle with the arrows, however
+  /// many bundles there are. Without it the arrows show only where there is more than one bundle.
+  std::function<std::optional<int>()> singleModeBundle;
 
   int CurrentBundleIndex() const { return currentBundleIndex_; }
   bool IsAnimatingContainers() const { return isAnimatingContainers_; }
@@ -69,6 +75,7 @@ class BundleScreen : public Screen {
     Node& page = MenuSheet(root);
     Node& header = style::Sized(style::Row(page, {.spacing = style::kSmallGap}), {.height = style::kTouchSize});
     header.SetName("bundle header");
+    bundleHeader_ = header;
     leftBundleButton_ =
         style::IconButton(
             header, "bundle_left", "chevron_left", [this] { OnLeftButtonClicked(); }, style::Emphasis::Quiet)
@@ -94,7 +101,7 @@ class BundleScreen : public Screen {
 
   void Initialize() override {
     Screen::Initialize();
-    const bool paging = host_.BundleInfos().size() > 1;
+    const bool paging = singleModeBundle || host_.BundleInfos().size() > 1;
     for (Button* arrow : {leftBundleButton_.Get(), rightBundleButton_.Get()}) {
       if (arrow) arrow->GetNode().SetActive(paging);
     }
@@ -104,8 +111,15 @@ class BundleScreen : public Screen {
           std::make_unique<ObjectPool>(RowTemplate(), 1, pools, ObjectPool::PoolBehaviour::ActiveFlag, policy_));
     }
     previousBundleIndex_ = -1;
-    SetBundleIndex(0);
+    const std::optional<int> single = singleModeBundle ? singleModeBundle() : std::nullopt;
+    if (single) SetUiToSingleMode();
+    SetBundleIndex(single.value_or(0));
     activePackListContainer_ = packListContainer_;
+  }
+
+  /// Hides the bundle's name and the arrows.
+  void SetUiToSingleMode() {
+    if (bundleHeader_) bundleHeader_->SetActive(false);
   }
 
  private:
@@ -227,11 +241,13 @@ class BundleScreen : public Screen {
   void OpenPack(PackInfo<Level>& pack) {
     if (auto* events = PackEvents<Level>::Instance()) events->SendPackSelected(pack);
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::kPackLevels);
+    if (onPackOpened) onPackOpened(pack);
   }
 
   PackHost<Level>& host_;
   Ref<Button> leftBundleButton_, rightBundleButton_;
   Ref<Label> bundleText_;
+  Ref<Node> bundleHeader_;
   Ref<ScrollView> packListScrollRect_;
   Ref<Node> packListContainer_, packListContainerClone_, activePackListContainer_;
   std::vector<std::unique_ptr<ObjectPool>> packListPools_;

@@ -25,6 +25,8 @@ class PackInfo {
   std::string packDescription;
   PackUnlockType unlockType = PackUnlockType::None;
   int unlockAmount = 0;
+  /// The popup shown the first time the pack is opened, where a game has one; may be empty.
+  std::string firstTimePopupId;
   /// One a level, in order.
   std::vector<LevelSource> levelFiles;
 

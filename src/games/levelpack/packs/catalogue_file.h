@@ -19,6 +19,7 @@ struct CatalogueFile {
     int unlockType = 0;
     int unlockAmount = 0;
     std::string levels;
+    std::string firstTimePopup;
 
     void Fields(auto& field) {
       field.Required("id", id);
@@ -27,6 +28,7 @@ struct CatalogueFile {
       field("unlock_type", unlockType);
       field("unlock_amount", unlockAmount);
       field("levels", levels);
+      field("first_time_popup", firstTimePopup);
     }
   };
   struct Bundle {
@@ -73,6 +75,7 @@ Catalogue<Level> BuildCatalogue(const CatalogueFile& file, const PackLevels& lev
       packInfo.packDescription = pack.description;
       packInfo.unlockType = static_cast<PackUnlockType>(pack.unlockType);
       packInfo.unlockAmount = pack.unlockAmount;
+      packInfo.firstTimePopupId = pack.firstTimePopup;
       packInfo.levelFiles = levelsOf(pack);
     }
   }

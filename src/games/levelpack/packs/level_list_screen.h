@@ -22,6 +22,9 @@ class LevelListScreen : public Screen {
   LevelListScreen(const KitPolicy& policy, PackHost<Level>& host)
       : Screen(policy, ScreenIds::kPackLevels), host_(host) {}
 
+  /// Read as the list is first made.
+  LevelCellMarks cellMarks;
+
   PackInfo<Level>* CurrentPackInfo() const { return currentPackInfo_; }
 
   void Show(bool back, bool immediate) override {
@@ -72,9 +75,9 @@ class LevelListScreen : public Screen {
     const PackHost<Level>& host = host_;
     ObjectTemplate cell{.name = "level",
                         .build =
-                            [&host, palette = style::PaletteAt(GetNode())](Node& node) {
+                            [&host, marks = cellMarks, palette = style::PaletteAt(GetNode())](Node& node) {
                               node.Add<style::Skin>(palette);
-                              node.Add<LevelListItem<Level>>(BuildLevelCell(node), host);
+                              node.Add<LevelListItem<Level>>(BuildLevelCell(node), host, marks);
                             },
                         .size = Vec2{LevelCellHeight()}};
     levelListHandler_ = std::make_unique<RecyclableListHandler<Level*>>(

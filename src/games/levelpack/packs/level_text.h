@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "games/levelpack/packs/catalogue.h"
@@ -52,6 +53,36 @@ class LazyLevel {
   mutable std::optional<std::string> text_;
   mutable std::optional<Parsed> parsed_;
   Parser parser_;
+};
+
+/// One level of a pack, "{pack id}_{index}" (its 0-based place in the pack), whose text is read and parsed by
+/// `Parse` on the first look at what it parses into. A game's level derives from it and names the parsed members.
+template <class ParsedT, ParsedT (*Parse)(std::string_view)>
+class PackLevel {
+ public:
+  PackLevel(LevelSource levelFile, std::string packId, int levelIndex)
+      : PackLevel(LazyLevel<ParsedT>(std::move(levelFile), Parse), std::move(packId), levelIndex) {}
+  PackLevel(LazyLevel<ParsedT> level, std::string packId, int levelIndex)
+      : level_(std::move(level)),
+        packId_(std::move(packId)),
+        levelIndex_(levelIndex),
+        id_(packId_ + "_" + std::to_string(levelIndex_)) {}
+
+  /// Logs and throws the parser's error, at every look, for a text that does not parse.
+  const ParsedT& Parsed() const { return level_.Get(id_); }
+  const std::string& Id() const { return id_; }
+  const std::string& PackId() const { return packId_; }
+  int LevelIndex() const { return levelIndex_; }
+
+ protected:
+  /// What a level made from its text, rather than from a source, stands on.
+  static LazyLevel<ParsedT> FromLevelText(std::string text) { return {std::move(text), Parse}; }
+
+ private:
+  LazyLevel<ParsedT> level_;
+  std::string packId_;
+  int levelIndex_ = 0;
+  std::string id_;
 };
 
 }  // namespace zen::levelpack

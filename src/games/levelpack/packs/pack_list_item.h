@@ -45,13 +45,23 @@ class PackListItem : public ClickableListItem {
   PackRowParts parts_;
 };
 
+/// How a game marks the cells of its level list.
+struct LevelCellMarks {
+  std::string levelNumberPrefix = "LVL ";
+  /// An open level without its star shows an empty one; otherwise it shows no mark.
+  bool blankStars = true;
+  /// A locked level shows its number over the lock; otherwise the lock alone.
+  bool numberWhenLocked = true;
+};
+
 /// A level's cell of the level list: its number, and its star or its lock.
 template <class Level>
 class LevelListItem : public RecyclableListItem<Level*> {
  public:
-  LevelListItem(LevelCellParts parts, const PackHost<Level>& host) : parts_(parts), host_(host) {}
+  LevelListItem(LevelCellParts parts, const PackHost<Level>& host, LevelCellMarks marks = {})
+      : levelNumberPrefix(marks.levelNumberPrefix), parts_(parts), host_(host), marks_(std::move(marks)) {}
 
-  std::string levelNumberPrefix = "LVL ";
+  std::string levelNumberPrefix;
 
   void Initialize(Level* const&) override {}
   void Removed() override {}
@@ -69,12 +79,13 @@ class LevelListItem : public RecyclableListItem<Level*> {
     }
   }
 
-  void SetCompleted(bool hasStar) { Marks(!hasStar, hasStar, false); }
+  void SetCompleted(bool hasStar) { Marks(!hasStar && marks_.blankStars, hasStar, false); }
   void SetLocked() { Marks(false, false, true); }
-  void SetPlayable() { Marks(true, false, false); }
+  void SetPlayable() { Marks(marks_.blankStars, false, false); }
 
  private:
   void Marks(bool blank, bool star, bool lock) {
+    if (parts_.levelNumberText) parts_.levelNumberText->GetNode().SetActive(!lock || marks_.numberWhenLocked);
     ShowIf(parts_.starBlankImage, blank);
     ShowIf(parts_.starImage, star);
     ShowIf(parts_.lockedIcon, lock);
@@ -82,6 +93,7 @@ class LevelListItem : public RecyclableListItem<Level*> {
 
   LevelCellParts parts_;
   const PackHost<Level>& host_;
+  LevelCellMarks marks_;
 };
 
 }  // namespace zen::levelpack

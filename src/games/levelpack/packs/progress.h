@@ -1,14 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/core/json.h"
 #include "engine/core/json_codec.h"
+#include "engine/core/log.h"
 #include "games/levelpack/packs/catalogue.h"
+#include "platform/analytics/game_events.h"
 
 // What the pack games share of the player's progress: the last completed level of each pack, the level locks that
 // follow from it, the packs that open at a number of stars, and the pack that a new star opens.
@@ -81,6 +86,65 @@ PackInfo<Level>* NewlyOpenedPack(Catalogue<Level>& catalogue, int stars,
     }
   }
   return opened;
+}
+
+/// Reads one member of a game's saved dictionary into `member`; one that is missing leaves it as it was, and one that
+/// does not read is logged and leaves it too.
+template <class T>
+void ReadSavedMember(const Json& saved, const char* name, T& member) {
+  const auto found = saved.find(name);
+  if (found == saved.end() || found->is_null()) return;
+  try {
+    member = FromJson<T>(*found);
+  } catch (const JsonError& error) {
+    Log::Error("[GameManager] The saved {} do not read: {}", name, error.what());
+  }
+}
+
+/// The saves of started levels, by level id.
+template <class Save>
+using LevelSaves = std::map<std::string, Save, std::less<>>;
+
+/// The saved "level_save_datas": [{"id": level id, "data": the level's save}].
+template <class Save>
+Json SaveLevelSaves(const LevelSaves<Save>& saves) {
+  Json saved = Json::array();
+  for (const auto& [id, save] : saves) saved.push_back(Json{{"id", id}, {"data", save.Save()}});
+  return saved;
+}
+
+/// Reads what `SaveLevelSaves` wrote, through `Save::Load`, which gives none for a save that does not read; that one
+/// and an entry without its id or data are passed over with a line in the log.
+template <class Save>
+LevelSaves<Save> LoadLevelSaves(const Json& saved) {
+  LevelSaves<Save> saves;
+  if (saved.is_null()) return saves;
+  if (!saved.is_array()) {
+    Log::Error("[GameManager] The saved levels are not a list");
+    return saves;
+  }
+  for (const Json& entry : saved) {
+    const auto id = entry.is_object() ? entry.find("id") : entry.end();
+    const auto data = entry.is_object() ? entry.find("data") : entry.end();
+    if (!entry.is_object() || id == entry.end() || !id->is_string() || data == entry.end()) {
+      Log::Error("[GameManager] Passing over a saved level without its id or data");
+      continue;
+    }
+    if (auto save = Save::Load(*data)) saves.insert_or_assign(id->template get<std::string>(), std::move(*save));
+  }
+  return saves;
+}
+
+/// The save that a level starts with: its stored one (Continue) when that was made on this version of the level and
+/// fits it, otherwise a new one in its place (New).
+template <class Save, class Level>
+std::pair<Save*, GameStartType> StartLevelSave(LevelSaves<Save>& saves, const Level& level) {
+  const auto found = saves.find(level.Id());
+  if (found != saves.end() && found->second.timestamp == level.Timestamp() && found->second.Fits(level)) {
+    return {&found->second, GameStartType::Continue};
+  }
+  Save& save = saves.insert_or_assign(level.Id(), Save::New(level)).first->second;
+  return {&save, GameStartType::New};
 }
 
 }  // namespace zen::levelpack

@@ -39,13 +39,22 @@ void TopBar::OnStart() {
     screens->OnSwitchingScreens.Connect(
         *this, [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
   }
-  if (listenToLevelStarted) listenToLevelStarted(*this);
+  if (listenToGameEvents) listenToGameEvents(*this);
 }
 
 void TopBar::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {
   const ScreenManager* screens = ScreenManager::Instance();
   BackButtonRefresh(screens && toScreenId == screens->HomeScreenId());
-  if (fromScreenId == ScreenIds::kGame && headerText_) UIAnimation::SwapText(*headerText_, "", kSwapSeconds);
+  if (!headerText_) return;
+  if (std::optional<std::string> header = headerFor ? headerFor(*this, toScreenId) : std::nullopt) {
+    UIAnimation::SwapText(*headerText_, std::move(*header), kSwapSeconds);
+  } else if (fromScreenId == ScreenIds::kGame) {
+    UIAnimation::SwapText(*headerText_, "", kSwapSeconds);
+  }
+}
+
+void TopBar::OnBundleSelected(const std::string&, const EventData& data) {
+  if (bundleNameOf) selectedBundleName = bundleNameOf(data);
 }
 
 void TopBar::OnLevelStarted(const std::string&, const EventData&) {

@@ -19,9 +19,16 @@ class TopBar : public Component {
 
   /// The 0-based index of the level being played; none when there is none.
   std::function<std::optional<int>()> activeLevelIndex;
-  /// Subscribes the bar to the game's "LevelStarted" as it starts.
-  std::function<void(TopBar&)> listenToLevelStarted;
+  /// Subscribes the bar to the game's events as it starts: "LevelStarted", and "BundleSelected" where the header
+  /// names the bundle.
+  std::function<void(TopBar&)> listenToGameEvents;
   std::function<void()> openSettings;
+  /// The header that the screen about to show brings; none keeps the one there, and leaving the game then clears it.
+  std::function<std::optional<std::string>(const TopBar& bar, const std::string& toScreenId)> headerFor;
+  /// The name of a "BundleSelected"'s bundle.
+  std::function<std::string(const EventData& data)> bundleNameOf;
+  /// The name of the bundle selected last.
+  std::string selectedBundleName;
 
   Node* BackButton() const { return backButton_.Get(); }
   Node* HomeButton() const { return homeButton_.Get(); }
@@ -31,6 +38,7 @@ class TopBar : public Component {
 
   void OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId);
   void OnLevelStarted(const std::string& eventId, const EventData& data);
+  void OnBundleSelected(const std::string& eventId, const EventData& data);
   /// Shows home at the home screen, else back.
   void BackButtonRefresh(bool isHome);
 

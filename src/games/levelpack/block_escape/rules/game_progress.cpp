@@ -4,39 +4,12 @@
 #include "engine/core/log.h"
 
 namespace zen::block_escape {
-namespace {
-
-struct SavedLevel {
-  std::string id;
-  Json data;
-
-  void Fields(auto& field) {
-    field.Required("id", id);
-    field.Required("data", data);
-  }
-};
-
-/// Reads one member of the saved dictionary; a member that does not read is logged and left as it was.
-template <class T>
-void ReadMember(const Json& saved, const char* name, T& member) {
-  const auto found = saved.find(name);
-  if (found == saved.end() || found->is_null()) return;
-  try {
-    member = FromJson<T>(*found);
-  } catch (const JsonError& error) {
-    Log::Error("[GameManager] The saved {} do not read: {}", name, error.what());
-  }
-}
-
-}  // namespace
 
 Json GameProgress::Save() const {
-  Json saves = Json::array();
-  for (const auto& [id, save] : levelSaveDatas) saves.push_back(ToJson(SavedLevel{id, save.Save()}));
   return Json::object({{"unlocked_packs", ToJson(unlockedPacks)},
                        {"stars_earned", ToJson(starsEarned)},
                        {"last_completed", packLastCompletedLevel.Save()},
-                       {"level_save_datas", std::move(saves)},
+                       {"level_save_datas", levelpack::SaveLevelSaves(levelSaveDatas)},
                        {"num_levels_completed", numLevelsCompleted}});
 }
 
@@ -46,27 +19,20 @@ GameProgress GameProgress::Load(const Json& saved) {
     if (!saved.is_null()) Log::Error("[GameManager] The saved game is not an object");
     return progress;
   }
-  ReadMember(saved, "unlocked_packs", progress.unlockedPacks);
-  ReadMember(saved, "stars_earned", progress.starsEarned);
+  levelpack::ReadSavedMember(saved, "unlocked_packs", progress.unlockedPacks);
+  levelpack::ReadSavedMember(saved, "stars_earned", progress.starsEarned);
   if (const auto found = saved.find("last_completed"); found != saved.end()) {
     progress.packLastCompletedLevel = levelpack::PackProgress::Load(*found);
   }
-  std::vector<SavedLevel> levels;
-  ReadMember(saved, "level_save_datas", levels);
-  for (const SavedLevel& level : levels) {
-    if (auto save = LevelSaveData::Load(level.data)) progress.levelSaveDatas.insert_or_assign(level.id, *save);
+  if (const auto found = saved.find("level_save_datas"); found != saved.end()) {
+    progress.levelSaveDatas = levelpack::LoadLevelSaves<LevelSaveData>(*found);
   }
-  ReadMember(saved, "num_levels_completed", progress.numLevelsCompleted);
+  levelpack::ReadSavedMember(saved, "num_levels_completed", progress.numLevelsCompleted);
   return progress;
 }
 
 std::pair<LevelSaveData*, GameStartType> GameProgress::StartLevel(const LevelData& level) {
-  const auto found = levelSaveDatas.find(level.Id());
-  if (found != levelSaveDatas.end() && found->second.timestamp == level.Timestamp() && found->second.Fits(level)) {
-    return {&found->second, GameStartType::Continue};
-  }
-  LevelSaveData& save = levelSaveDatas.insert_or_assign(level.Id(), LevelSaveData::New(level)).first->second;
-  return {&save, GameStartType::New};
+  return levelpack::StartLevelSave(levelSaveDatas, level);
 }
 
 bool GameProgress::IsLevelCompleted(const LevelData& level) const {

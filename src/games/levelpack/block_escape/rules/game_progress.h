@@ -45,7 +45,7 @@ class GameProgress {
   std::set<std::string, std::less<>> starsEarned;
   levelpack::PackProgress packLastCompletedLevel;
   /// By level id.
-  std::map<std::string, LevelSaveData, std::less<>> levelSaveDatas;
+  levelpack::LevelSaves<LevelSaveData> levelSaveDatas;
   int numLevelsCompleted = 0;
 
   /// {"unlocked_packs", "stars_earned", "last_completed", "level_save_datas", "num_levels_completed"}.

@@ -127,18 +127,4 @@ std::string LevelText(const ParsedLevel& level) {
   return text;
 }
 
-LevelData::LevelData(levelpack::LevelSource levelFile, std::string packId, int levelIndex)
-    : LevelData(levelpack::LazyLevel<ParsedLevel>(std::move(levelFile), &ParseLevelText), std::move(packId),
-                levelIndex) {}
-
-LevelData::LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex)
-    : level_(std::move(level)),
-      packId_(std::move(packId)),
-      levelIndex_(levelIndex),
-      id_(fmt::format("{}_{}", packId_, levelIndex_)) {}
-
-LevelData LevelData::FromText(std::string levelText, std::string packId, int levelIndex) {
-  return {levelpack::LazyLevel<ParsedLevel>(std::move(levelText), &ParseLevelText), std::move(packId), levelIndex};
-}
-
 }  // namespace zen::block_escape

@@ -50,29 +50,17 @@ std::string LevelText(const ParsedLevel& level);
 
 /// One level of a pack. Its text is read and parsed on the first look at any of its parsed members; a text that
 /// does not parse is logged and throws LevelDataError, at every look.
-class LevelData {
+class LevelData : public levelpack::PackLevel<ParsedLevel, &ParseLevelText> {
  public:
-  LevelData(levelpack::LevelSource levelFile, std::string packId, int levelIndex);
-  static LevelData FromText(std::string levelText, std::string packId, int levelIndex);
+  using PackLevel::PackLevel;
+  static LevelData FromText(std::string levelText, std::string packId, int levelIndex) {
+    return {FromLevelText(std::move(levelText)), std::move(packId), levelIndex};
+  }
 
   const std::string& Timestamp() const { return Parsed().timestamp; }
   int GridSize() const { return Parsed().gridSize; }
   const std::vector<ParsedLevel::Block>& Blocks() const { return Parsed().blocks; }
   const std::vector<ParsedLevel::Move>& MovesToComplete() const { return Parsed().movesToComplete; }
-  const ParsedLevel& Parsed() const { return level_.Get(id_); }
-
-  /// "{pack id}_{index}".
-  const std::string& Id() const { return id_; }
-  const std::string& PackId() const { return packId_; }
-  int LevelIndex() const { return levelIndex_; }
-
- private:
-  LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex);
-
-  levelpack::LazyLevel<ParsedLevel> level_;
-  std::string packId_;
-  int levelIndex_ = 0;
-  std::string id_;
 };
 
 }  // namespace zen::block_escape

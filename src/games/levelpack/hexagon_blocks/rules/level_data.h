@@ -79,10 +79,12 @@ std::string LevelText(const LevelCodes& codes);
 
 /// One level of a pack, "{pack id}_{index}". Its text is read and parsed on the first look at any of its parsed
 /// members; a text that does not parse is logged and throws LevelDataError, at every look.
-class LevelData {
+class LevelData : public levelpack::PackLevel<ParsedLevel, &ParseLevelText> {
  public:
-  LevelData(levelpack::LevelSource levelFile, std::string packId, int levelIndex);
-  static LevelData FromText(std::string levelText, std::string packId, int levelIndex);
+  using PackLevel::PackLevel;
+  static LevelData FromText(std::string levelText, std::string packId, int levelIndex) {
+    return {FromLevelText(std::move(levelText)), std::move(packId), levelIndex};
+  }
 
   const std::string& Timestamp() const { return Parsed().timestamp; }
   LevelType Type() const { return Parsed().levelType; }
@@ -91,19 +93,6 @@ class LevelData {
   int XCells() const { return Parsed().xCells; }
   const std::vector<std::vector<CellType>>& GridCellTypes() const { return Parsed().gridCellTypes; }
   const std::vector<Shape>& Shapes() const { return Parsed().shapes; }
-  const ParsedLevel& Parsed() const { return level_.Get(id_); }
-
-  const std::string& Id() const { return id_; }
-  const std::string& PackId() const { return packId_; }
-  int LevelIndex() const { return levelIndex_; }
-
- private:
-  LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string packId, int levelIndex);
-
-  levelpack::LazyLevel<ParsedLevel> level_;
-  std::string packId_;
-  int levelIndex_ = 0;
-  std::string id_;
 };
 
 }  // namespace zen::hexagon_blocks

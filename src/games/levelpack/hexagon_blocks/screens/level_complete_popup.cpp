@@ -1,0 +1,125 @@
+#include "games/levelpack/hexagon_blocks/screens/level_complete_popup.h"
+
+#include "engine/animation/curve.h"
+#include "games/levelpack/kit/ui_animation.h"
+#include "games/levelpack/packs/menu_look.h"
+#include "ui/style/style.h"
+
+namespace zen::hexagon_blocks {
+namespace {
+
+using levelpack::DataItem;
+using levelpack::UIAnimation;
+
+template <class T>
+T Value(const levelpack::PopupData& data, std::size_t index) {
+  const T* value = DataItem<T>(data, index);
+  return value ? *value : T{};
+}
+
+std::string Count(int count, int of) { return std::to_string(count) + " / " + std::to_string(of); }
+
+}  // namespace
+
+void LevelCompletePopup::Build(Node& root) {
+  Node& card = style::PopupPanel(root);
+  style::Emblem(card, "emoji_events", style::Tone::Highlight, style::Tone::OnHighlight);
+  titleText_ = style::Text(card, "Grid filled!", style::Type::Title);
+  titleText_->GetNode().SetName("title");
+
+  // The way to the next gift of hints, with the box that opens when it is reached.
+  Node& gift = style::Row(card, {.spacing = style::kGap, .padding = Insets::All(style::Dp(12))});
+  gift.SetName("gift progress");
+  style::Fill(gift, style::Tone::Inset, style::kTileRadius);
+  giftProgress_ = gift;
+  Node& boxPlace = style::Sized(gift.AddChild("gift place"), {.width = style::Dp(88), .height = style::Dp(88)});
+  auto& box = boxPlace.AddChild("gift box").Add<levelpack::GiftBox>(policy_);
+  box.animCurve = Curve{{0, 0}, {.time = 0.7f, .value = 1.08f, .inSlope = 0, .outSlope = 0}, {1, 1}};
+  giftBox_ = box;
+  Node& texts = style::Widen(style::Column(gift, {.spacing = style::Dp(6), .justify = Justify::Center}));
+  Node& line = style::Row(texts, {.spacing = style::kSmallGap});
+  style::Widen(style::Left(style::Text(line, "Next gift", style::Type::Caption, style::Tone::SoftInk)).GetNode());
+  giftProgressText_ = style::Text(line, "", style::Type::Caption, style::Tone::SoftInk);
+  giftProgressText_->GetNode().SetName("gift count");
+  Node& track = style::Sized(texts.AddChild("track"), {.height = style::Dp(8)});
+  style::Fill(track, style::Tone::Line, style::Dp(4));
+  Node& fill = track.AddChild("fill");
+  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
+  style::Fill(fill, style::Tone::Accent, style::Dp(4));
+  auto& bar = texts.Add<levelpack::ProgressBar>(policy_);
+  bar.barFillArea = track;
+  bar.bar = fill;
+  bar.minSize = style::Dp(8);
+  giftProgressBar_ = bar;
+  Node& amount = style::Row(texts, {.spacing = style::Dp(2)});
+  style::Symbol(amount, "lightbulb", style::Tone::Accent, style::Dp(20));
+  giftAmountText_ = style::Text(amount, "", style::Type::Strong, style::Tone::Accent);
+  giftAmountText_->GetNode().SetName("gift amount");
+
+  nextLevelButton_ = style::PillButton(card, "next", "Next level", [this] { HideWithAction("next_level"); }).node;
+  backToMenuButton_ =
+      style::PillButton(card, "packs", "All packs", [this] { HideWithAction("back_to_bundle_list"); }).node;
+  style::PillButton(
+      card, "levels", "Levels", [this] { HideWithAction("back_to_level_list"); }, style::Emphasis::Secondary);
+
+  // Over the whole popup: where the gift box opens, on a veil of its own.
+  Node& over = style::Overlay(root, "gift animation");
+  giftAnimContainer_ = over.Add<FadeGroup>();
+  Node& veil = style::Overlay(over, "veil");
+  style::Fill(veil, style::Tone::Scrim);
+  giftAnimBkgFade_ = veil.Add<FadeGroup>();
+  over.SetActive(false);
+}
+
+void LevelCompletePopup::ResetUI() {
+  if (giftRoutine_) giftRoutine_->Cancel();
+  giftRoutine_.reset();
+  if (giftBox_) giftBox_->ResetUI();
+  for (FadeGroup* group : {giftAnimBkgFade_.Get(), giftAnimContainer_.Get()}) {
+    if (group) UIAnimation::DestroyAllAnimations(group->GetNode());
+  }
+  if (giftAnimContainer_) {
+    giftAnimContainer_->SetAlpha(1);
+    giftAnimContainer_->GetNode().SetActive(false);
+  }
+}
+
+void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
+  const bool isLastLevel = Value<bool>(inData, 0), isNew = Value<bool>(inData, 1), gift = Value<bool>(inData, 2);
+  const int before = Value<int>(inData, 3), number = Value<int>(inData, 4);
+  const int perGift = Value<int>(inData, 5), giftHints = Value<int>(inData, 6);
+  ResetUI();
+  levelpack::ShowIf(nextLevelButton_.Get(), !isLastLevel);
+  levelpack::ShowIf(backToMenuButton_.Get(), isLastLevel);
+  if (titleText_) titleText_->SetText("Level " + std::to_string(number) + " complete!");
+  if (isNew) style::Celebrate(GetNode());
+  // A period of 0 gives no gifts, and there is no way toward one to show.
+  levelpack::ShowIf(giftProgress_.Get(), perGift >= 1);
+  if (perGift < 1 || !giftProgressBar_) return;
+  if (giftAmountText_) giftAmountText_->SetText("+" + std::to_string(giftHints));
+  const auto share = [perGift](int count) { return static_cast<float>(count) / static_cast<float>(perGift); };
+  const int from = before % perGift;
+  if (!isNew) {
+    if (giftProgressText_) giftProgressText_->SetText(Count(from, perGift));
+    giftProgressBar_->SetProgress(share(from));
+    return;
+  }
+  const int to = gift ? perGift : number % perGift;
+  if (giftProgressText_) giftProgressText_->SetText(Count(to, perGift));
+  const float delay = animDuration + 0.25f;
+  giftProgressBar_->SetProgress(share(from));
+  giftProgressBar_->SetProgressAnimated(share(from), share(to), kBarSeconds, delay);
+  if (gift) PlayGiftAwardedAnimation(delay + kBarSeconds + 0.25f);
+}
+
+void LevelCompletePopup::PlayGiftAwardedAnimation(float startDelay) {
+  giftRoutine_ = levelpack::PlayGiftAwardedAnimation(*this, {giftBox_, giftAnimContainer_, giftAnimBkgFade_},
+                                                     startDelay);
+}
+
+void LevelCompletePopup::OnHiding(bool cancelled) {
+  Popup::OnHiding(cancelled);
+  ResetUI();
+}
+
+}  // namespace zen::hexagon_blocks
