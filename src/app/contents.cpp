@@ -7,6 +7,7 @@
 #include "games/block_puzzle/block_puzzle_scene.h"
 #include "games/levelpack/block_escape/block_escape_scene.h"
 #include "games/levelpack/dot_connect/dot_connect_scene.h"
+#include "games/levelpack/hexagon_blocks/hexagon_blocks_scene.h"
 #include "games/small/hue/hue_scene.h"
 #include "games/small/sliding/sliding_scene.h"
 #include "games/small/twenty48/twenty48_scene.h"
@@ -20,14 +21,17 @@ namespace {
 /// Which of them the lobby offers, and in what order, is up to the remote value "lobby_config".
 std::vector<SubgameDeclaration> Games() {
   return {
-      Sudoku::Declaration(),                // sudoku
-      Twenty48::Declaration(),              // 2048
-      SlidingPuzzle::Declaration(),         // sliding
-      SlidingPuzzle::PictureDeclaration(),  // sliding_picture
-      HuePuzzle::Declaration(),             // hue
-      BlockPuzzle::Declaration(),           // block_puzzle
-      block_escape::Declaration(),          // block_escape
-      dot_connect::Declaration(),           // dot_connect
+      Sudoku::Declaration(),                  // sudoku
+      Twenty48::Declaration(),                // 2048
+      SlidingPuzzle::Declaration(),           // sliding
+      SlidingPuzzle::PictureDeclaration(),    // sliding_picture
+      HuePuzzle::Declaration(),               // hue
+      BlockPuzzle::Declaration(),             // block_puzzle
+      block_escape::Declaration(),            // block_escape
+      dot_connect::Declaration(),             // dot_connect
+      hexagon_blocks::SquareDeclaration(),    // hexagon_square
+      hexagon_blocks::TriangleDeclaration(),  // hexagon_triangle
+      hexagon_blocks::HexagonDeclaration(),   // hexagon_hexagon
   };
 }
 

@@ -196,8 +196,8 @@ bool GameManager::IsLevelLocked(const LevelData& level) const {
 }
 
 bool GameManager::IsPackLocked(const PackInfo& pack) const {
-  return !unlockAllPacks && levelpack::IsPackLocked(pack, Amount(Stars), progress_.unlockedPacks,
-                                                    levelpack::CoinsPacks::Open);
+  return !unlockAllPacks &&
+         levelpack::IsPackLocked(pack, Amount(Stars), progress_.unlockedPacks, levelpack::CoinsPacks::Open);
 }
 
 int GameManager::GetNumCompletedLevels(const PackInfo& pack) const {

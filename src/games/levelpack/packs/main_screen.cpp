@@ -9,9 +9,11 @@ namespace zen::levelpack {
 void MainScreen::Build(Node& root) {
   Node& page = MenuSheet(root);
   style::Spacer(page);
-  style::Text(page, title_, style::Type::Title).GetNode().SetName("title");
-  style::Gap(page, style::kSmallGap);
-  style::Illustration(page, picture_, style::Dp(220));
+  Node& logo = style::Column(page, {.spacing = style::kGap, .across = Across::Center});
+  logo.SetName("logo");
+  logoSlot_ = logo;
+  if (!title_.empty()) style::Text(logo, title_, style::Type::Title).GetNode().SetName("title");
+  if (!picture_.empty()) style::Illustration(logo, picture_, style::Dp(220));
   style::Spacer(page);
   style::PillButton(page, "play", "Play", [] {
     if (ScreenManager* screens = ScreenManager::Instance()) screens->Show(ScreenIds::kBundles);

@@ -44,6 +44,11 @@ void TutorialScreen::OnDestroy() {
 
 void TutorialScreen::Build(Node& root) {
   PopupCard card = BuildPopupCard(root, "school", "How to play", rules_);
+  if (!picture_.empty()) {
+    // Between the emblem and the rules.
+    Node& texts = *card.message.GetNode().Parent();
+    style::Illustration(*texts.Parent(), picture_, style::Dp(140)).GetNode().SetSiblingIndex(texts.SiblingIndex());
+  }
   buttonText_ = &style::PillButton(card.buttons, "start", "START GAME", [this] { Hide(true); }).label;
 }
 

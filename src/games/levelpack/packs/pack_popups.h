@@ -24,7 +24,9 @@ PopupCard BuildPopupCard(Node& root, std::string icon, std::string title, std::s
 /// that the game finds.
 class TutorialScreen : public Popup {
  public:
-  TutorialScreen(const KitPolicy& policy, std::string rules) : Popup(policy), rules_(std::move(rules)) {}
+  /// `picture`, where there is one, shows a board being played above the rules.
+  TutorialScreen(const KitPolicy& policy, std::string rules, std::string picture = {})
+      : Popup(policy), rules_(std::move(rules)), picture_(std::move(picture)) {}
 
   static TutorialScreen* Instance();
   void SetButtonText(const std::string& text);
@@ -37,7 +39,7 @@ class TutorialScreen : public Popup {
   void OnDestroy() override;
 
  private:
-  std::string rules_;
+  std::string rules_, picture_;
   Ref<Label> buttonText_;
 };
 

@@ -54,9 +54,8 @@ std::vector<int> HintCandidates(const LevelData& level, const LevelSaveData& sav
   const auto needed = std::ranges::count_if(shapes, &Shape::isNeededToSolve);
   std::vector<int> candidates;
   for (int index = 0; index < needed && index < static_cast<int>(shapes.size()); ++index) {
-    const auto& placed = index < static_cast<int>(save.placedCellPositions.size())
-                             ? save.placedCellPositions[index]
-                             : std::optional<CellPos>();
+    const auto& placed = index < static_cast<int>(save.placedCellPositions.size()) ? save.placedCellPositions[index]
+                                                                                   : std::optional<CellPos>();
     if (placed && *placed == shapes[index].Anchor()) continue;
     if (std::ranges::find(save.hintsPlaced, index) != save.hintsPlaced.end()) continue;
     candidates.push_back(index);

@@ -33,7 +33,7 @@ void LevelCompletePopup::Build(Node& root) {
   style::Fill(gift, style::Tone::Inset, style::kTileRadius);
   giftProgress_ = gift;
   Node& boxPlace = style::Sized(gift.AddChild("gift place"), {.width = style::Dp(88), .height = style::Dp(88)});
-  auto& box = boxPlace.AddChild("gift box").Add<levelpack::GiftBox>(policy_);
+  auto& box = boxPlace.AddChild("gift box").Add<levelpack::GiftBox>();
   box.animCurve = Curve{{0, 0}, {.time = 0.7f, .value = 1.08f, .inSlope = 0, .outSlope = 0}, {1, 1}};
   giftBox_ = box;
   Node& texts = style::Widen(style::Column(gift, {.spacing = style::Dp(6), .justify = Justify::Center}));
@@ -113,8 +113,8 @@ void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
 }
 
 void LevelCompletePopup::PlayGiftAwardedAnimation(float startDelay) {
-  giftRoutine_ = levelpack::PlayGiftAwardedAnimation(*this, {giftBox_, giftAnimContainer_, giftAnimBkgFade_},
-                                                     startDelay);
+  giftRoutine_ =
+      levelpack::PlayGiftAwardedAnimation(*this, {giftBox_, giftAnimContainer_, giftAnimBkgFade_}, startDelay);
 }
 
 void LevelCompletePopup::OnHiding(bool cancelled) {
