@@ -35,18 +35,20 @@ const KitPolicy& Policy() { return KitPolicy::HexBlocks(); }
 /// What each grid shows of its own.
 struct ModeLook {
   GameMode mode;
+  /// On its tile in the lobby, and over its home screen.
+  const char* name;
   const char* title;
   const char* rules;
 };
 
 constexpr ModeLook kModes[] = {
-    {GameMode::Square, "Square Blocks",
+    {GameMode::Square, "Squares", "Square Blocks",
      "Drag the pieces from the tray onto the board until every free square is covered. Pieces never turn, and the "
      "grey squares are already filled. Lift a placed piece to try it elsewhere."},
-    {GameMode::Triangle, "Triangle Blocks",
+    {GameMode::Triangle, "Triangles", "Triangle Blocks",
      "Drag the pieces onto the board until every free triangle is covered. Triangles point up and down in turn, so "
      "a piece only fits where its points match. Pieces never turn."},
-    {GameMode::Hexagon, "Hexa Blocks",
+    {GameMode::Hexagon, "Hexagons", "Hexa Blocks",
      "Drag the pieces onto the honeycomb until every free cell is covered. Pieces never turn; lift a placed piece "
      "to move it, and use a hint to see where one belongs."},
 };
@@ -275,7 +277,7 @@ void BuildScene(Node& scene) {
 
 SubgameDeclaration Declaration(GameMode mode) {
   const ModeLook& look = kModes[static_cast<int>(mode)];
-  return {.Title = look.title,
+  return {.Title = look.name,
           .Name = "hexagon_" + HexagonApplication::ModeName(mode),
           .SceneName = "HexagonBlocksScene",
           .PreviewSpriteSmall = Tile(mode, false),

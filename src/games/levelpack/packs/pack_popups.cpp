@@ -14,7 +14,7 @@ struct TutorialRegistration {
 
 PopupCard BuildPopupCard(Node& root, std::string icon, std::string title, std::string message) {
   Node& card = style::PopupPanel(root);
-  style::Emblem(card, std::move(icon));
+  if (!icon.empty()) style::Emblem(card, std::move(icon));
   Node& texts = style::Column(card, {.spacing = style::kSmallGap, .padding = Insets::Sides(style::Dp(4), 0)});
   Label& heading = style::Paragraph(texts, std::move(title), style::Type::Heading, style::Tone::Ink);
   heading.GetNode().SetName("title");
@@ -43,11 +43,11 @@ void TutorialScreen::OnDestroy() {
 }
 
 void TutorialScreen::Build(Node& root) {
-  PopupCard card = BuildPopupCard(root, "school", "How to play", rules_);
+  PopupCard card = BuildPopupCard(root, picture_.empty() ? "school" : "", "How to play", rules_);
   if (!picture_.empty()) {
-    // Between the emblem and the rules.
+    // In the emblem's place, above the rules.
     Node& texts = *card.message.GetNode().Parent();
-    style::Illustration(*texts.Parent(), picture_, style::Dp(140)).GetNode().SetSiblingIndex(texts.SiblingIndex());
+    style::Illustration(*texts.Parent(), picture_, style::Dp(160)).GetNode().SetSiblingIndex(texts.SiblingIndex());
   }
   buttonText_ = &style::PillButton(card.buttons, "start", "START GAME", [this] { Hide(true); }).label;
 }

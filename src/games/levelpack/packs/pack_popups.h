@@ -18,6 +18,7 @@ struct PopupCard {
   Label& message;
   Node& buttons;
 };
+/// Without an icon, without the emblem.
 PopupCard BuildPopupCard(Node& root, std::string icon, std::string title, std::string message);
 
 /// The one-screen rules of the game, opened on the first game and from the settings. The first one made is the one

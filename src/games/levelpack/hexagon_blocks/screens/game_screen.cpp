@@ -2,6 +2,7 @@
 
 #include "games/levelpack/hexagon_blocks/game_events.h"
 #include "games/levelpack/hexagon_blocks/game_manager.h"
+#include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/reward_ad_button.h"
 #include "games/levelpack/packs/menu_look.h"
 #include "ui/style/style.h"
@@ -52,6 +53,17 @@ void GameScreen::Initialize() {
   if (GameEventManager* events = GameEventManager::Instance()) {
     events->RegisterEventHandler(levelpack::EventIds::kLevelStarted, *this, &GameScreen::OnLevelStarted);
   }
+  if (levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance()) {
+    currencies->OnCurrencyChanged.Connect(*this, [this](const std::string& currency) {
+      if (currency == GameManager::Hints) RefreshHints();
+    });
+  }
+  RefreshHints();
+}
+
+void GameScreen::RefreshHints() {
+  const levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance();
+  if (hintsText_ && currencies) hintsText_->SetText(std::to_string(currencies->GetAmount(GameManager::Hints)));
 }
 
 void GameScreen::OnHiding() {

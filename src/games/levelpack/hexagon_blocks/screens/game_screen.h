@@ -21,6 +21,8 @@ class GameScreen : public levelpack::Screen {
   void OnLevelStarted(const std::string& eventId, const levelpack::EventData& data);
   void OnHintClicked();
   void OnResetClicked();
+  /// The hints held, on the hint button.
+  void RefreshHints();
 
  protected:
   void Build(Node& root) override;
