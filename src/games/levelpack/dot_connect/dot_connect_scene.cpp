@@ -78,7 +78,7 @@ void BuildTopBar(Node& ui, GameManager& game) {
     if (!manager || !manager->ActiveLevelData()) return std::nullopt;
     return manager->ActiveLevelData()->LevelIndex();
   };
-  bar.listenToLevelStarted = [](TopBar& topBar) {
+  bar.listenToGameEvents = [](TopBar& topBar) {
     if (GameEventManager* events = GameEventManager::Instance()) {
       events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
     }
