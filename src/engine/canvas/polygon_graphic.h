@@ -15,11 +15,15 @@ class PolygonGraphic : public MeshGraphic {
 
   const Polygon& Outline() const { return polygon_; }
   void SetOutline(Polygon polygon);
+  /// How far each side lies inside the rectangle's outline, in the node's units; outside where it is negative.
+  float Inset() const { return inset_; }
+  void SetInset(float inset);
 
  private:
   void Populate(Mesh& mesh) const override;
 
   Polygon polygon_;
+  float inset_ = 0;
 };
 
 }  // namespace zen

@@ -31,4 +31,25 @@ std::vector<Vec2> Polygon::In(const Rect& rect) const {
   return laid;
 }
 
+std::vector<Vec2> Polygon::In(const Rect& rect, float inset) const {
+  std::vector<Vec2> laid = In(rect);
+  if (inset == 0 || laid.size() < 3) return laid;
+  const std::size_t count = laid.size();
+  // The inward normal of the side from `a` to `b`: to the left, as the outline runs anticlockwise.
+  const auto normal = [](Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float length = glm::length(along);
+    return length > 0 ? Vec2{-along.y, along.x} / length : Vec2{0};
+  };
+  std::vector<Vec2> moved(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const Vec2 before = laid[(i + count - 1) % count], at = laid[i], after = laid[(i + 1) % count];
+    const Vec2 n0 = normal(before, at), n1 = normal(at, after);
+    // Where the two moved sides meet: along the bisector, farther the sharper the corner.
+    const float meet = 1 + glm::dot(n0, n1);
+    moved[i] = meet > 1e-4f ? at + inset * (n0 + n1) / meet : at + inset * n0;
+  }
+  return moved;
+}
+
 }  // namespace zen

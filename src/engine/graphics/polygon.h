@@ -24,6 +24,9 @@ struct Polygon {
   bool Contains(Vec2 fraction) const;
   /// The outline laid in `rect`.
   std::vector<Vec2> In(const Rect& rect) const;
+  /// The same, each side moved `inset` inward, parallel to itself (outward where it is negative): a convex cell drawn
+  /// smaller keeps an even gap to its neighbours along every side.
+  std::vector<Vec2> In(const Rect& rect, float inset) const;
 
   bool operator==(const Polygon&) const = default;
 };

@@ -31,6 +31,27 @@ class ShapesTest : public CanvasTest {
   static bool IsPartlyCovered(Pixel pixel) { return pixel.r > 45 && pixel.r < 235; }
 };
 
+TEST(PolygonTest, AnInsetOutlineKeepsEachSideParallelAndEvenlyAway) {
+  const Rect rect = Rect::At({10, 20}, {100, 86.60254f});
+  for (const Polygon& polygon : {Polygon::Triangle(TrianglePoint::Up), Polygon::Triangle(TrianglePoint::Down),
+                                 Polygon::Hexagon(HexagonTop::Flat), Polygon{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}}}) {
+    const std::vector<Vec2> outline = polygon.In(rect);
+    for (const float inset : {6.0f, -4.0f}) {
+      const std::vector<Vec2> moved = polygon.In(rect, inset);
+      ASSERT_EQ(moved.size(), outline.size());
+      for (std::size_t i = 0; i < outline.size(); ++i) {
+        // Signed, positive inside: each moved corner lies `inset` from both sides that meet at it.
+        for (std::size_t side : {i, (i + outline.size() - 1) % outline.size()}) {
+          const Vec2 a = outline[side], b = outline[(side + 1) % outline.size()];
+          const Vec2 along = glm::normalize(b - a);
+          const Vec2 toCorner = moved[i] - a;
+          EXPECT_NEAR(along.x * toCorner.y - along.y * toCorner.x, inset, 1e-3f) << i << " " << inset;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ShapesTest, ATapInTheCornerThatAHexagonLeavesFreeReachesItsNeighbour) {
   // Two rows that interlock: the lower cell's rectangle reaches into the upper cell's hexagon.
   const Vec2 size{200, 200 / 0.8660254f};
