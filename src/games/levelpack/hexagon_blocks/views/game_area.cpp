@@ -1,14 +1,14 @@
 #include "games/levelpack/hexagon_blocks/views/game_area.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
-#include <random>
 #include <string>
 
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/layers.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/runtime.h"
 #include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/kit/ui_animation.h"
 #include "games/levelpack/packs/pack_events.h"
@@ -26,7 +26,7 @@ constexpr const char* kLayerNames[] = {"border_tile_container", "empty_tile_cont
                                        "placed_hints_container"};
 
 /// The least part of the board's height that the tray keeps.
-constexpr float kLeastTrayShare = 0.28f;
+constexpr float kLeastTrayShare = 0.32f;
 
 bool IsOdd(int value) { return value % 2 != 0; }
 
@@ -280,6 +280,7 @@ GameArea::ShapeObject GameArea::CreateShape(const Shape& shape, bool isActiveSha
   ShapeObject object{.shape = &shape, .isActiveShape = isActiveShape};
   Node& container = parent.AddChild(ShapeName(isActiveShape ? "shape/" : "hint/", shape));
   container.SetAnchors(Anchor::kCenter, Anchor::kCenter).SetPivot(Anchor::kCenter).SetSize({0, 0});
+  if (isActiveShape) container.Add<BoardTouch>();
   object.tileContainer = container;
   const TileKind setKind = level.Type() == LevelType::Triangle ? TileKind::Triangle : KindOf(shape.Anchor());
   const Vec2 own = Templates(setKind).tileTemplate ? Templates(setKind).tileTemplate->size : Vec2{0};
@@ -352,11 +353,12 @@ void GameArea::BuildShapes() {
     object.shapeContainerMarker = shapesContainer->AddChild("shape_marker");
   }
   if (shapeObjects_.empty()) shapeScale_ = 1;
-  std::mt19937 random(
-      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  for (std::size_t n = shapeObjects_.size(); n >= 2; --n) {
-    const std::size_t k = std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
-    std::swap(shapeObjects_[k].shapeContainerMarker, shapeObjects_[n - 1].shapeContainerMarker);
+  // The games' shared chance, seeded by the system, or by a seed given to replay a session.
+  Random& random = Slot<Random>();
+  for (int n = static_cast<int>(shapeObjects_.size()); n >= 2; --n) {
+    const auto k = static_cast<std::size_t>(random.Range(0, n));
+    std::swap(shapeObjects_[k].shapeContainerMarker,
+              shapeObjects_[static_cast<std::size_t>(n) - 1].shapeContainerMarker);
   }
   for (ShapeObject& object : shapeObjects_) MoveToShapeMarker(object, false);
 }

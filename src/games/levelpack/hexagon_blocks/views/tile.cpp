@@ -12,6 +12,8 @@ constexpr float kHalfRootThree = 0.8660254f;
 constexpr float kSquareRoundness = 0.12f;
 /// The light band across the upper part of a shape's tile, which gives it some body.
 constexpr float kShineAlpha = 0.18f;
+/// How far inside the face the shine keeps, against the tile's size.
+constexpr float kShineInset = 0.1f;
 
 /// The outline of a kind of cell in its rectangle; none for squares, which are rounded boxes.
 std::optional<Polygon> OutlineOf(TileKind kind) {
@@ -30,11 +32,15 @@ std::optional<Polygon> OutlineOf(TileKind kind) {
   return std::nullopt;
 }
 
-/// A face of the cell's form over `node`, reaching `inset` inside its rectangle (outside when negative).
+/// A face of the cell's form over `node`, each side `inset` inside its rectangle's outline (outside when negative).
 Graphic& AddFace(Node& node, std::string name, TileKind kind, Vec2 size, float inset, Color color) {
   Node& face = node.AddChild(std::move(name));
+  if (const auto outline = OutlineOf(kind)) {
+    auto& polygon = face.Add<PolygonGraphic>(*outline, color);
+    polygon.SetInset(inset);
+    return polygon;
+  }
   face.Stretch({inset, inset, inset, inset});
-  if (const auto outline = OutlineOf(kind)) return face.Add<PolygonGraphic>(*outline, color);
   const float side = std::min(size.x, size.y) - 2 * inset;
   return face.Add<Box>(color, side * kSquareRoundness);
 }
@@ -78,18 +84,20 @@ Vec2 TileTemplateSize(TileKind kind, float size) {
 TileTemplates MakeTileTemplates(TileKind kind, const TileLook& look) {
   const Vec2 size = TileTemplateSize(kind, look.size);
   TileTemplates templates;
-  templates.tileTemplate = levelpack::ObjectTemplate{
-      .name = "tile",
-      .build =
-          [kind, size, look](Node& node) {
-            PlaceTile(node, size);
-            Tile& tile = node.Add<Tile>();
-            Graphic& face = AddFace(node, "face", kind, size, look.tileInset, kWhite);
-            tile.tileBkg = face;
-            // The shine takes the face's form, a little smaller, and lets the colour show through.
-            AddFace(face.GetNode(), "shine", kind, size, look.size * 0.16f, Color::Hex(0xFFFFFF, kShineAlpha));
-          },
-      .size = size};
+  templates.tileTemplate =
+      levelpack::ObjectTemplate{.name = "tile",
+                                .build =
+                                    [kind, size, look](Node& node) {
+                                      PlaceTile(node, size);
+                                      Tile& tile = node.Add<Tile>();
+                                      Graphic& face = AddFace(node, "face", kind, size, look.tileInset, kWhite);
+                                      tile.tileBkg = face;
+                                      // The shine takes the face's form, a little smaller, and lets the colour show
+                                      // through.
+                                      AddFace(node, "shine", kind, size, look.tileInset + look.size * kShineInset,
+                                              Color::Hex(0xFFFFFF, kShineAlpha));
+                                    },
+                                .size = size};
   templates.emptyGridTileTemplate = GridTemplate("empty_tile", kind, size, look.tileInset, look.emptyColor, true);
   templates.blockGridTileTemplate = GridTemplate("block_tile", kind, size, look.tileInset, look.blockColor, true);
   templates.borderGridTileTemplate =

@@ -108,9 +108,9 @@ TEST_F(GameAreaTest, TheGridTakesTheTopSquareAndTheTrayTheRest) {
   // A board wider than tall keeps a tray: the grid gives up height, and its tiles shrink to fit.
   Area().GetNode().SetSize({600, 500});
   RunFrames(2);
-  EXPECT_EQ(Area().shapesContainer->Size(), Vec2(600, 140));
-  EXPECT_EQ(Area().gridContainer->Size(), Vec2(600, 330));
-  EXPECT_NEAR(TileSize().y, 110, 0.01f);
+  EXPECT_EQ(Area().shapesContainer->Size(), Vec2(600, 160));
+  EXPECT_EQ(Area().gridContainer->Size(), Vec2(600, 310));
+  EXPECT_NEAR(TileSize().y, 310 / 3.0f, 0.01f);
 }
 
 TEST_F(GameAreaTest, DropsPlaceLiftAndReturnShapesAndTheLastCellCompletesTheGrid) {
