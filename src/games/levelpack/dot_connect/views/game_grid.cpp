@@ -291,21 +291,26 @@ void GameGrid::OnPointerDown(const PointerEvent& event) {
   // The sound tells of what this touch changes, not of what a hint or a cut did before.
   for (PlacedLine& line : placedLines_) line.hasChanged = false;
   HandlePointerPosition(event.position);
-  if (PlacedLine* line = ActivePlacedLine()) {
-    if (cursorImage) {
-      GridCell::Tint(*cursorImage, GetLineColor(line->lineIndex).WithAlpha(kCursorAlpha));
-      cursorImage->SetActive(true);
-      cursorImage->SetWorldPosition(event.position);
-    }
-  }
+  ShowCursor(event.position);
   PlayIfChanged();
+}
+
+void GameGrid::ShowCursor(Vec2 screenPosition) {
+  const PlacedLine* line = ActivePlacedLine();
+  if (!cursorImage || !line) return;
+  if (!cursorImage->IsActiveSelf()) {
+    GridCell::Tint(*cursorImage, GetLineColor(line->lineIndex).WithAlpha(kCursorAlpha));
+    cursorImage->SetActive(true);
+  }
+  cursorImage->SetWorldPosition(screenPosition);
 }
 
 void GameGrid::OnDrag(const PointerEvent& event) {
   if (!isPointerActive_ || event.id != activePointerId_ || !IsReady()) return;
   HandlePointerPosition(event.position);
   RefreshFillText();
-  if (cursorImage) cursorImage->SetWorldPosition(event.position);
+  // A touch that began beside the cells shows the cursor once it takes up a line.
+  ShowCursor(event.position);
   PlayIfChanged();
 }
 

@@ -155,6 +155,8 @@ class GameGrid : public Component, public PressHandler, public DragHandler {
   /// An open cell that holds no dot.
   bool CanStepInto(CellPos pos) const;
   void PlayIfChanged();
+  /// Over the finger, in the colour of the line being drawn.
+  void ShowCursor(Vec2 screenPosition);
   void HandlePointerPosition(Vec2 screenPosition);
   void StartLine(CellPos pos);
   void ExtendActiveLine(CellPos pos);
