@@ -272,6 +272,8 @@ void GameArea::LayoutTray(int shapeCount) {
   if (GridLayout* layout = shapesContainer->Get<GridLayout>()) {
     layout->SetColumns(columns);
     layout->SetCellSize(trayCellSize_);
+    layout->SetSpacing(shapesSpacing);
+    layout->SetPadding(shapesPadding);
   }
 }
 

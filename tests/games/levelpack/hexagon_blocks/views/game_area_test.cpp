@@ -113,6 +113,31 @@ TEST_F(GameAreaTest, TheGridTakesTheTopSquareAndTheTrayTheRest) {
   EXPECT_NEAR(TileSize().y, 310 / 3.0f, 0.01f);
 }
 
+TEST_F(GameAreaTest, TheTrayGrowsARowThenAColumnUntilEveryShapeHasASlot) {
+  GameArea& area = MakeArea({300, 500}, 200);
+  area.shapesSpacing = {10, 10};
+  area.shapesPadding = {.left = 4, .top = 6, .right = 12, .bottom = 2};
+  struct Case {
+    int shapes, columns, rows;
+  };
+  for (const Case& c : {Case{3, 4, 1}, Case{5, 4, 2}, Case{9, 5, 2}, Case{11, 5, 3}}) {
+    // One row of single-cell shapes.
+    std::string text = "1,0,False,1," + std::to_string(c.shapes);
+    for (int code = 2; code < 2 + c.shapes; ++code) text += "," + std::to_string(code);
+    Play(text.c_str());
+    RunFrames();
+    const Vec2 slot = ShapeAt(0).shapeContainerMarker->Size();
+    EXPECT_NEAR(slot.x, (300 - 10.0f * static_cast<float>(c.columns - 1) - 16) / static_cast<float>(c.columns), 0.01f)
+        << c.shapes;
+    EXPECT_NEAR(slot.y, (170 - 10.0f * static_cast<float>(c.rows - 1) - 8) / static_cast<float>(c.rows), 0.01f)
+        << c.shapes;
+    // The first slot stands in the tray's top left corner, inside its margins.
+    const Rect tray = Area().shapesContainer->WorldRect();
+    const Rect first = Area().shapesContainer->Children().front()->WorldRect();
+    if (c.shapes == 11) EXPECT_NEAR(glm::distance(first.min, Vec2{tray.min.x + 4, tray.max.y - 6 - slot.y}), 0, 0.01f);
+  }
+}
+
 TEST_F(GameAreaTest, DropsPlaceLiftAndReturnShapesAndTheLastCellCompletesTheGrid) {
   MakeArea();
   Play(kSquare);
