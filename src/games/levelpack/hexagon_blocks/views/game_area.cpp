@@ -80,13 +80,13 @@ TileTemplates& GameArea::Templates(TileKind kind) {
 }
 
 TileKind GameArea::KindOf(CellPos cell) const {
-  switch (activeLevelData_->Type()) {
+  switch (boardLevel_->Type()) {
     case LevelType::Square:
       return TileKind::Square;
     case LevelType::Triangle:
       return GridShape::IsFlipped(cell) ? TileKind::TriangleFlipped : TileKind::Triangle;
     case LevelType::Hexagon:
-      return activeLevelData_->IsVertHexagons() ? TileKind::HexagonVertical : TileKind::HexagonHorizontal;
+      return boardLevel_->IsVertHexagons() ? TileKind::HexagonVertical : TileKind::HexagonHorizontal;
   }
   return TileKind::Square;
 }
@@ -141,6 +141,7 @@ void GameArea::SetupLevel(const LevelData& levelData, const LevelSaveData& level
     return;
   }
   activeLevelData_ = &levelData;
+  boardLevel_ = &levelData;
   BuildBoard(levelSaveData.placedCellPositions, levelSaveData.hintsPlaced);
 }
 
@@ -149,12 +150,12 @@ void GameArea::BuildBoard(const std::vector<std::optional<CellPos>>& placements,
   LayoutContainers();
   ClearBoard();
   BuildGrid();
-  LayoutTray(static_cast<int>(activeLevelData_->Shapes().size()));
+  LayoutTray(static_cast<int>(boardLevel_->Shapes().size()));
   BuildShapes();
   for (std::size_t i = 0; i < placements.size(); ++i) {
     if (!placements[i]) continue;
     if (i >= shapeObjects_.size() || !Fits(shapeObjects_[i], *placements[i])) {
-      Log::Error("[GameArea] SetupLevel | Shape {} of {} cannot lie at {}", i, activeLevelData_->Id(),
+      Log::Error("[GameArea] SetupLevel | Shape {} of {} cannot lie at {}", i, boardLevel_->Id(),
                  placements[i]->ToString());
       continue;
     }
@@ -204,7 +205,7 @@ void GameArea::ClearBoard() {
 }
 
 void GameArea::BuildGrid() {
-  const LevelData& level = *activeLevelData_;
+  const LevelData& level = *boardLevel_;
   const GridShape grid = level.Parsed().Grid();
   const Vec2 room = gridContainer->Size();
   const TileSize size = GridTileSize(grid, room.x, room.y, static_cast<float>(maxCellSize));
@@ -278,7 +279,7 @@ void GameArea::LayoutTray(int shapeCount) {
 }
 
 GameArea::ShapeObject GameArea::CreateShape(const Shape& shape, bool isActiveShape, Node& parent) {
-  const LevelData& level = *activeLevelData_;
+  const LevelData& level = *boardLevel_;
   ShapeObject object{.shape = &shape, .isActiveShape = isActiveShape};
   Node& container = parent.AddChild(ShapeName(isActiveShape ? "shape/" : "hint/", shape));
   container.SetAnchors(Anchor::kCenter, Anchor::kCenter).SetPivot(Anchor::kCenter).SetSize({0, 0});
@@ -348,7 +349,7 @@ GameArea::ShapeObject GameArea::CreateShape(const Shape& shape, bool isActiveSha
 
 void GameArea::BuildShapes() {
   shapeScale_ = std::numeric_limits<float>::max();
-  const auto& shapes = activeLevelData_->Shapes();
+  const auto& shapes = boardLevel_->Shapes();
   shapeObjects_.reserve(shapes.size());
   for (const Shape& shape : shapes) {
     ShapeObject& object = shapeObjects_.emplace_back(CreateShape(shape, true, GetNode()));
@@ -367,7 +368,7 @@ void GameArea::BuildShapes() {
 
 std::optional<std::vector<GameArea::GridTile*>> GameArea::GetShapeGridTiles(const ShapeObject& object,
                                                                             CellPos reference, CellPos cell) {
-  const auto mapped = activeLevelData_->Parsed().Grid().Mapping(object.shape->cellPositions, reference, cell);
+  const auto mapped = boardLevel_->Parsed().Grid().Mapping(object.shape->cellPositions, reference, cell);
   if (!mapped) return std::nullopt;
   std::vector<GridTile*> tiles;
   tiles.reserve(mapped->size());
@@ -467,7 +468,7 @@ std::optional<CellPos> GameArea::TargetCell() {
     return std::nullopt;
   }
   std::optional<bool> flipped;
-  if (activeLevelData_->Type() == LevelType::Triangle) flipped = activeShapeObject_->shape->IsAnchorFlipped();
+  if (boardLevel_->Type() == LevelType::Triangle) flipped = activeShapeObject_->shape->IsAnchorFlipped();
   const GridTile* nearest = NearestGridTile(anchor, flipped);
   if (!nearest || !Fits(*activeShapeObject_, nearest->cellPos)) return std::nullopt;
   return nearest->cellPos;
@@ -578,10 +579,10 @@ void GameArea::DestroyPlacement() {
 }
 
 void GameArea::DisplayHint(int shapeIndex) {
-  if (!activeLevelData_) return Log::Error("[GameArea] DisplayHint | No level is on the board");
-  const auto& shapes = activeLevelData_->Shapes();
+  if (!boardLevel_) return Log::Error("[GameArea] DisplayHint | No level is on the board");
+  const auto& shapes = boardLevel_->Shapes();
   if (shapeIndex < 0 || shapeIndex >= static_cast<int>(shapes.size())) {
-    return Log::Error("[GameArea] DisplayHint | {} has no shape {}", activeLevelData_->Id(), shapeIndex);
+    return Log::Error("[GameArea] DisplayHint | {} has no shape {}", boardLevel_->Id(), shapeIndex);
   }
   const Shape& shape = shapes[static_cast<std::size_t>(shapeIndex)];
   ShapeObject& hint = hintShapeObjects_.emplace_back(CreateShape(shape, false, LayerNode(HintLayer)));
@@ -597,7 +598,7 @@ void GameArea::DisplayHint(int shapeIndex) {
 }
 
 void GameArea::OnUpdate() {
-  if (!activeLevelData_ || !poolHolder_ || GetNode().Size() == builtSize_) return;
+  if (!boardLevel_ || !poolHolder_ || GetNode().Size() == builtSize_) return;
   // A new size draws the board anew, as it stands: a shape being dragged goes back to the tray first.
   ReleaseFigure();
   std::vector<std::optional<CellPos>> placements;

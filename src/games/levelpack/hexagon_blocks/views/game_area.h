@@ -151,7 +151,10 @@ class GameArea : public levelpack::SingletonComponent<GameArea>, public PressHan
   Vec2 builtSize_{0};
   Vec2 gridTileScale_{1};
   Vec2 trayCellSize_{1};
+  /// The level that takes moves: none once it is completed.
   const LevelData* activeLevelData_ = nullptr;
+  /// The level drawn, which stays on the board after its completion.
+  const LevelData* boardLevel_ = nullptr;
   std::vector<std::vector<std::optional<GridTile>>> gridTiles_;
   std::vector<ShapeObject> shapeObjects_;
   std::vector<ShapeObject> hintShapeObjects_;

@@ -276,6 +276,13 @@ TEST_F(GameAreaTest, ASavedLevelComesBackWithItsPlacementsAndPulsingHints) {
   gestures::Press(gestures::CenterOf(*ShapeAt(0).shapeContainerMarker));
   EXPECT_FALSE(area.IsPointerActive());
   gestures::Release();
+  // It is still drawn, as it stands, at the board's new size.
+  area.GetNode().SetSize({600, 1200});
+  RunFrames(2);
+  EXPECT_EQ(area.gridContainer->Size(), Vec2(600, 600));
+  EXPECT_TRUE(ShapeAt(0).isOnGrid);
+  EXPECT_EQ(area.HintShapeObjects().size(), 1u);
+  EXPECT_FALSE(Logged("No level is on the board"));
 }
 
 TEST_F(GameAreaTest, AGridWithoutTemplatesIsLoggedAndStillPlays) {
