@@ -299,6 +299,22 @@ TEST_F(BlockPuzzleJourney, TheGameFollowsTheServersLobbyRewardsAndFiguresAndStil
   EXPECT_EQ(Saved().Score % 3, 0) << "the rewards still follow the server";
 }
 
+TEST_F(BlockPuzzleJourney, OnASmallPhoneTheHomeKeepsItsDailyCardAndBothGameButtonsInView) {
+  options_.size = PixelSize{360, 640};
+  SetRemoteConfig(Dealing("11"));
+  Open();
+  Press("play");
+  Drop(0, {0, 0});
+  HomeScreen::PushLobby();
+  Settle();
+  const Rect screen = KerrowaNavigation::Instance()->Stack().back()->GetNode().WorldRect();
+  for (const char* name : {"daily", "continue", "new game"}) {
+    const Rect button = Slot<Stage>().Scene().Find(name)->WorldRect();
+    EXPECT_GE(button.min.y, screen.min.y) << name;
+    EXPECT_LE(button.max.y, screen.max.y) << name;
+  }
+}
+
 TEST_F(BlockPuzzleJourney, ASelectorHandsOverTheTappedItemAndGoesBack) {
   Open();
   std::vector<SimpleItem> items{SimpleItemData::From("same"), SimpleItemData::From("same")};

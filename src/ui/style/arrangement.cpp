@@ -1,5 +1,7 @@
 #include "ui/style/arrangement.h"
 
+#include <algorithm>
+
 #include "engine/canvas/box.h"
 #include "engine/canvas/fitters.h"
 #include "engine/canvas/layers.h"
@@ -9,6 +11,25 @@ namespace zen::style {
 namespace {
 
 constexpr float kFadeHeight = Dp(28);
+
+/// Scales the piece to the height that its room was given.
+class ShrinkToRoom : public Component {
+ public:
+  ShrinkToRoom(Node& piece, float height) : piece_(piece), height_(height) {}
+
+ private:
+  void OnLateUpdate() override {
+    const float scale = std::min(GetNode().Height() / height_, 1.0f);
+    // Much smaller, it would read as a speck: it gives its room to the spacing.
+    piece_->SetActive(scale >= kLeastScale);
+    piece_->SetScale(std::max(scale, kLeastScale));
+  }
+
+  static constexpr float kLeastScale = 0.5f;
+
+  Ref<Node> piece_;
+  float height_;
+};
 
 /// Shows each fade only while there is more to scroll to on its side.
 class EdgeFades : public Component {
@@ -70,6 +91,14 @@ void FadeEdges(Node& column, Tone ground) {
   if (!scroll) return;
   Node& view = scroll->GetNode();
   view.Add<EdgeFades>(EdgeFade(view, ground, {0, 1}), EdgeFade(view, ground, {0, -1}));
+}
+
+Node& Shrinkable(Node& parent, std::string name, Vec2 size) {
+  Node& room = Sized(parent.AddChild(std::move(name)), {.width = size.x, .height = size.y, .minHeight = 0});
+  Node& piece = room.AddChild("piece");
+  piece.Pin({0.5f, 0.5f}, size).SetPivot({0.5f, 0.5f});
+  room.Add<ShrinkToRoom>(piece, size.y);
+  return piece;
 }
 
 Node& Spacer(Node& parent, float weight) {

@@ -27,6 +27,11 @@ Node& Gap(Node& parent, float height);
 /// As large a rectangle of that shape as the spare room of a column allows, centred in it: the place for a board.
 Node& BoardArea(Node& parent, std::string name, float aspect = 1);
 
+/// A piece drawn at a fixed size that gives way in a column too short for everything, such as an emblem over a title:
+/// it asks for `size` but may be squeezed to nothing, and what is built into the returned child, which has that size,
+/// is scaled down to the room that it gets, and hidden when that is under half its size. It never grows.
+Node& Shrinkable(Node& parent, std::string name, Vec2 size);
+
 /// Sets what a node asks of its row or column.
 Node& Sized(Node& node, const Sizing& sizing);
 /// Lets a node take the spare width of its row, and give way when there is too little.

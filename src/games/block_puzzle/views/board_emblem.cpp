@@ -19,7 +19,8 @@ constexpr std::array<std::string_view, 4> kRows{"..++..", "...+..", "##..##", "#
 }  // namespace
 
 Node& BoardEmblem(Node& parent) {
-  Node& sheet = style::Sized(parent.AddChild("emblem"), {.width = kCell * 6, .height = kCell * 4.6f});
+  // On a short screen it gives way to the buttons under it.
+  Node& sheet = style::Shrinkable(parent, "emblem", {kCell * 6, kCell * 4.6f});
   const style::Palette palette = style::PaletteAt(parent);
   Node& figure = sheet.AddChild("falling");
   figure.Stretch();

@@ -29,10 +29,11 @@ class MetaScreensTest : public BlockPuzzleTest {
       root.Add<KerrowaUserDataManager>();
       root.Add<KerrowaDailyChallengeManager>();
       root.Add<HyperCasualManager>();
-      navigation_ = BuildUiScene(root, {},
-                                 TemplatesOf<DailyCalendarScreen, PopupCollectionsScreen,
-                                             PopupCollectionCurrentMonthScreen, LanguageSelectScreen, MiniGameScreen,
-                                             MinigameWinScreen, MinigameFailScreen, KerrowaDebugInfoScreen>());
+      navigation_ =
+          BuildUiScene(root, {},
+                       TemplatesOf<DailyCalendarScreen, PopupCollectionsScreen, PopupCollectionCurrentMonthScreen,
+                                   PopupCollectionFirstGemScreen, LanguageSelectScreen, MiniGameScreen,
+                                   MinigameWinScreen, MinigameFailScreen, KerrowaDebugInfoScreen>());
     });
     navigation_->HandleAndroidBackButton = true;
     MetaGames::Install({.startGame = [this](GameIntent intent) { started_.push_back(std::move(intent)); },
@@ -109,6 +110,15 @@ TEST_F(MetaScreensTest, CollectionsListTheMonthsWithGemsAndNeverMoreThanFour) {
   Tap("play");
   ASSERT_EQ(started_.size(), 1u);
   EXPECT_EQ(started_[0].ScreenName, "Collections");
+}
+
+TEST_F(MetaScreensTest, TheFirstGemIsHailedAboveTheMonthAndClearOfItsGems) {
+  KerrowaDailyChallengeManager::GetMonthProgressByDate(DateTime::Today())
+      .ChangeDataValue([](MonthChallengeProgress& month) { month.Gems = 1; }, false);
+  navigation_->Push<PopupCollectionFirstGemScreen>();
+  Settle();
+  // Up is +y.
+  EXPECT_GE(Visible("first gem").WorldRect().min.y, Visible("month/2603").WorldRect().max.y);
 }
 
 TEST_F(MetaScreensTest, TheLanguageChangesOnConfirmAndOnlyWhenItIsAnotherOne) {

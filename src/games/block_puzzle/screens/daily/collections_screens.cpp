@@ -56,6 +56,7 @@ std::vector<CollectionGemItem> PopupCollectionsScreen::GetItems() const {
 void PopupCollectionsScreen::Build(Node& root) {
   Node& card = style::PopupFrame(root);
   style::PopupHeader(card, Term("Collections/Title"), [this] { OnAndroidBackPressed(); });
+  BuildIntro(card);
   list_ = style::ScrollColumn(card, {.spacing = 0});
   empty_ = &style::Paragraph(card, Term("Collections/Empty")).GetNode();
   BuildButtons(card);
@@ -100,10 +101,8 @@ void PopupCollectionCurrentMonthScreen::BuildButtons(Node& card) {
   playLabel_ = style::PillButton(row, "play", Term("Collections/Play"), [this] { OnClickPlay(); }).label;
 }
 
-void PopupCollectionFirstGemScreen::Build(Node& root) {
-  PopupCollectionCurrentMonthScreen::Build(root);
-  Node& card = *list_->Parent();
-  style::Paragraph(card, Term("Collections/FirstGem"), Type::Heading, Tone::Ink).GetNode().SetSiblingIndex(1);
+void PopupCollectionFirstGemScreen::BuildIntro(Node& card) {
+  style::Paragraph(card, Term("Collections/FirstGem"), Type::Heading, Tone::Ink).GetNode().SetName("first gem");
 }
 
 }  // namespace zen::BlockPuzzle

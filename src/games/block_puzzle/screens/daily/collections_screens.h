@@ -20,6 +20,8 @@ class PopupCollectionsScreen : public UIScreen<> {
   /// How many months, from the present one back; 0 for all.
   virtual int GetLimit() const { return 0; }
   std::vector<CollectionGemItem> GetItems() const;
+  /// What stands between the title and the months: nothing here.
+  virtual void BuildIntro(Node& /*card*/) {}
   virtual void BuildButtons(Node& card);
 
   void Build(Node& root) override;
@@ -44,7 +46,7 @@ class PopupCollectionCurrentMonthScreen : public PopupCollectionsScreen {
 /// The popup after the first gem ever won.
 class PopupCollectionFirstGemScreen : public PopupCollectionCurrentMonthScreen {
  protected:
-  void Build(Node& root) override;
+  void BuildIntro(Node& card) override;
 };
 
 }  // namespace zen::BlockPuzzle

@@ -26,7 +26,10 @@ constexpr std::array kSlotColours{Color::Hex(0x3A4FD0), Color::Hex(0xE0683A), Co
                                   Color::Hex(0x3A9BD0), Color::Hex(0x6E8B2E)};
 constexpr float kLift = 200;
 constexpr Seconds kReturnTime = 150ms, kLiftTime = 200ms;
+/// At the most: a long figure on a large field rests smaller, so that it keeps inside its slot.
 constexpr float kBankScale = 0.55f;
+/// Of its slot, that a figure at rest takes at the most.
+constexpr float kSlotFill = 0.9f;
 
 Color SlotColour(int slot) { return kSlotColours[static_cast<std::size_t>(slot) % kSlotColours.size()]; }
 
@@ -113,9 +116,14 @@ void MiniGameController::CreateFigure(int slot, FigureShape shape, FigureRotatio
   Node* slotNode = bank_->Find(fmt::format("slot/{}", slot));
   if (!slotNode) return;
   const float brick = grid_->Width() / static_cast<float>(std::max(field_->Size().x, 1));
+  const MinigameShape figureShape = ShapeOf(shape, rotation);
+  const int slots = std::max(static_cast<int>(level_->Figures.size()), 1);
+  const float slotWidth = (bank_->Width() - style::kGap * static_cast<float>(slots - 1)) / static_cast<float>(slots);
+  const float restScale = std::min({kBankScale, kSlotFill * slotWidth / (brick * std::max(figureShape.width, 1)),
+                                    kSlotFill * bank_->Height() / (brick * std::max(figureShape.height, 1))});
   Node& node = slotNode->AddChild("figure");
   node.Stretch();
-  auto& figure = node.Add<MinigameFigure>(*this, slot, ShapeOf(shape, rotation), SlotColour(slot), brick);
+  auto& figure = node.Add<MinigameFigure>(*this, slot, figureShape, SlotColour(slot), brick, restScale);
   std::erase_if(figures_, [slot](const auto& held) { return !held || held->Slot() == slot; });
   figures_.emplace_back(figure);
 }
@@ -257,7 +265,7 @@ void MinigameFigure::Build(Node& node) {
   Node& body = node.AddChild("body");
   body.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   body.SetSize({brick_ * static_cast<float>(shape_.width), brick_ * static_cast<float>(shape_.height)});
-  body.SetScale(kBankScale);
+  body.SetScale(restScale_);
   body_ = body;
   for (const glm::ivec2 cell : shape_.cells) {
     Node& brick = body.AddChild("brick");
@@ -306,7 +314,7 @@ void MinigameFigure::Release() {
 void MinigameFigure::ReturnHome() {
   Tween::KillAll(*body_);
   Tween::MoveLocal(*body_, {0, 0}, kReturnTime).Ease(Ease::OutCubic);
-  Tween::Scale(*body_, kBankScale, kReturnTime);
+  Tween::Scale(*body_, restScale_, kReturnTime);
 }
 
 }  // namespace zen::BlockPuzzle

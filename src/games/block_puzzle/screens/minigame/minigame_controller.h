@@ -66,8 +66,15 @@ class MiniGameController : public Component {
 /// A figure of the bank, dragged onto the field.
 class MinigameFigure : public Component, public DragHandler {
  public:
-  MinigameFigure(MiniGameController& controller, int slot, MinigameShape shape, Color color, float brick)
-      : controller_(controller), slot_(slot), shape_(std::move(shape)), color_(color), brick_(brick) {}
+  /// The figure is drawn in bricks of the field's size, and rests at `restScale` of that in the bank.
+  MinigameFigure(MiniGameController& controller, int slot, MinigameShape shape, Color color, float brick,
+                 float restScale)
+      : controller_(controller),
+        slot_(slot),
+        shape_(std::move(shape)),
+        color_(color),
+        brick_(brick),
+        restScale_(restScale) {}
 
   int Slot() const { return slot_; }
   const MinigameShape& Shape() const { return shape_; }
@@ -98,6 +105,7 @@ class MinigameFigure : public Component, public DragHandler {
   MinigameShape shape_;
   Color color_;
   float brick_;
+  float restScale_;
   std::vector<Ref<Node>> bricks_;
   Ref<Node> body_;
   bool active_ = true, dragging_ = false;
