@@ -28,10 +28,10 @@ style::VantorToggle& Sound(Node& list) {
   return toggle;
 }
 
-void Support(Node& list, std::optional<std::string> subject) {
-  style::LinkRow(list, "support", "mail_outline", "Contact us", [subject] { OnClickContactUsButton(subject); });
-  style::LinkRow(list, "terms", "description", "Terms of Service", OnClickTermsAndConditionsButton);
-  style::LinkRow(list, "privacy", "verified_user", "Privacy Policy", OnClickPrivacyPolicyButton);
+void Support(Node& list, std::optional<std::string> subject, const SupportWords& words) {
+  style::LinkRow(list, "support", "mail_outline", words.contact, [subject] { OnClickContactUsButton(subject); });
+  style::LinkRow(list, "terms", "description", words.terms, OnClickTermsAndConditionsButton);
+  style::LinkRow(list, "privacy", "verified_user", words.privacy, OnClickPrivacyPolicyButton);
 }
 
 Label& Version(Node& page) {

@@ -21,6 +21,7 @@
 namespace zen::BlockPuzzle {
 namespace {
 
+using style::Translated;
 using Mode = GameLogic::TutorialMode;
 
 /// The two tutorials' scenes, read once in a run from the shipped files.
@@ -174,9 +175,9 @@ void GameTutorialController::FinishTutorial() {
   if (!navigation) return;
   if (tutorialMode_ == Mode::Game) {
     navigation->Push<EndTutorialScreen>({.HasNoButton = false,
-                                         .Title = "Well done!",
-                                         .Message = "You know all it takes. Now fill the board your own way.",
-                                         .YesButtonText = "Play",
+                                         .Title = Translated("Tutorial/DoneTitle"),
+                                         .Message = Translated("Tutorial/DoneMessage"),
+                                         .YesButtonText = Translated("Common/Play"),
                                          .YesButtonAction = [] {
                                            HomeScreen::PushNewGame(
                                                {.Info = {.Mode = GameLogic::Mode::Basic}, .ScreenName = "Tutorial"});
@@ -184,9 +185,9 @@ void GameTutorialController::FinishTutorial() {
   } else {
     navigation->Push<EndDailyChallengeTutorialScreen>(
         {.HasNoButton = false,
-         .Title = "Gem collected!",
-         .Message = "Each day brings a new board. Collect its gems to win the day.",
-         .YesButtonText = "Play today's",
+         .Title = Translated("Tutorial/DailyDoneTitle"),
+         .Message = Translated("Tutorial/DailyDoneMessage"),
+         .YesButtonText = Translated("Common/PlayToday"),
          .YesButtonAction = [] {
            DailyCalendarScreen::OpenPlayGame(KerrowaDailyChallengeManager::GetChallengeByDate(DateTime::Today()));
          }});

@@ -22,6 +22,7 @@
 #include "platform/device/idfa_helper.h"
 #include "platform/network/game_server.h"
 #include "shell/lobby/force_update_screen.h"
+#include "ui/style/text.h"
 
 namespace zen::BlockPuzzle {
 
@@ -32,8 +33,8 @@ bool KerrowaApplication::IsMainGameActive() {
 
 std::string KerrowaApplication::GetBackMainGameButtonName(std::optional<std::string> overrideNewGame,
                                                           std::optional<std::string> overrideContinue) {
-  if (IsMainGameActive()) return overrideContinue.value_or("Continue");
-  return overrideNewGame.value_or("New Game");
+  if (IsMainGameActive()) return overrideContinue.value_or(style::Translated("Common/Continue"));
+  return overrideNewGame.value_or(style::Translated("Common/NewGame"));
 }
 
 bool KerrowaApplication::IsDebugMode() { return SDK::GameServer().DebugMode(); }

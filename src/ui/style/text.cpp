@@ -5,6 +5,7 @@
 #include "engine/canvas/localized_label.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/core/runtime.h"
+#include "engine/system/languages.h"
 #include "engine/system/outside.h"
 #include "ui/style/arrangement.h"
 
@@ -15,6 +16,8 @@ Words Term(std::string term) {
   words.isTerm = true;
   return words;
 }
+
+std::string Translated(std::string_view term) { return Slot<Languages>().Translate(term); }
 
 TextStyle StyleOf(Type type) {
   switch (type) {

@@ -22,6 +22,9 @@ struct Words {
 };
 
 Words Term(std::string term);
+/// A term's text in the language now in force, for what takes a plain text, such as a popup's title or a label set
+/// anew: it does not follow a later change of language.
+std::string Translated(std::string_view term);
 
 enum class Type {
   Title,

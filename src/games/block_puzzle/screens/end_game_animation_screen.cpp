@@ -27,7 +27,7 @@ void EndGameAnimationScreen::Build(Node& root) {
   Node& card = style::Column(banner, {.spacing = style::kGap, .padding = Insets::All(style::kWideGap)});
   style::Raise(card);
   style::Emblem(card, Icon());
-  style::Text(card, Title(), style::Type::Title);
+  style::Text(card, style::Term(Title()), style::Type::Title);
   banner.SetScale(0.6f);
   banner.Add<FadeGroup>(0);
   Tween::Fade(banner, 1, 240ms).Delay(150ms);

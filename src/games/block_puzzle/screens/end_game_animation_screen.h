@@ -23,7 +23,7 @@ class EndGameAnimationScreen : public BackwardScreen<> {
   void Build(Node& root) override;
   void OnScreenLoading() override;
   void OnDestroy() override;
-  virtual const char* Title() const { return "No more moves"; }
+  virtual const char* Title() const { return "End/NoMoreMoves"; }
   virtual const char* Icon() const { return "grid_off"; }
 
  private:
@@ -35,7 +35,7 @@ class EndGameAnimationScreen : public BackwardScreen<> {
 /// The daily challenge won.
 class EndDailyAnimationWinScreen : public EndGameAnimationScreen {
  protected:
-  const char* Title() const override { return "Challenge complete!"; }
+  const char* Title() const override { return "End/ChallengeComplete"; }
   const char* Icon() const override { return "diamond"; }
 };
 

@@ -24,19 +24,20 @@ namespace {
 
 using style::Dp;
 using style::Tone;
+using style::Translated;
 using style::Type;
 
 /// The headers of each ending, one of which is drawn when the screen opens.
 std::vector<std::string> HeaderMessages(EndGameScreen::Ending ending) {
   switch (ending) {
     case EndGameScreen::Ending::Plain:
-      return {"No more moves", "Well played!", "Nice game!", "Board full!"};
+      return {"End/NoMoreMoves", "End/WellPlayed", "End/NiceGame", "End/BoardFull"};
     case EndGameScreen::Ending::HighScore:
-      return {"New best score!", "A new record!"};
+      return {"End/NewBest", "End/NewRecord"};
     case EndGameScreen::Ending::DailyWin:
-      return {"Challenge complete!", "Day won!"};
+      return {"End/ChallengeComplete", "End/DayWon"};
     case EndGameScreen::Ending::DailyLoss:
-      return {"Out of moves", "So close!"};
+      return {"End/OutOfMoves", "End/SoClose"};
   }
   return {""};
 }
@@ -84,7 +85,7 @@ void EndGameScreen::Build(Node& root) {
   if (daily) {
     gemsText_ = style::Text(figures, "0/0", Type::Score);
     gemsText_->GetNode().SetName("gems");
-    style::Text(figures, "gems collected", Type::Caption, Tone::SoftInk);
+    style::Text(figures, style::Term("End/GemsCollected"), Type::Caption, Tone::SoftInk);
   } else {
     scoreText_ = style::Text(figures, "0", Type::Score);
     scoreText_->GetNode().SetName("score");
@@ -103,32 +104,32 @@ void EndGameScreen::Build(Node& root) {
 void EndGameScreen::BuildActions(Node& page) {
   const bool daily = ending_ == Ending::DailyLoss;
   style::PillButton(
-      page, "retry", daily ? "Try again" : "Play again", [this] { OnClickRetryButton(); }, style::Emphasis::Main,
-      "replay");
+      page, "retry", style::Term(daily ? "End/TryAgain" : "End/PlayAgain"), [this] { OnClickRetryButton(); },
+      style::Emphasis::Main, "replay");
   Node& row = style::EvenRow(page);
-  style::PillButton(row, "home", "Home", [this] { OnBackButton(); }, style::Emphasis::Secondary);
-  dailyChallengeButton_ =
-      style::PillButton(
-          row, "daily", "Daily challenge", [this] { OnClickDailyChallengeButton(); }, style::Emphasis::Secondary)
-          .node;
+  style::PillButton(row, "home", style::Term("Common/Home"), [this] { OnBackButton(); }, style::Emphasis::Secondary);
+  dailyChallengeButton_ = style::PillButton(
+                              row, "daily", style::Term("Daily/Card"), [this] { OnClickDailyChallengeButton(); },
+                              style::Emphasis::Secondary)
+                              .node;
 }
 
 void EndDailyWinScreen::BuildActions(Node& page) {
   Node& card = style::Column(page, {.spacing = style::kSmallGap, .padding = Insets::All(style::kGap)});
   style::Raise(card);
   progressView_ = style::Sized(card.AddChild("month progress"), {.height = style::Dp(84)}).Add<DailyProgressView>();
-  firstGemTextShow_ = style::Text(card, "Your first gem of the month!", Type::Caption, Tone::Accent).GetNode();
-  allGemsCollectedTextShow_ =
-      style::Text(card, "Every gem of the month is yours", Type::Caption, Tone::Accent).GetNode();
-  collectButtonAvailable_ =
-      style::PillButton(
-          page, "collect", "Collect", [this] { OnClickCollectButton(); }, style::Emphasis::Main, "auto_awesome")
-          .node;
+  firstGemTextShow_ = style::Text(card, style::Term("End/FirstGemOfMonth"), Type::Caption, Tone::Accent).GetNode();
+  allGemsCollectedTextShow_ = style::Text(card, style::Term("End/AllGems"), Type::Caption, Tone::Accent).GetNode();
+  collectButtonAvailable_ = style::PillButton(
+                                page, "collect", style::Term("End/Collect"), [this] { OnClickCollectButton(); },
+                                style::Emphasis::Main, "auto_awesome")
+                                .node;
   Node& otherwise = style::Column(page, {.spacing = style::kSmallGap});
   style::PillButton(
       otherwise, "continue", KerrowaApplication::GetBackMainGameButtonName(), [this] { OnClickContinueButton(); },
       style::Emphasis::Main, "play_arrow");
-  style::PillButton(otherwise, "home", "Home", [this] { OnBackButton(); }, style::Emphasis::Secondary);
+  style::PillButton(
+      otherwise, "home", style::Term("Common/Home"), [this] { OnBackButton(); }, style::Emphasis::Secondary);
   activeGameAvailable_ = otherwise;
 }
 
@@ -162,7 +163,7 @@ void EndGameScreen::OnScreenLoading() {
   const FinishIntent& intent = Intent();
   // A chance of the screen's own, so that the board's draws stay as they were.
   Random chance(static_cast<std::uint64_t>(Slot<Clock>().FrameCount()));
-  if (headerText_) headerText_->SetText(chance.Pick(HeaderMessages(ending_)));
+  if (headerText_) headerText_->SetText(Translated(chance.Pick(HeaderMessages(ending_))));
   if (scoreText_) scoreText_->SetText(FormatNumber(intent.Score, "n0"));
   if (intent.Game) {
     const GameControllerBlocks& controller = intent.Game->GameController();

@@ -25,6 +25,7 @@ namespace {
 
 using style::Dp;
 using style::Tone;
+using style::Translated;
 using style::Type;
 
 constexpr float kSlotsHeight = Dp(128);
@@ -39,7 +40,7 @@ Ref<GemCounter> BuildGemHeader(Node& header) {
   CreateGemForMonth(DateTime::UtcNow().Month(), gem);
   Label& count = style::Text(row, "0/0", Type::Score);
   count.GetNode().SetName("gem count");
-  style::Text(header, "Collect the gems", Type::Caption, Tone::SoftInk);
+  style::Text(header, style::Term("Game/CollectTheGems"), Type::Caption, Tone::SoftInk);
   return header.Add<GemCounter>(count, gem);
 }
 
@@ -52,7 +53,8 @@ void GameScreen::Build(Node& root) {
   if (TutorialModeOfTemplate() == GameLogic::TutorialMode::None) {
     style::IconButton(bar.trailing, "settings", "settings", [this] { OnClickSettingsButton(); });
   } else {
-    style::PillButton(bar.trailing, "skip", "Skip", [this] { OnClickSkipTutorial(); }, style::Emphasis::Quiet);
+    style::PillButton(
+        bar.trailing, "skip", style::Term("Tutorial/Skip"), [this] { OnClickSkipTutorial(); }, style::Emphasis::Quiet);
   }
 
   Node& header = style::Column(page, {.spacing = Dp(2)});
@@ -175,10 +177,10 @@ void GameScreen::OnClickSkipTutorial() {
     KerrowaAnalytics::LogEventScreenShown("Daily_Challenge_Tutorial", "stage", "Skip");
   GetNavigation()->Push<PopupSkipTutorialScreen>(
       {.HasNoButton = true,
-       .Title = "Skip the tutorial?",
-       .Message = "You can replay it at any time from the settings.",
-       .YesButtonText = "Skip",
-       .NoButtonText = "Stay",
+       .Title = Translated("Tutorial/SkipTitle"),
+       .Message = Translated("Tutorial/SkipMessage"),
+       .YesButtonText = Translated("Tutorial/Skip"),
+       .NoButtonText = Translated("Common/Stay"),
        .YesButtonAction = [mode] {
          KerrowaAnalytics::LogEvent(KerrowaAnalyticEvents::TutorialSkipped);
          GameTutorialController::SkipTutorial(mode);
@@ -234,17 +236,16 @@ void GameDailyScreen::PushGameEndScreen() {
 }
 
 void GameScreenTutorial::OnTutorialTextStep(int sceneIndex) {
-  static constexpr std::array<const char*, 4> kTexts{"Drag the piece onto the board to fill the row",
-                                                     "Fill a column to clear it", "A full 3 × 3 square clears too",
-                                                     "Clear two lines at once for a combo"};
+  static constexpr std::array<const char*, 4> kTexts{"Tutorial/Step1", "Tutorial/Step2", "Tutorial/Step3",
+                                                     "Tutorial/Step4"};
   if (!caption_) return;
-  caption_->Require<Label>().SetText(kTexts[std::clamp(sceneIndex, 0, 3)]);
+  caption_->Require<Label>().SetText(Translated(kTexts[std::clamp(sceneIndex, 0, 3)]));
 }
 
 void DailyChallengeTutorialScreen::BuildHeader(Node& header) { gemsCounter_ = BuildGemHeader(header); }
 
 void DailyChallengeTutorialScreen::OnTutorialTextStep(int /*sceneIndex*/) {
-  if (caption_) caption_->Require<Label>().SetText("Clear the line that holds the gem to collect it");
+  if (caption_) caption_->Require<Label>().SetText(Translated("Game/GemLineHint"));
 }
 
 }  // namespace zen::BlockPuzzle

@@ -30,6 +30,7 @@ namespace {
 
 using style::Dp;
 using style::Tone;
+using style::Translated;
 using style::Type;
 namespace Events = KerrowaAnalyticEvents;
 
@@ -97,10 +98,10 @@ void HomeScreen::LoadDailyChallenge() {
 void HomeScreen::AskToQuitAndroid() {
   if (const auto navigation = KerrowaNavigation::Instance()) {
     navigation->Push<SimplePopup>({.HasNoButton = true,
-                                   .Title = "Leave the game?",
-                                   .Message = "Do you want to quit?",
-                                   .YesButtonText = "Quit",
-                                   .NoButtonText = "Stay",
+                                   .Title = Translated("Home/LeaveTitle"),
+                                   .Message = Translated("Home/LeaveMessage"),
+                                   .YesButtonText = Translated("Home/Quit"),
+                                   .NoButtonText = Translated("Common/Stay"),
                                    .YesButtonAction = [] { Slot<FrameLoop>().RequestQuit(); }});
   }
 }
@@ -137,18 +138,19 @@ void HomeScreen::Build(Node& root) {
 void HomeScreen::BuildPlayButtons(Node& parent) {
   Node& buttons = style::Column(parent, {.spacing = style::kSmallGap});
   Node& whileActive = style::Column(buttons, {.spacing = style::kSmallGap});
-  Node& continueButton =
-      style::PillButton(
-          whileActive, "continue", "Continue", [this] { OnClickContinueButton(); }, style::Emphasis::Main, "play_arrow")
-          .node;
+  Node& continueButton = style::PillButton(
+                             whileActive, "continue", style::Term("Common/Continue"),
+                             [this] { OnClickContinueButton(); }, style::Emphasis::Main, "play_arrow")
+                             .node;
   style::PillButton(
-      whileActive, "new game", "New Game", [this] { OnClickPlayNewGameButton(); }, style::Emphasis::Secondary);
+      whileActive, "new game", style::Term("Common/NewGame"), [this] { OnClickPlayNewGameButton(); },
+      style::Emphasis::Secondary);
   activeGameAvailable_ = whileActive;
   Node& otherwise = style::Column(buttons, {.spacing = style::kSmallGap});
-  Node& newGameButton =
-      style::PillButton(
-          otherwise, "play", "Play", [this] { OnClickPlayNewGameButton(); }, style::Emphasis::Main, "play_arrow")
-          .node;
+  Node& newGameButton = style::PillButton(
+                            otherwise, "play", style::Term("Common/Play"), [this] { OnClickPlayNewGameButton(); },
+                            style::Emphasis::Main, "play_arrow")
+                            .node;
   newGameOnly_ = otherwise;
   if (minigameArea_) minigameArea_->SetButtonsToGlow(continueButton, newGameButton);
 }
@@ -160,8 +162,8 @@ void HomeScreen::BuildDailyCard(Node& parent) {
   Node& heading = style::Row(card, {.spacing = style::kSmallGap});
   style::Symbol(heading, "diamond", Tone::Accent, Dp(28));
   Node& texts = style::Widen(style::Column(heading, {}));
-  style::Left(style::Text(texts, "Daily challenge", Type::Heading));
-  style::Left(style::Text(texts, "Clear the gems of the day", Type::Caption, Tone::SoftInk));
+  style::Left(style::Text(texts, style::Term("Daily/Card"), Type::Heading));
+  style::Left(style::Text(texts, style::Term("Daily/CardHint"), Type::Caption, Tone::SoftInk));
   calendarViewButton_ =
       style::IconButton(
           heading, "calendar", "event", [this] { OnClickDailyCalendarButton(); }, style::Emphasis::Quiet)
@@ -175,11 +177,12 @@ void HomeScreen::BuildDailyCard(Node& parent) {
     monthProgress_ = style::Sized(card.AddChild("month progress"), {.height = Dp(84)}).Add<DailyProgressView>();
   }
   Node& play = style::Column(card, {});
-  style::PillButton(play, "daily", "Play today's", [this] { OnClickDailyButton(); }, style::Emphasis::Secondary);
+  style::PillButton(
+      play, "daily", style::Term("Common/PlayToday"), [this] { OnClickDailyButton(); }, style::Emphasis::Secondary);
   dailyChallengeAvailable_ = play;
   Node& done = style::Row(card, {.spacing = Dp(6)});
   style::Symbol(done, "check_circle", Tone::Accent, Dp(20));
-  style::Text(done, "Today's challenge is won", Type::Body, Tone::SoftInk);
+  style::Text(done, style::Term("Daily/Won"), Type::Body, Tone::SoftInk);
   dailyDone_ = done;
 }
 

@@ -71,7 +71,10 @@ void SettingsScreen::Build(Node& root) {
   });
   style::LinkRow(game, "reset", "restart_alt", Term("Settings/ResetScore"), [this] { OnClickResetScoreButton(); });
 
-  SettingsRows::Support(style::ListCard(page), "Block Puzzle Support");
+  SettingsRows::Support(style::ListCard(page), "Block Puzzle Support",
+                        {.contact = style::Term("Settings/ContactUs"),
+                         .terms = style::Term("Settings/Terms"),
+                         .privacy = style::Term("Settings/Privacy")});
   Label& version = SettingsRows::Version(page);
   version.SetText(ReplaceAll(versionMask, "%", GetVersion()));
   style::Pressable(version.GetNode(), [this] { OnClickTryOpenDebugButton(); });

@@ -54,7 +54,7 @@ void SimpleItemCell::OnSelectButton() {
 }
 
 void SimpleSelectorScreen::Build(Node& root) {
-  Node& page = style::Page(root, "Choose", [this] { OnBackButton(); });
+  Node& page = style::Page(root, style::Term("Common/Choose"), [this] { OnBackButton(); });
   list = SimpleList(style::ListCard(page));
 }
 
