@@ -355,6 +355,9 @@ void GameArea::BuildShapes() {
     ShapeObject& object = shapeObjects_.emplace_back(CreateShape(shape, true, GetNode()));
     object.shapeContainerMarker = shapesContainer->AddChild("shape_marker");
   }
+  // A shape in the tray is never drawn larger than on the grid, where a small grid keeps its tiles small: it would
+  // shrink as it is picked up.
+  shapeScale_ = std::min(shapeScale_, std::min(gridTileScale_.x, gridTileScale_.y));
   if (shapeObjects_.empty()) shapeScale_ = 1;
   // The games' shared chance, seeded by the system, or by a seed given to replay a session.
   Random& random = Slot<Random>();

@@ -111,6 +111,12 @@ TEST_F(GameAreaTest, TheGridTakesTheTopSquareAndTheTrayTheRest) {
   EXPECT_EQ(Area().shapesContainer->Size(), Vec2(600, 160));
   EXPECT_EQ(Area().gridContainer->Size(), Vec2(600, 310));
   EXPECT_NEAR(TileSize().y, 310 / 3.0f, 0.01f);
+
+  // Nothing in the tray is drawn larger than on a grid of small tiles.
+  Area().maxCellSize = 20;
+  Play(kSquare);
+  EXPECT_FLOAT_EQ(Area().ShapeScale(), Area().GridTileAt({0, 0})->tile->Scale().x);
+  EXPECT_NEAR(TileSize().x, 20, 0.01f);
 }
 
 TEST_F(GameAreaTest, TheTrayGrowsARowThenAColumnUntilEveryShapeHasASlot) {
