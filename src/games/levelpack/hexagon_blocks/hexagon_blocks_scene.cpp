@@ -103,11 +103,7 @@ void SetUpBoard(GameArea& area) {
                       .blockColor = kBlockCellColor,
                       .borderColor = kCellBorderColor,
                       .borderWidth = 4};
-  area.squareTileTemplates = MakeTileTemplates(TileKind::Square, look);
-  area.triangleTileTemplates = MakeTileTemplates(TileKind::Triangle, look);
-  area.triangleFlippedTileTemplates = MakeTileTemplates(TileKind::TriangleFlipped, look);
-  area.hexagonVerticalTileTemplates = MakeTileTemplates(TileKind::HexagonVertical, look);
-  area.hexagonHorizontalTileTemplates = MakeTileTemplates(TileKind::HexagonHorizontal, look);
+  area.UseTiles(look);
   area.maxCellSize = kMaxCellSize;
   area.spaceBetweenContainers = style::kGap;
   area.shapesSpacing = Vec2{style::Dp(8)};

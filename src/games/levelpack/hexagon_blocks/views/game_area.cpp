@@ -91,6 +91,10 @@ TileKind GameArea::KindOf(CellPos cell) const {
   return TileKind::Square;
 }
 
+void GameArea::UseTiles(const TileLook& look) {
+  for (TileKind kind : kKinds) Templates(kind) = MakeTileTemplates(kind, look);
+}
+
 void GameArea::Initialize() {
   if (poolHolder_) return Log::Warning("[GameArea] Initialize | The board was initialised before");
   Node& area = GetNode();

@@ -87,6 +87,8 @@ class GameArea : public levelpack::SingletonComponent<GameArea>, public PressHan
   /// manager records it and tests for completion. `IsPointerActive` is already false.
   std::function<void(const Shape& shape, std::optional<CellPos> cell)> OnShapePlaced;
 
+  /// The five template sets, drawn in that look. Before `Initialize`, which makes their pools.
+  void UseTiles(const TileLook& look);
   void Initialize();
   /// Rebuilds the board for the level and restores the record's placements and hints. The level outlives the board's
   /// use of it.

@@ -32,12 +32,7 @@ class GameAreaTest : public CanvasTest {
   GameArea& MakeArea(Vec2 size = {900, 1500}, int maxCellSize = 1000) {
     Node& board = Place(root_, {90, 200}, size, "board");
     GameArea& area = board.Add<GameArea>(levelpack::KitPolicy::HexBlocks());
-    const TileLook look;
-    area.squareTileTemplates = MakeTileTemplates(TileKind::Square, look);
-    area.triangleTileTemplates = MakeTileTemplates(TileKind::Triangle, look);
-    area.triangleFlippedTileTemplates = MakeTileTemplates(TileKind::TriangleFlipped, look);
-    area.hexagonVerticalTileTemplates = MakeTileTemplates(TileKind::HexagonVertical, look);
-    area.hexagonHorizontalTileTemplates = MakeTileTemplates(TileKind::HexagonHorizontal, look);
+    area.UseTiles({});
     area.maxCellSize = maxCellSize;
     area.shapeColors = {Color::Hex(0xE0604A), Color::Hex(0x4A90E0)};
     area.Initialize();
