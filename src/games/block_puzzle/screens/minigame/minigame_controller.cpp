@@ -29,7 +29,7 @@ constexpr Seconds kReturnTime = 150ms, kLiftTime = 200ms;
 /// At the most: a long figure on a large field rests smaller, so that it keeps inside its slot.
 constexpr float kBankScale = 0.55f;
 /// Of its slot, that a figure at rest takes at the most.
-constexpr float kSlotFill = 0.9f;
+constexpr float kSlotFill = 0.8f;
 
 Color SlotColour(int slot) { return kSlotColours[static_cast<std::size_t>(slot) % kSlotColours.size()]; }
 
@@ -46,6 +46,8 @@ void MiniGameController::Build(Node& node) {
   grid_ = style::BoardArea(column, "field");
   bank_ = style::Sized(style::EvenRow(column, style::kGap), {.height = Dp(120)});
   bank_->SetName("bank");
+  // The page runs on to the bottom edge; the bank keeps clear of it.
+  style::Gap(column, style::kMargin);
   dragLayer_ = style::Overlay(node, "drag");
   hand_ = &style::Symbol(*dragLayer_, "touch_app", Tone::Ink, Dp(48)).GetNode();
   hand_->SetActive(false);
