@@ -7,6 +7,8 @@
 
 #include "driver/arguments.h"
 #include "engine/core/json.h"
+#include "engine/core/runtime.h"
+#include "engine/system/device.h"
 #include "engine/system/preferences.h"
 
 namespace zen {
@@ -99,6 +101,16 @@ Action ParsePreference(Arguments& words) {
   };
 }
 
+/// "on" or "off" holds the network's reachability so; "device" leaves it to the machine again.
+Action ParseNetwork(Arguments& words) {
+  const std::string_view state = words.Word("on, off or device");
+  if (state != "on" && state != "off" && state != "device") {
+    throw DriverError(fmt::format("The network is \"on\", \"off\" or \"device\", not \"{}\"", state));
+  }
+  const std::optional<bool> forced = state == "device" ? std::nullopt : std::optional(state == "on");
+  return [=](Driver&, Json&) { Slot<Device>().forcedReachability = forced; };
+}
+
 Action ParseCalls(Arguments&) {
   return [](Driver& driver, Json& answer) {
     Json& calls = answer["calls"] = Json::array();
@@ -122,6 +134,7 @@ const std::map<std::string_view, Parser> kCommands{
     {"events", [](Arguments&) { return Report(&Driver::TakeEvents, "events"); }},
     {"calls", ParseCalls},
     {"pref", ParsePreference},
+    {"network", ParseNetwork},
     {"stats", [](Arguments&) { return Report(&Driver::TakeStats); }},
     {"quit", [](Arguments&) { return Call(&Driver::Quit); }},
 };

@@ -1,6 +1,7 @@
 #include "games/levelpack/hexagon_blocks/screens/level_complete_popup.h"
 
 #include "engine/animation/curve.h"
+#include "engine/core/waits.h"
 #include "games/levelpack/kit/ui_animation.h"
 #include "games/levelpack/packs/menu_look.h"
 #include "ui/style/style.h"
@@ -26,6 +27,11 @@ void LevelCompletePopup::Build(Node& root) {
   style::Emblem(card, "emoji_events", style::Tone::Highlight, style::Tone::OnHighlight);
   titleText_ = style::Text(card, "Grid filled!", style::Type::Title);
   titleText_->GetNode().SetName("title");
+  Node& star = style::Row(card, {.spacing = style::Dp(4), .justify = Justify::Center});
+  star.SetName("star earned");
+  style::Symbol(star, "star", style::Tone::Accent, style::Dp(24));
+  style::Text(star, "+1 star", style::Type::Strong, style::Tone::Accent);
+  starEarned_ = star;
 
   // The way to the next gift of hints, with the box that opens when it is reached.
   Node& gift = style::Row(card, {.spacing = style::kGap, .padding = Insets::All(style::Dp(12))});
@@ -72,8 +78,10 @@ void LevelCompletePopup::Build(Node& root) {
 }
 
 void LevelCompletePopup::ResetUI() {
-  if (giftRoutine_) giftRoutine_->Cancel();
-  giftRoutine_.reset();
+  for (std::optional<Routine>* routine : {&giftRoutine_, &barRoutine_}) {
+    if (*routine) (*routine)->Cancel();
+    routine->reset();
+  }
   if (giftBox_) giftBox_->ResetUI();
   for (FadeGroup* group : {giftAnimBkgFade_.Get(), giftAnimContainer_.Get()}) {
     if (group) UIAnimation::DestroyAllAnimations(group->GetNode());
@@ -92,6 +100,7 @@ void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
   levelpack::ShowIf(nextLevelButton_.Get(), !isLastLevel);
   levelpack::ShowIf(backToMenuButton_.Get(), isLastLevel);
   if (titleText_) titleText_->SetText("Level " + std::to_string(number) + " complete!");
+  levelpack::ShowIf(starEarned_.Get(), isNew);
   if (isNew) style::Celebrate(GetNode());
   // A period of 0 gives no gifts, and there is no way toward one to show.
   levelpack::ShowIf(giftProgress_.Get(), perGift >= 1);
@@ -108,8 +117,14 @@ void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
   if (giftProgressText_) giftProgressText_->SetText(Count(to, perGift));
   const float delay = animDuration + 0.25f;
   giftProgressBar_->SetProgress(share(from));
-  giftProgressBar_->SetProgressAnimated(share(from), share(to), kBarSeconds, delay);
+  barRoutine_ = SlideBar(share(from), share(to), delay);
   if (gift) PlayGiftAwardedAnimation(delay + kBarSeconds + 0.25f);
+}
+
+Routine LevelCompletePopup::SlideBar(float from, float to, float startDelay) {
+  // The bar's track has its width only once the popup that was hidden is laid out.
+  co_await EndOfFrame();
+  if (giftProgressBar_) giftProgressBar_->SetProgressAnimated(from, to, kBarSeconds, startDelay);
 }
 
 void LevelCompletePopup::PlayGiftAwardedAnimation(float startDelay) {

@@ -37,12 +37,14 @@ class LevelCompletePopup : public levelpack::Popup {
   void OnHiding(bool cancelled) override;
 
  private:
-  Ref<Node> nextLevelButton_, backToMenuButton_, giftProgress_;
+  Ref<Node> nextLevelButton_, backToMenuButton_, giftProgress_, starEarned_;
   Ref<Label> titleText_, giftProgressText_, giftAmountText_;
   Ref<levelpack::ProgressBar> giftProgressBar_;
   Ref<levelpack::GiftBox> giftBox_;
   Ref<FadeGroup> giftAnimContainer_, giftAnimBkgFade_;
-  std::optional<Routine> giftRoutine_;
+  Routine SlideBar(float from, float to, float startDelay);
+
+  std::optional<Routine> giftRoutine_, barRoutine_;
 };
 
 }  // namespace zen::hexagon_blocks
