@@ -12,6 +12,8 @@
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/levelpack/block_escape/game_manager.h"
 #include "games/levelpack/block_escape/rules/search/level_solver.h"
+#include "games/levelpack/hexagon_blocks/game_manager.h"
+#include "games/levelpack/hexagon_blocks/views/game_area.h"
 #include "games/small/hue/game_controller.h"
 #include "games/small/sliding/game_controller.h"
 #include "games/small/twenty48/game_controller.h"
@@ -198,6 +200,47 @@ void BlockEscapeMove(Driver& driver) {
   const float pitch = centreOf("cell/1/0").x - centreOf("cell/0/0").x;
   // Row 0 is the bottom row.
   driver.Drag(centre, centre + Vec2{move.pos.x - from.x, from.y - move.pos.y} * pitch);
+}
+
+std::string HexagonBlocksBoard() {
+  const auto* manager = hexagon_blocks::GameManager::Exists() ? hexagon_blocks::GameManager::Instance() : nullptr;
+  if (!manager || !manager->IsPlaying() || !manager->ActiveLevelSaveData()) return "";
+  return manager->ActiveLevelSaveData()->Save().at("placed_cell_positions").get<std::string>();
+}
+
+void HexagonBlocksMove(Driver& driver) {
+  using namespace hexagon_blocks;
+  const GameManager& manager = *GameManager::Instance();
+  const LevelData& level = *manager.ActiveLevelData();
+  const LevelSaveData& save = *manager.ActiveLevelSaveData();
+  const GameArea& area = *GameArea::Instance();
+  const auto& shapes = level.Shapes();
+  const auto next = std::ranges::find_if(shapes, [&save](const Shape& shape) {
+    return shape.isNeededToSolve && save.placedCellPositions.at(shape.index) != shape.Anchor();
+  });
+  if (next == shapes.end()) throw DriverError("Hexagon blocks' grid is full, yet the level goes on");
+  // A shape that lies where another belongs, as a save may leave one, is cleared away with the rest.
+  for (std::size_t index = 0; index < shapes.size(); ++index) {
+    const auto& placed = save.placedCellPositions[index];
+    if (placed && *placed != shapes[index].Anchor()) return driver.Tap("reset");
+  }
+  const GameArea::ShapeObject& object = area.ShapeObjects().at(next->index);
+  const GameArea::GridTile* target = area.GridTileAt(next->Anchor());
+  if (!object.tileContainer || object.tiles.empty() || !object.tiles.front() || !target || !target->tile) {
+    throw DriverError("Hexagon blocks shows no shape or no cell for the next move");
+  }
+  const float height = Slot<Stage>().WindowSize().y;
+  const auto toDriver = [height](Vec2 world) { return Vec2{world.x, height - world.y}; };
+  Vec2 finger = toDriver(object.tiles.front()->RectT().WorldRect().Center());
+  driver.Down(finger);
+  // The shape rises above the finger as it is lifted: three steps bring its first cell over the target.
+  for (int step = 0; step < 3; ++step) {
+    const Vec2 want = toDriver(target->tile->WorldRect().Center());
+    const Vec2 have = toDriver(object.tiles.front()->RectT().WorldRect().Center());
+    finger += want - have;
+    driver.Move(finger);
+  }
+  driver.Up();
 }
 
 }  // namespace zen::GameMoves

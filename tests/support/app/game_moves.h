@@ -34,4 +34,9 @@ std::string BlockEscapeBoard();
 /// Slides the block that the shortest solution from here moves first.
 void BlockEscapeMove(Driver& driver);
 
+/// The grid's placements while a level of hexagon blocks is played.
+std::string HexagonBlocksBoard();
+/// Drags the first shape that the solution needs onto its place, or resets a grid that another shape blocks.
+void HexagonBlocksMove(Driver& driver);
+
 }  // namespace zen::GameMoves

@@ -58,6 +58,21 @@ std::span<const PlayableGame> PlayableGames() {
        {"next", "play", "pack/first_steps", "level/1", "start"},
        BlockEscapeBoard,
        BlockEscapeMove},
+      {"hexagon_square",
+       "GameScreen",
+       {"next", "play", "pack/square_first", "level/1", "start"},
+       HexagonBlocksBoard,
+       HexagonBlocksMove},
+      {"hexagon_triangle",
+       "GameScreen",
+       {"next", "play", "pack/triangle_first", "level/1", "start"},
+       HexagonBlocksBoard,
+       HexagonBlocksMove},
+      {"hexagon_hexagon",
+       "GameScreen",
+       {"next", "play", "pack/hexagon_first", "level/1", "start"},
+       HexagonBlocksBoard,
+       HexagonBlocksMove},
   };
   return kGames;
 }
@@ -84,7 +99,17 @@ void ReachLobby(Driver& driver) {
 void EnterGame(Driver& driver, const PlayableGame& game) {
   if (!OpenGame() || OpenGame()->name != game.name) {
     ReachLobby(driver);
-    driver.Tap(fmt::format("tile/{}", game.name));
+    const std::string tile = fmt::format("tile/{}", game.name);
+    // A small tile may lie on a later page of the lobby's shelf.
+    for (int page = 0; page < 4 && !driver.Look().Named(tile); ++page) {
+      const ScreenView view = driver.Look();
+      const NodeView* pages = view.Named("pages");
+      if (!pages) break;
+      const float y = pages->Center().y;
+      driver.Drag({pages->rect[0] + pages->rect[2] * 0.85f, y}, {pages->rect[0] + pages->rect[2] * 0.15f, y});
+      driver.Wait(kStepTime);
+    }
+    driver.Tap(tile);
   }
   for (int step = 0; step < kMostSteps; ++step) {
     driver.Wait(kStepTime);

@@ -105,6 +105,7 @@ void SetUpBoard(GameArea& area) {
                       .borderWidth = 4};
   area.UseTiles(look);
   area.maxCellSize = kMaxCellSize;
+  area.shapesInRow = 3;
   area.spaceBetweenContainers = style::kGap;
   area.shapesSpacing = Vec2{style::Dp(8)};
   area.shapesPadding = Insets::All(style::Dp(8));
@@ -151,7 +152,8 @@ void BuildScene(Node& scene) {
   bundles.onLockedPackTapped = [](BundleInfo&, PackInfo&) {};
   bundles.onPackOpened = ShowFirstTimePopup;
   auto& levels = AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game);
-  levels.cellMarks = {.levelNumberPrefix = "", .blankStars = false, .numberWhenLocked = false};
+  levels.cellMarks = {
+      .levelNumberPrefix = "", .blankStars = false, .numberWhenLocked = false, .checkWhenCompleted = true};
   auto& gameScreen = AddScreen<GameScreen>(screenNodes, list, "game");
   if (GameArea* area = gameScreen.Area()) {
     SetUpBoard(*area);

@@ -25,6 +25,6 @@ inline constexpr Color kCellBorderColor = Color::Hex(0xD9D1C2);
 inline constexpr Color kBlockCellColor = Color::Hex(0x8A8F9C);
 
 /// No grid tile grows beyond this, however few its cells.
-inline constexpr int kMaxCellSize = static_cast<int>(style::Dp(64));
+inline constexpr int kMaxCellSize = static_cast<int>(style::Dp(88));
 
 }  // namespace zen::hexagon_blocks

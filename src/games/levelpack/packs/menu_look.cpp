@@ -96,6 +96,7 @@ LevelCellParts BuildLevelCell(Node& cell) {
   parts.playIcon = &mark("play", "play_circle", style::Tone::Accent);
   parts.completeIcon->SetActive(false);
   parts.playIcon->SetActive(false);
+  parts.marks = &marks;
   return parts;
 }
 

@@ -42,6 +42,8 @@ struct LevelCellParts {
   /// Hidden unless the game marks its levels with the four icons of a completed, starred, locked or open level.
   Node* completeIcon = nullptr;
   Node* playIcon = nullptr;
+  /// Holds the marks; without one to show, the number stands alone in the middle.
+  Node* marks = nullptr;
 };
 
 /// A tile of the level list that can be tapped: the number over the star or the lock.

@@ -52,6 +52,8 @@ struct LevelCellMarks {
   bool blankStars = true;
   /// A locked level shows its number over the lock; otherwise the lock alone.
   bool numberWhenLocked = true;
+  /// A completed level shows a check, whatever its star.
+  bool checkWhenCompleted = false;
 };
 
 /// A level's cell of the level list: its number, and its star or its lock.
@@ -79,13 +81,18 @@ class LevelListItem : public RecyclableListItem<Level*> {
     }
   }
 
-  void SetCompleted(bool hasStar) { Marks(!hasStar && marks_.blankStars, hasStar, false); }
+  void SetCompleted(bool hasStar) {
+    if (marks_.checkWhenCompleted) return Marks(false, false, false, true);
+    Marks(!hasStar && marks_.blankStars, hasStar, false);
+  }
   void SetLocked() { Marks(false, false, true); }
   void SetPlayable() { Marks(marks_.blankStars, false, false); }
 
  private:
-  void Marks(bool blank, bool star, bool lock) {
+  void Marks(bool blank, bool star, bool lock, bool check = false) {
     if (parts_.levelNumberText) parts_.levelNumberText->GetNode().SetActive(!lock || marks_.numberWhenLocked);
+    ShowIf(parts_.marks, blank || star || lock || check);
+    if (marks_.checkWhenCompleted) ShowIf(parts_.completeIcon, check);
     ShowIf(parts_.starBlankImage, blank);
     ShowIf(parts_.starImage, star);
     ShowIf(parts_.lockedIcon, lock);
