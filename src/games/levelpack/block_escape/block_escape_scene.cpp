@@ -19,6 +19,7 @@
 #include "games/levelpack/packs/level_list_screen.h"
 #include "games/levelpack/packs/main_screen.h"
 #include "games/levelpack/packs/pack_popups.h"
+#include "games/levelpack/packs/scene_parts.h"
 #include "games/levelpack/packs/top_bar.h"
 #include "ui/style/style.h"
 
@@ -37,28 +38,6 @@ const KitPolicy& Policy() { return KitPolicy::BlockEscape(); }
 Catalogue LoadCatalogue() {
   const auto file = ReadCatalogueFile("block_escape/catalogue");
   return file ? BuildCatalogue<LevelData>(*file, "block_escape/levels") : Catalogue{};
-}
-
-template <class T, class... Args>
-T& AddScreen(Node& screens, std::vector<Ref<Screen>>& list, std::string name, Args&&... args) {
-  auto& screen = screens.AddChild(std::move(name)).Add<T>(Policy(), std::forward<Args>(args)...);
-  for (TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
-    *info = {.animate = true,
-             .animationType = TransitionInfo::Type::Fade,
-             .animationDuration = 0.2f,
-             .animationStyle = UIAnimation::Style::EaseOut};
-  }
-  list.push_back(screen);
-  return screen;
-}
-
-template <class T, class... Args>
-T& AddPopup(Node& popups, PopupManager& manager, const std::string& id, Args&&... args) {
-  auto& popup = popups.AddChild("popup/" + id).Add<T>(Policy(), std::forward<Args>(args)...);
-  popup.animType = Popup::AnimType::Zoom;
-  popup.animContainer = popup.GetNode().Find("card");
-  manager.Add(id, popup);
-  return popup;
 }
 
 std::vector<SoundInfo> Sounds() {
@@ -87,10 +66,10 @@ void BuildScene(Node& scene) {
   style::Fill(ui, style::Tone::Paper);
   Node& screenNodes = ui.AddChild("screens");
   std::vector<Ref<Screen>> list;
-  AddScreen<MainScreen>(screenNodes, list, "main", "Block Escape", "art/tiles/block_escape_large.svg");
-  AddScreen<BundleScreen<LevelData>>(screenNodes, list, "bundles", game);
-  AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game);
-  auto& gameScreen = AddScreen<GameScreen>(screenNodes, list, "game");
+  AddScreen<MainScreen>(Policy(), screenNodes, list, "main", "Block Escape", "art/tiles/block_escape_large.svg");
+  AddScreen<BundleScreen<LevelData>>(Policy(), screenNodes, list, "bundles", game);
+  AddScreen<LevelListScreen<LevelData>>(Policy(), screenNodes, list, "pack_levels", game);
+  auto& gameScreen = AddScreen<GameScreen>(Policy(), screenNodes, list, "game");
   screens.screens = std::move(list);
 
   auto& bar = ui.AddChild("top bar").Add<TopBar>();
@@ -109,24 +88,25 @@ void BuildScene(Node& scene) {
   };
 
   Node& popupNodes = ui.AddChild("popups");
-  AddPopup<LevelCompletePopup>(popupNodes, popups, PackPopupIds::kLevelComplete);
-  AddPopup<NewPackUnlocked<LevelData>>(popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
+  AddPopup<LevelCompletePopup>(Policy(), popupNodes, popups, PackPopupIds::kLevelComplete);
+  AddPopup<NewPackUnlocked<LevelData>>(Policy(), popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
     if (GameManager::Exists()) GameManager::Instance()->NextLevel();
   });
-  AddPopup<PurchasePackPopup<LevelData>>(popupNodes, popups, PackPopupIds::kPurchasePack);
-  AddPopup<TutorialScreen>(popupNodes, popups, PopupIds::kTutorial, kRules);
-  AddPopup<SettingsPopup>(popupNodes, popups, "settings").setTutorialButtonText = [](const std::string& text) {
-    if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
-  };
-  AddPopup<MessagePopup>(popupNodes, popups, PackPopupIds::kNotEnoughCoins, "lightbulb", "Not enough",
+  AddPopup<PurchasePackPopup<LevelData>>(Policy(), popupNodes, popups, PackPopupIds::kPurchasePack);
+  AddPopup<TutorialScreen>(Policy(), popupNodes, popups, PopupIds::kTutorial, kRules);
+  AddPopup<SettingsPopup>(Policy(), popupNodes, popups, "settings").setTutorialButtonText =
+      [](const std::string& text) {
+        if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
+      };
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, PackPopupIds::kNotEnoughCoins, "lightbulb", "Not enough",
                          "You need more stars or hints for that. Earn stars by finishing levels in as few moves as "
                          "they need.");
-  AddPopup<MessagePopup>(popupNodes, popups, PackPopupIds::kNotEnoughStars, "star", "Locked pack",
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, PackPopupIds::kNotEnoughStars, "star", "Locked pack",
                          "Earn more stars to open this pack: finish levels in as few moves as they need.");
-  AddPopup<RewardAdGrantedPopup>(popupNodes, popups, PopupIds::kRewardAdGranted);
-  AddPopup<MessagePopup>(popupNodes, popups, "reward_failed", "error_outline", "No reward",
+  AddPopup<RewardAdGrantedPopup>(Policy(), popupNodes, popups, PopupIds::kRewardAdGranted);
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, "reward_failed", "error_outline", "No reward",
                          "The video did not finish, so there is no reward this time.");
-  AddPopup<MessagePopup>(popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
                          "Connect to the internet to watch a video.");
 
   managers.Add<CurrencyManager>(

@@ -116,9 +116,14 @@ void GameManager::SetShapePlaced(const Shape& shape, std::optional<CellPos> cell
     return Log::Error("[GameManager] SetShapePlaced | The level has no shape {}", shape.index);
   }
   placements[shape.index] = cell;
-  if (!cell) return;
-  activeSave_->moves += 1;
-  if (CheckActiveLevelCompleted()) ActiveLevelComplete();
+  if (cell) activeSave_->moves += 1;
+  if (cell && CheckActiveLevelCompleted()) return ActiveLevelComplete();
+  // Every drop is kept at once: a process that is killed loses at most the drag under way.
+  SaveNow();
+}
+
+void GameManager::SaveNow() const {
+  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) saves->Save();
 }
 
 bool GameManager::CheckActiveLevelCompleted() const {
@@ -139,7 +144,7 @@ void GameManager::ActiveLevelComplete() {
     if (completion.star) currencies->Give(Stars, 1);
     if (completion.gift) currencies->Give(Hints, hintsPerGift);
   }
-  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) saves->Save();
+  SaveNow();
   if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play("level-completed");
   if (PopupManager* popups = PopupManager::Instance()) {
     popups->Show(levelpack::PackPopupIds::kLevelComplete,
@@ -173,6 +178,7 @@ void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& d
 void GameManager::ResetActiveLevel() {
   if (!activeLevel_ || !activeSave_) return Log::Error("[GameManager] ResetActiveLevel | Level data is null");
   for (auto& placed : activeSave_->placedCellPositions) placed.reset();
+  SaveNow();
 }
 
 std::optional<int> GameManager::TryUseHint() {
@@ -188,6 +194,7 @@ std::optional<int> GameManager::TryUseHint() {
   }
   const int shape = candidates[Slot<Random>().Range(0, static_cast<int>(candidates.size()))];
   activeSave_->hintsPlaced.push_back(shape);
+  SaveNow();
   return shape;
 }
 

@@ -91,6 +91,7 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   void ActiveLevelComplete();
   void OnLevelCompletePopupClosed(bool cancelled, const levelpack::PopupData& data);
   int CurrentGameMode() const;
+  void SaveNow() const;
 
   Catalogue bundleInfos_;
   GameProgress progress_;

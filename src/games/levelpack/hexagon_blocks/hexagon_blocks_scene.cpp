@@ -20,6 +20,7 @@
 #include "games/levelpack/packs/level_list_screen.h"
 #include "games/levelpack/packs/main_screen.h"
 #include "games/levelpack/packs/pack_popups.h"
+#include "games/levelpack/packs/scene_parts.h"
 #include "games/levelpack/packs/top_bar.h"
 #include "shell/storage/zentile_prefs.h"
 #include "ui/style/style.h"
@@ -55,34 +56,6 @@ constexpr ModeLook kModes[] = {
 
 std::string Tile(GameMode mode, bool large) {
   return "art/tiles/hexagon_" + HexagonApplication::ModeName(mode) + (large ? "_large.svg" : ".svg");
-}
-
-template <class T, class... Args>
-T& AddScreen(Node& screens, std::vector<Ref<Screen>>& list, std::string name, Args&&... args) {
-  auto& screen = screens.AddChild(std::move(name)).Add<T>(Policy(), std::forward<Args>(args)...);
-  for (TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
-    *info = {.animate = true,
-             .animationType = TransitionInfo::Type::Fade,
-             .animationDuration = 0.2f,
-             .animationStyle = UIAnimation::Style::EaseOut};
-  }
-  list.push_back(screen);
-  return screen;
-}
-
-template <class T, class... Args>
-T& MakePopup(Node& node, Args&&... args) {
-  auto& popup = node.Add<T>(Policy(), std::forward<Args>(args)...);
-  popup.animType = Popup::AnimType::Zoom;
-  popup.animContainer = popup.GetNode().Find("card");
-  return popup;
-}
-
-template <class T, class... Args>
-T& AddPopup(Node& popups, PopupManager& manager, const std::string& id, Args&&... args) {
-  auto& popup = MakePopup<T>(popups.AddChild("popup/" + id), std::forward<Args>(args)...);
-  manager.Add(id, popup);
-  return popup;
 }
 
 std::vector<SoundInfo> Sounds() {
@@ -142,8 +115,8 @@ void BuildScene(Node& scene) {
   style::Fill(ui, style::Tone::Paper);
   Node& screenNodes = ui.AddChild("screens");
   std::vector<Ref<Screen>> list;
-  auto& main = AddScreen<MainScreen>(screenNodes, list, "main", "", "");
-  auto& bundles = AddScreen<BundleScreen<LevelData>>(screenNodes, list, "bundles", game);
+  auto& main = AddScreen<MainScreen>(Policy(), screenNodes, list, "main", "", "");
+  auto& bundles = AddScreen<BundleScreen<LevelData>>(Policy(), screenNodes, list, "bundles", game);
   bundles.singleModeBundle = []() -> std::optional<int> {
     const HexagonApplication* app = HexagonApplication::Instance();
     if (!app || app->gameMode == GameMode::Multi) return std::nullopt;
@@ -151,10 +124,10 @@ void BuildScene(Node& scene) {
   };
   bundles.onLockedPackTapped = [](BundleInfo&, PackInfo&) {};
   bundles.onPackOpened = ShowFirstTimePopup;
-  auto& levels = AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game);
+  auto& levels = AddScreen<LevelListScreen<LevelData>>(Policy(), screenNodes, list, "pack_levels", game);
   levels.cellMarks = {
       .levelNumberPrefix = "", .blankStars = false, .numberWhenLocked = false, .checkWhenCompleted = true};
-  auto& gameScreen = AddScreen<GameScreen>(screenNodes, list, "game");
+  auto& gameScreen = AddScreen<GameScreen>(Policy(), screenNodes, list, "game");
   if (GameArea* area = gameScreen.Area()) {
     SetUpBoard(*area);
     game.isAnySpaceLeft = [area = Ref(*area)] { return !area || area->CheckIfAnySpaceLeft(); };
@@ -187,26 +160,27 @@ void BuildScene(Node& scene) {
   };
 
   Node& popupNodes = ui.AddChild("popups");
-  AddPopup<LevelCompletePopup>(popupNodes, popups, PackPopupIds::kLevelComplete);
-  AddPopup<NewPackUnlocked<LevelData>>(popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
+  AddPopup<LevelCompletePopup>(Policy(), popupNodes, popups, PackPopupIds::kLevelComplete);
+  AddPopup<NewPackUnlocked<LevelData>>(Policy(), popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
     if (GameManager* manager = Manager()) manager->NextLevel();
   });
-  AddPopup<SettingsPopup>(popupNodes, popups, "settings").setTutorialButtonText = [](const std::string& text) {
-    if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
-  };
-  AddPopup<NotEnoughCurrencyPopup>(popupNodes, popups, "not_enough_hints").showAdReward =
+  AddPopup<SettingsPopup>(Policy(), popupNodes, popups, "settings").setTutorialButtonText =
+      [](const std::string& text) {
+        if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
+      };
+  AddPopup<NotEnoughCurrencyPopup>(Policy(), popupNodes, popups, "not_enough_hints").showAdReward =
       [](std::function<void(bool)> completed) {
         if (GameManager* manager = Manager()) manager->ShowADReward(std::move(completed));
       };
-  AddPopup<RewardAdGrantedPopup>(popupNodes, popups, PopupIds::kRewardAdGranted);
-  AddPopup<MessagePopup>(popupNodes, popups, "reward_failed", "error_outline", "No reward",
+  AddPopup<RewardAdGrantedPopup>(Policy(), popupNodes, popups, PopupIds::kRewardAdGranted);
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, "reward_failed", "error_outline", "No reward",
                          "The video did not finish, so there is no hint this time.");
-  AddPopup<MessagePopup>(popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
                          "Connect to the internet to watch a video for a free hint.");
-  AddPopup<MessagePopup>(popupNodes, popups, "first_time_spare", "extension", "A spare piece",
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, "first_time_spare", "extension", "A spare piece",
                          "From here on a level may hold a piece more than it needs. Any pieces that fill the board "
                          "finish it.");
-  AddPopup<MessagePopup>(popupNodes, popups, "first_time_flat", "hexagon", "Flat tops",
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, "first_time_flat", "hexagon", "Flat tops",
                          "These honeycombs lie on their sides: the cells have flat tops, and every other column "
                          "sits half a cell lower.");
 
@@ -217,7 +191,7 @@ void BuildScene(Node& scene) {
   for (const ModeLook& look : kModes) {
     HexagonApplication::GameModeSpecificAssets assets{
         .gameMode = look.mode, .tutorialScreen = [rules = std::string(look.rules), mode = look.mode](Node& node) {
-          MakePopup<TutorialScreen>(node, rules, Tile(mode, true));
+          MakePopup<TutorialScreen>(Policy(), node, rules, Tile(mode, true));
         }};
     if (logos) {
       Node& logo = style::Column(*logos, {.spacing = style::kGap, .across = Across::Center});

@@ -24,6 +24,19 @@ Node& MenuSheet(Node& root) {
 
 float PackRowHeight() { return style::Dp(88); }
 
+ProgressBar& AddProgressBar(Node& parent, const KitPolicy& policy) {
+  Node& track = style::Sized(parent.AddChild("track"), {.height = style::Dp(8)});
+  style::Fill(track, style::Tone::Line, style::Dp(4));
+  Node& fill = track.AddChild("fill");
+  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
+  style::Fill(fill, style::Tone::Accent, style::Dp(4));
+  auto& bar = parent.Add<ProgressBar>(policy);
+  bar.barFillArea = track;
+  bar.bar = fill;
+  bar.minSize = style::Dp(8);
+  return bar;
+}
+
 PackRowParts BuildPackRow(Node& row, const KitPolicy& policy) {
   PackRowParts parts;
   style::Sized(row, {.height = PackRowHeight()});
@@ -43,16 +56,7 @@ PackRowParts BuildPackRow(Node& row, const KitPolicy& policy) {
   progress.Add<ColumnLayout>(LinearStyle{.spacing = style::Dp(6), .justify = Justify::Center});
   parts.progressText = &style::Text(progress, "", style::Type::Caption, style::Tone::SoftInk);
   parts.progressText->GetNode().SetName("progress text");
-  Node& track = style::Sized(progress.AddChild("track"), {.height = style::Dp(8)});
-  style::Fill(track, style::Tone::Line, style::Dp(4));
-  Node& fill = track.AddChild("fill");
-  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
-  style::Fill(fill, style::Tone::Accent, style::Dp(4));
-  auto& bar = progress.Add<ProgressBar>(policy);
-  bar.barFillArea = track;
-  bar.bar = fill;
-  bar.minSize = style::Dp(8);
-  parts.progressBar = &bar;
+  parts.progressBar = &AddProgressBar(progress, policy);
   parts.progressBarContainer = &progress;
 
   Node& locked = side.AddChild("locked");

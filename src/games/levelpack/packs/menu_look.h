@@ -29,6 +29,10 @@ struct PackRowParts {
   Label* starsUnlockAmountText = nullptr;
 };
 
+/// A bar of the accent's colour in a track of the line's, at the end of the column `parent`, which holds its
+/// component.
+ProgressBar& AddProgressBar(Node& parent, const KitPolicy& policy);
+
 /// A raised card that can be tapped, with the pack's name and description on the left and its progress or its lock
 /// on the right.
 PackRowParts BuildPackRow(Node& row, const KitPolicy& policy);

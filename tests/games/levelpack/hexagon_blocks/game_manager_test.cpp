@@ -135,6 +135,15 @@ TEST_F(HexGameManagerTest, DropsAreRecordedAndTheLastFreeCellCompletesTheLevel) 
   EXPECT_EQ(Shown<PackInfo*>("new_pack_unlocked", 0), &Pack(1));
 }
 
+TEST_F(HexGameManagerTest, EveryDropIsStoredAtOnce) {
+  const levelpack::KitPolicy& policy = levelpack::KitPolicy::HexBlocks();
+  Start(0);
+  manager_->SetShapePlaced(ShapeOf(1), CellPos{1, 0});
+  EXPECT_NE(StoredText(policy).find(R"("placed_cell_positions":"-1,-1,1,0")"), std::string::npos) << StoredText(policy);
+  manager_->SetShapePlaced(ShapeOf(1), std::nullopt);
+  EXPECT_NE(StoredText(policy).find(R"("placed_cell_positions":"-1,-1,-1,-1")"), std::string::npos);
+}
+
 TEST_F(HexGameManagerTest, TheTwentyFifthNewLevelGivesAGiftAndARepeatGivesNothing) {
   for (int index = 0; index < 25; ++index) {
     Start(index);

@@ -6,6 +6,7 @@
 #include "games/levelpack/block_escape/game_manager.h"
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/ui_animation.h"
+#include "games/levelpack/packs/menu_look.h"
 #include "ui/style/style.h"
 
 namespace zen::block_escape {
@@ -63,16 +64,7 @@ void LevelCompletePopup::Build(Node& root) {
   style::Widen(style::Left(style::Text(line, "Next gift", style::Type::Caption, style::Tone::SoftInk)).GetNode());
   rewardProgressText_ = style::Text(line, "", style::Type::Caption, style::Tone::SoftInk);
   rewardProgressText_->GetNode().SetName("gift count");
-  Node& track = style::Sized(reward.AddChild("track"), {.height = style::Dp(8)});
-  style::Fill(track, style::Tone::Line, style::Dp(4));
-  Node& fill = track.AddChild("fill");
-  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
-  style::Fill(fill, style::Tone::Accent, style::Dp(4));
-  auto& bar = reward.Add<levelpack::ProgressBar>(policy_);
-  bar.barFillArea = track;
-  bar.bar = fill;
-  bar.minSize = style::Dp(8);
-  rewardProgressBar_ = bar;
+  rewardProgressBar_ = levelpack::AddProgressBar(reward, policy_);
 
   nextLevelButton_ = style::PillButton(card, "next", "Next level", [this] { HideWithAction("next_level"); }).node;
   backToMenuButton_ =

@@ -47,16 +47,7 @@ void LevelCompletePopup::Build(Node& root) {
   style::Widen(style::Left(style::Text(line, "Next gift", style::Type::Caption, style::Tone::SoftInk)).GetNode());
   giftProgressText_ = style::Text(line, "", style::Type::Caption, style::Tone::SoftInk);
   giftProgressText_->GetNode().SetName("gift count");
-  Node& track = style::Sized(texts.AddChild("track"), {.height = style::Dp(8)});
-  style::Fill(track, style::Tone::Line, style::Dp(4));
-  Node& fill = track.AddChild("fill");
-  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
-  style::Fill(fill, style::Tone::Accent, style::Dp(4));
-  auto& bar = texts.Add<levelpack::ProgressBar>(policy_);
-  bar.barFillArea = track;
-  bar.bar = fill;
-  bar.minSize = style::Dp(8);
-  giftProgressBar_ = bar;
+  giftProgressBar_ = levelpack::AddProgressBar(texts, policy_);
   Node& amount = style::Row(texts, {.spacing = style::Dp(2)});
   style::Symbol(amount, "lightbulb", style::Tone::Accent, style::Dp(20));
   giftAmountText_ = style::Text(amount, "", style::Type::Strong, style::Tone::Accent);
