@@ -35,8 +35,10 @@ void MinigameAreaController::Build(Node& node) {
   tooltipArea_ = style::Row(column);
   timerText_ = style::Text(*tooltipArea_, "", Type::Caption, Tone::SoftInk);
   timerText_->GetNode().SetName("rescue time");
-  tomorrowHint_ = &style::Paragraph(column, Term("Minigame/TomorrowHint"), Type::Caption).GetNode();
-  classicGameHint_ = &style::Paragraph(column, Term("Minigame/ClassicHint"), Type::Caption).GetNode();
+  // The hints take room only while the corner shows.
+  hints_ = style::Column(column, {});
+  tomorrowHint_ = &style::Paragraph(*hints_, Term("Minigame/TomorrowHint"), Type::Caption).GetNode();
+  classicGameHint_ = &style::Paragraph(*hints_, Term("Minigame/ClassicHint"), Type::Caption).GetNode();
 }
 
 void MinigameAreaController::MinigameSetup() {
@@ -52,6 +54,7 @@ void MinigameAreaController::MinigameSetup() {
   minigameButton_->SetActive(shown && playable);
   completedButton_->SetActive(shown && !playable);
   tooltipArea_->SetActive(shown);
+  hints_->SetActive(shown);
   for (Node* hint : {tomorrowHint_.Get(), classicGameHint_.Get()}) {
     hint->GetOrAdd<FadeGroup>().SetAlpha(0);
   }

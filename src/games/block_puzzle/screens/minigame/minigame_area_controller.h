@@ -23,7 +23,7 @@ class MinigameAreaController : public Component {
   void OnClickMinigameButton();
   void ShowHint(Node& hint);
 
-  Ref<Node> minigameButton_, tooltipArea_, completedButton_, tomorrowHint_, classicGameHint_;
+  Ref<Node> minigameButton_, tooltipArea_, completedButton_, hints_, tomorrowHint_, classicGameHint_;
   Ref<Node> continueButton_, newGameButton_;
   Ref<Label> timerText_;
 };
