@@ -76,4 +76,11 @@ const T* DataItem(const PopupData& data, std::size_t index) {
   return index < data.size() ? std::any_cast<T>(&data[index]) : nullptr;
 }
 
+/// The same value, or T's default where there is none of that type.
+template <class T>
+T DataValue(const PopupData& data, std::size_t index) {
+  const T* value = DataItem<T>(data, index);
+  return value ? *value : T{};
+}
+
 }  // namespace zen::levelpack

@@ -13,14 +13,8 @@ namespace zen::block_escape {
 namespace {
 
 using levelpack::CurrencyManager;
-using levelpack::DataItem;
+using levelpack::DataValue;
 using levelpack::UIAnimation;
-
-template <class T>
-T Value(const levelpack::PopupData& data, std::size_t index) {
-  const T* value = DataItem<T>(data, index);
-  return value ? *value : T{};
-}
 
 void RefreshHintsText() {
   if (CurrencyManager::Exists()) CurrencyManager::Instance()->UpdateCurrencyText(GameManager::Hints, -1);
@@ -81,10 +75,12 @@ void LevelCompletePopup::Initialize() {
 }
 
 void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
-  const bool first = Value<bool>(inData, 0), hadStar = Value<bool>(inData, 1), starNow = Value<bool>(inData, 2);
-  const bool lastLevel = Value<bool>(inData, 3);
-  const int before = Value<int>(inData, 4), after = Value<int>(inData, 5), reward = Value<int>(inData, 6);
-  const int giftHints = Value<int>(inData, 7), target = Value<int>(inData, 8), moves = Value<int>(inData, 9);
+  const bool first = DataValue<bool>(inData, 0), hadStar = DataValue<bool>(inData, 1),
+             starNow = DataValue<bool>(inData, 2);
+  const bool lastLevel = DataValue<bool>(inData, 3);
+  const int before = DataValue<int>(inData, 4), after = DataValue<int>(inData, 5), reward = DataValue<int>(inData, 6);
+  const int giftHints = DataValue<int>(inData, 7), target = DataValue<int>(inData, 8),
+            moves = DataValue<int>(inData, 9);
   // A period below 1 gives no gifts, and there is no way toward one to show.
   const bool gifts = reward >= 1;
 

@@ -9,14 +9,8 @@
 namespace zen::hexagon_blocks {
 namespace {
 
-using levelpack::DataItem;
+using levelpack::DataValue;
 using levelpack::UIAnimation;
-
-template <class T>
-T Value(const levelpack::PopupData& data, std::size_t index) {
-  const T* value = DataItem<T>(data, index);
-  return value ? *value : T{};
-}
 
 std::string Count(int count, int of) { return std::to_string(count) + " / " + std::to_string(of); }
 
@@ -84,9 +78,10 @@ void LevelCompletePopup::ResetUI() {
 }
 
 void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
-  const bool isLastLevel = Value<bool>(inData, 0), isNew = Value<bool>(inData, 1), gift = Value<bool>(inData, 2);
-  const int before = Value<int>(inData, 3), number = Value<int>(inData, 4);
-  const int perGift = Value<int>(inData, 5), giftHints = Value<int>(inData, 6);
+  const bool isLastLevel = DataValue<bool>(inData, 0), isNew = DataValue<bool>(inData, 1),
+             gift = DataValue<bool>(inData, 2);
+  const int before = DataValue<int>(inData, 3), number = DataValue<int>(inData, 4);
+  const int perGift = DataValue<int>(inData, 5), giftHints = DataValue<int>(inData, 6);
   ResetUI();
   levelpack::ShowIf(nextLevelButton_.Get(), !isLastLevel);
   levelpack::ShowIf(backToMenuButton_.Get(), isLastLevel);
