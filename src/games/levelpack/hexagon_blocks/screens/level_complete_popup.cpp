@@ -113,9 +113,12 @@ Routine LevelCompletePopup::SlideBar(float from, float to, float startDelay) {
   if (giftProgressBar_) giftProgressBar_->SetProgressAnimated(from, to, kBarSeconds, startDelay);
 }
 
-void LevelCompletePopup::PlayGiftAwardedAnimation(float startDelay) {
-  giftRoutine_ =
-      levelpack::PlayGiftAwardedAnimation(*this, {giftBox_, giftAnimContainer_, giftAnimBkgFade_}, startDelay);
+void LevelCompletePopup::PlayGiftAwardedAnimation(float startDelay) { giftRoutine_ = GiftAwarded(startDelay); }
+
+Routine LevelCompletePopup::GiftAwarded(float startDelay) {
+  co_await levelpack::PlayGiftAwardedAnimation(*this, {giftBox_, giftAnimContainer_, giftAnimBkgFade_}, startDelay);
+  // A closed box stands in its place again: the one of the next gift.
+  if (giftBox_) giftBox_->ResetUI();
 }
 
 void LevelCompletePopup::OnHiding(bool cancelled) {

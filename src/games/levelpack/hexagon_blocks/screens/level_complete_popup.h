@@ -43,6 +43,7 @@ class LevelCompletePopup : public levelpack::Popup {
   Ref<levelpack::GiftBox> giftBox_;
   Ref<FadeGroup> giftAnimContainer_, giftAnimBkgFade_;
   Routine SlideBar(float from, float to, float startDelay);
+  Routine GiftAwarded(float startDelay);
 
   std::optional<Routine> giftRoutine_, barRoutine_;
 };
