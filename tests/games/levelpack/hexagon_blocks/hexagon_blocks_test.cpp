@@ -68,6 +68,18 @@ TEST_F(HexagonBlocksTest, EachGamePicksItsGridLogoTutorialAndBundle) {
   }
 }
 
+TEST_F(HexagonBlocksTest, TheGridsOwnRemoteRecordSetsItsPackPrices) {
+  SetRemoteConfig(R"({"hexagon_triangle_config": {"pack_prices": {"triangle_second": 0, "triangle_third": 2}},
+                      "hexagon_square_config": {"pack_prices": {"triangle_second": 9}}})");
+  Open("hexagon_triangle");
+  auto& packs = Manager().BundleInfos()[1].packInfos;
+  EXPECT_FALSE(Manager().IsPackLocked(packs[1]));
+  EXPECT_EQ(packs[1].unlockType, levelpack::PackUnlockType::None);
+  EXPECT_TRUE(Manager().IsPackLocked(packs[2]));
+  EXPECT_EQ(packs[2].unlockType, levelpack::PackUnlockType::Stars);
+  EXPECT_EQ(packs[2].unlockAmount, 2);
+}
+
 TEST_F(HexagonBlocksTest, ALockedPackDoesNothingAndAFirstTimePopupShowsOnce) {
   Open("hexagon_hexagon");
   Press("play");
