@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "datakit/precaching_server_data.h"
 #include "datakit/stored_type_name.h"
 #include "shell/storage/zentile_simple_storage.h"
 
@@ -20,12 +21,13 @@ class CachedValue {
   std::string Key() const { return keySuffix_ + "_" + StoredKeyName(StoredFullName<T>()); }
 
   const T& Value() const { return value_; }
-  /// Throws when the disk refuses; the value has changed all the same.
+  /// A refusal of the disk is logged; the value has changed all the same.
   void SetValue(T value) {
     value_ = std::move(value);
     SaveValue();
   }
-  void SaveValue() const { ZentileSimpleStorage::Instance().Save(Key(), value_); }
+  /// A refusal of the disk is logged, as every store of the kit is (`PrecachingServerData::Save`).
+  void SaveValue() const { PrecachingServerData::Save(Key(), value_); }
 
  private:
   std::string keySuffix_;

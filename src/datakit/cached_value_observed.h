@@ -71,7 +71,8 @@ class CachedValueObserved : public ValueObserved<std::shared_ptr<T>>, public ICa
     return true;
   }
 
-  /// Writes the value, or the present one when it is null, and then makes it the value. Throws when the disk refuses.
+  /// Writes the value, or the present one when it is null, and then makes it the value. A refusal of the disk is
+  /// logged.
   void Save(Held value) final {
     if (!value) value = Value();
     PrecachingServerData::Save(Key(), value);
