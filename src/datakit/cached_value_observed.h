@@ -105,14 +105,13 @@ class CachedValueObserved : public ValueObserved<std::shared_ptr<T>>, public ICa
     Held stored = PrecachingServerData::Load<Held>(variant);
     if (!stored) return false;
     Log::Info(">> FallBack RECOVER KEY: {}\n          from: {}", Key(), variant);
-    try {
-      Save(stored);
-      ZentileSimpleStorage::Instance().Delete(variant);
-    } catch (const std::exception& error) {
-      // The old file stays until a recovery succeeds.
-      Log::Error("Could not move \"{}\" to \"{}\": {}", variant, Key(), error.what());
-      ValueObserved<Held>::SetValue(std::move(stored));
+    // The old file stays until a recovery succeeds.
+    if (PrecachingServerData::Save(Key(), stored)) {
+      ZentileSimpleStorage::Instance().TryDelete(variant);
+    } else {
+      Log::Error("Could not move \"{}\" to \"{}\"", variant, Key());
     }
+    ValueObserved<Held>::SetValue(std::move(stored));
     return true;
   }
 

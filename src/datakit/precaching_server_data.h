@@ -16,8 +16,8 @@ T Load(std::string_view key) {
 /// Every value is stored in the midst of play, which goes on whatever the disk does: a refusal leaves the file as it
 /// was and is logged, and the next store writes the whole value again.
 template <class T>
-void Save(std::string_view key, const T& value) {
-  ZentileSimpleStorage::Instance().TrySave(key, value);
+bool Save(std::string_view key, const T& value) {
+  return ZentileSimpleStorage::Instance().TrySave(key, value);
 }
 
 constexpr bool IsCachingActive() { return false; }

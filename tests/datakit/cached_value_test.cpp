@@ -8,6 +8,7 @@
 #include "datakit/cached_value_observed.h"
 #include "datakit/kit_test.h"
 #include "engine/system/files.h"
+#include "support/engine/disk_faults.h"
 
 namespace zen {
 namespace {
@@ -105,6 +106,22 @@ TEST_F(CachedValueTest, AFileUnderTheOlderKeyMovesToTheNewOneOnce) {
   const CachedValueObserved<UserData> again{nullptr, "user", true};
   EXPECT_EQ(again.Value()->coins, 7);
   EXPECT_EQ(CountLogged("FallBack"), 1);
+}
+
+TEST_F(CachedValueTest, AFileUnderTheOlderKeyStaysUntilTheNewOneIsStored) {
+  CachedValue<UserData> old{UserData{.coins = 7}, "user"};
+  old.SaveValue();
+  Slot<Files>().Intercept(FullDisk());
+  {
+    const CachedValueObserved<UserData> user{nullptr, "user", true};
+    EXPECT_EQ(user.Value()->coins, 7);
+  }
+  EXPECT_TRUE(Slot<Files>().Exists(File("user_kerrowa_data_userdata")));
+  EXPECT_TRUE(Logged("Could not move"));
+  Slot<Files>().Intercept({});
+  const CachedValueObserved<UserData> again{nullptr, "user", true};
+  EXPECT_EQ(again.Value()->coins, 7);
+  EXPECT_FALSE(Slot<Files>().Exists(File("user_kerrowa_data_userdata")));
 }
 
 TEST_F(CachedValueTest, ADamagedFileCountsAsAbsentAndIsLogged) {
