@@ -1,7 +1,5 @@
 #include "games/levelpack/block_escape/block_escape_scene.h"
 
-#include "engine/audio/sound_clip.h"
-#include "engine/canvas/canvas.h"
 #include "games/levelpack/block_escape/block_escape_application.h"
 #include "games/levelpack/block_escape/game_events.h"
 #include "games/levelpack/block_escape/game_manager.h"
@@ -11,16 +9,13 @@
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/kit_popups.h"
 #include "games/levelpack/kit/popup_manager.h"
-#include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
-#include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/packs/bundle_screen.h"
 #include "games/levelpack/packs/catalogue_file.h"
 #include "games/levelpack/packs/level_list_screen.h"
 #include "games/levelpack/packs/main_screen.h"
 #include "games/levelpack/packs/pack_popups.h"
 #include "games/levelpack/packs/scene_parts.h"
-#include "games/levelpack/packs/top_bar.h"
 #include "ui/style/style.h"
 
 namespace zen::block_escape {
@@ -40,30 +35,17 @@ Catalogue LoadCatalogue() {
   return file ? BuildCatalogue<LevelData>(*file, "block_escape/levels") : Catalogue{};
 }
 
-std::vector<SoundInfo> Sounds() {
-  std::vector<SoundInfo> sounds;
-  for (const char* id : {GameArea::kBlockMovedSound, "level-completed"}) {
-    sounds.push_back({.id = id, .audioClip = SoundClip::Load(std::string("block_escape/") + id)});
-  }
-  return sounds;
-}
-
 void BuildScene(Node& scene) {
   scene.AddChild("application").Add<BlockEscapeApplication>();
   const BlockEscapeSettings settings = BlockEscapeRemoteConfig::Configuration();
 
   Node& managers = scene.AddChild("managers");
-  managers.Add<SaveManager>(Policy());
-  managers.Add<GameEventManager>();
-  managers.Add<SoundManager>(Policy(), Sounds());
-  auto& popups = managers.Add<PopupManager>();
+  auto& popups = AddPackManagers<GameEventManager>(managers, Policy(),
+                                                   LoadSounds(kName, {GameArea::kBlockMovedSound, "level-completed"}));
   auto& screens = managers.Add<ScreenManager>(Policy());
   auto& game = scene.AddChild("game").Add<GameManager>(LoadCatalogue());
 
-  Node& ui = scene.AddChild("ui");
-  ui.Add<Canvas>();
-  ui.Add<style::Skin>(kPalette);
-  style::Fill(ui, style::Tone::Paper);
+  Node& ui = AddPackCanvas(scene, kPalette);
   Node& screenNodes = ui.AddChild("screens");
   std::vector<Ref<Screen>> list;
   AddScreen<MainScreen>(Policy(), screenNodes, list, "main", "Block Escape", "art/tiles/block_escape_large.svg");
@@ -72,20 +54,7 @@ void BuildScene(Node& scene) {
   auto& gameScreen = AddScreen<GameScreen>(Policy(), screenNodes, list, "game");
   screens.screens = std::move(list);
 
-  auto& bar = ui.AddChild("top bar").Add<TopBar>();
-  bar.activeLevelIndex = []() -> std::optional<int> {
-    const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    if (!manager || !manager->ActiveLevelData()) return std::nullopt;
-    return manager->ActiveLevelData()->LevelIndex();
-  };
-  bar.listenToGameEvents = [](TopBar& topBar) {
-    if (GameEventManager* events = GameEventManager::Instance()) {
-      events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
-    }
-  };
-  bar.openSettings = [] {
-    if (PopupManager* manager = PopupManager::Instance()) manager->Show("settings");
-  };
+  auto& bar = AddTopBar<LevelData, GameManager>(ui);
 
   Node& popupNodes = ui.AddChild("popups");
   AddPopup<LevelCompletePopup>(Policy(), popupNodes, popups, PackPopupIds::kLevelComplete);
@@ -94,10 +63,7 @@ void BuildScene(Node& scene) {
   });
   AddPopup<PurchasePackPopup<LevelData>>(Policy(), popupNodes, popups, PackPopupIds::kPurchasePack);
   AddPopup<TutorialScreen>(Policy(), popupNodes, popups, PopupIds::kTutorial, kRules);
-  AddPopup<SettingsPopup>(Policy(), popupNodes, popups, "settings").setTutorialButtonText =
-      [](const std::string& text) {
-        if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
-      };
+  AddSettingsPopup(Policy(), popupNodes, popups, bar);
   AddPopup<MessagePopup>(Policy(), popupNodes, popups, PackPopupIds::kNotEnoughCoins, "lightbulb", "Not enough",
                          "You need more stars or hints for that. Earn stars by finishing levels in as few moves as "
                          "they need.");

@@ -21,24 +21,13 @@
 namespace zen::block_escape {
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kDebugBuild = false;
-#else
-constexpr bool kDebugBuild = true;
-#endif
-
-Payload BasePayload(const LevelData& level) { return levelpack::BasePayload(level.LevelIndex(), level.PackId()); }
-
-int Amount(const char* currency) {
-  const levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance();
-  return currencies ? currencies->GetAmount(currency) : 0;
-}
+using levelpack::BasePayload;
 
 }  // namespace
 
-bool GameManager::DebugUnlockAllPacks() const { return kDebugBuild && unlockAllPacks; }
-bool GameManager::DebugUnlockAllLevels() const { return kDebugBuild && unlockAllLevels; }
-bool GameManager::DebugFreeHints() const { return kDebugBuild && freeHints; }
+bool GameManager::DebugUnlockAllPacks() const { return levelpack::kDebugBuild && unlockAllPacks; }
+bool GameManager::DebugUnlockAllLevels() const { return levelpack::kDebugBuild && unlockAllLevels; }
+bool GameManager::DebugFreeHints() const { return levelpack::kDebugBuild && freeHints; }
 
 void GameManager::OnCreate() {
   SingletonComponent::OnCreate();
@@ -74,15 +63,10 @@ void GameManager::SaveNow() const {
 }
 
 void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screen) {
-  GameStartType type = GameStartType::New;
-  try {
-    const auto [save, startType] = progress_.StartLevel(level);
-    activeSave_ = save;
-    type = startType;
-  } catch (const LevelDataError&) {
-    // The parser has logged why; the player stays where they are.
-    return;
-  }
+  const auto started = levelpack::TryStartLevel(progress_, level);
+  if (!started) return;
+  const auto [save, type] = *started;
+  activeSave_ = save;
   activePack_ = &pack;
   activeLevel_ = &level;
   finishedSave_.reset();
@@ -134,7 +118,7 @@ bool GameManager::IsLevelLocked(const LevelData& level) const {
 }
 
 bool GameManager::IsPackLocked(const PackInfo& pack) const {
-  return !DebugUnlockAllPacks() && progress_.IsPackLocked(pack, Amount(Stars));
+  return !DebugUnlockAllPacks() && progress_.IsPackLocked(pack, levelpack::CurrencyAmount(Stars));
 }
 
 bool GameManager::TryUnlockPackWithCoins(PackInfo& pack) {
@@ -172,7 +156,7 @@ void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::Ev
   // The save leaves the progress, but the popup and a later end report still read it.
   finishedSave_ = *activeSave_;
   const int movesMade = finishedSave_->movesMade;
-  const int stars = Amount(Stars);
+  const int stars = levelpack::CurrencyAmount(Stars);
   const LevelCompletion completion = progress_.CompleteLevel(*activeLevel_, activePack_->LevelCount(), movesMade, stars,
                                                              settings_.levelsForGift, bundleInfos_);
   activeSave_ = &*finishedSave_;

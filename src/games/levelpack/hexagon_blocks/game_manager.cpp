@@ -30,12 +30,7 @@ using levelpack::CurrencyManager;
 using levelpack::PopupManager;
 using levelpack::ScreenManager;
 
-Payload BasePayload(const LevelData& level) { return levelpack::BasePayload(level.LevelIndex(), level.PackId()); }
-
-int Amount(const char* currency) {
-  const CurrencyManager* currencies = CurrencyManager::Instance();
-  return currencies ? currencies->GetAmount(currency) : 0;
-}
+using levelpack::BasePayload;
 
 }  // namespace
 
@@ -69,15 +64,10 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screenName) {
-  GameStartType type = GameStartType::New;
-  try {
-    const auto [save, startType] = progress_.StartLevel(level);
-    activeSave_ = save;
-    type = startType;
-  } catch (const LevelDataError&) {
-    // The parser has logged why; the player stays where they are.
-    return;
-  }
+  const auto started = levelpack::TryStartLevel(progress_, level);
+  if (!started) return;
+  const auto [save, type] = *started;
+  activeSave_ = save;
   activePack_ = &pack;
   activeLevel_ = &level;
   finishedSave_.reset();
@@ -137,8 +127,9 @@ void GameManager::ActiveLevelComplete() {
   // The save leaves the progress, but the popup and a later end report still read it.
   finishedSave_ = *activeSave_;
   activeSave_ = &*finishedSave_;
-  const LevelCompletion completion = progress_.CompleteLevel(*activeLevel_, activePack_->LevelCount(), Amount(Stars),
-                                                             numLevelsForGift, bundleInfos_, CurrentGameMode());
+  const LevelCompletion completion =
+      progress_.CompleteLevel(*activeLevel_, activePack_->LevelCount(), levelpack::CurrencyAmount(Stars),
+                              numLevelsForGift, bundleInfos_, CurrentGameMode());
   unlockedPack_ = completion.unlockedPack;
   if (CurrencyManager* currencies = CurrencyManager::Instance()) {
     if (completion.star) currencies->Give(Stars, 1);
@@ -203,8 +194,8 @@ bool GameManager::IsLevelLocked(const LevelData& level) const {
 }
 
 bool GameManager::IsPackLocked(const PackInfo& pack) const {
-  return !unlockAllPacks &&
-         levelpack::IsPackLocked(pack, Amount(Stars), progress_.unlockedPacks, levelpack::CoinsPacks::Open);
+  return !unlockAllPacks && levelpack::IsPackLocked(pack, levelpack::CurrencyAmount(Stars), progress_.unlockedPacks,
+                                                    levelpack::CoinsPacks::Open);
 }
 
 int GameManager::GetNumCompletedLevels(const PackInfo& pack) const {

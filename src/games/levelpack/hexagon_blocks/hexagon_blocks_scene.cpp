@@ -1,8 +1,6 @@
 #include "games/levelpack/hexagon_blocks/hexagon_blocks_scene.h"
 
 #include "engine/animation/curve.h"
-#include "engine/audio/sound_clip.h"
-#include "engine/canvas/canvas.h"
 #include "games/levelpack/hexagon_blocks/game_events.h"
 #include "games/levelpack/hexagon_blocks/game_manager.h"
 #include "games/levelpack/hexagon_blocks/hexagon_application.h"
@@ -13,15 +11,12 @@
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/kit_popups.h"
 #include "games/levelpack/kit/popup_manager.h"
-#include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
-#include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/packs/bundle_screen.h"
 #include "games/levelpack/packs/level_list_screen.h"
 #include "games/levelpack/packs/main_screen.h"
 #include "games/levelpack/packs/pack_popups.h"
 #include "games/levelpack/packs/scene_parts.h"
-#include "games/levelpack/packs/top_bar.h"
 #include "shell/storage/zentile_prefs.h"
 #include "ui/style/style.h"
 
@@ -58,17 +53,6 @@ std::string Tile(GameMode mode, bool large) {
   return "art/tiles/hexagon_" + HexagonApplication::ModeName(mode) + (large ? "_large.svg" : ".svg");
 }
 
-std::vector<SoundInfo> Sounds() {
-  std::vector<SoundInfo> sounds;
-  for (const char* id :
-       {GameArea::kShapeSelectedSound, GameArea::kShapePlacedSound, "gift-awarded", "level-completed"}) {
-    sounds.push_back({.id = id, .audioClip = SoundClip::Load(std::string("hexagon_blocks/") + id)});
-  }
-  return sounds;
-}
-
-GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
-
 void SetUpBoard(GameArea& area) {
   const TileLook look{.size = 100,
                       .tileInset = 3,
@@ -91,7 +75,7 @@ void SetUpBoard(GameArea& area) {
 
 /// The first opening of a pack that has a popup of its own shows it, once for this game.
 void ShowFirstTimePopup(PackInfo& pack) {
-  const GameManager* manager = Manager();
+  const GameManager* manager = GameManager::Registered();
   if (!manager || pack.firstTimePopupId.empty() || manager->GetNumCompletedLevels(pack) != 0) return;
   if (ZentilePrefs::HasKey(pack.firstTimePopupId)) return;
   ZentilePrefs::SetInt(pack.firstTimePopupId, 1);
@@ -103,16 +87,13 @@ void BuildScene(Node& scene) {
   auto& application = scene.AddChild("application").Add<HexagonApplication>();
 
   Node& managers = scene.AddChild("managers");
-  managers.Add<SaveManager>(Policy());
-  managers.Add<GameEventManager>();
-  managers.Add<SoundManager>(Policy(), Sounds());
-  auto& popups = managers.Add<PopupManager>();
+  auto& popups = AddPackManagers<GameEventManager>(
+      managers, Policy(),
+      LoadSounds("hexagon_blocks",
+                 {GameArea::kShapeSelectedSound, GameArea::kShapePlacedSound, "gift-awarded", "level-completed"}));
   auto& game = scene.AddChild("game").Add<GameManager>(ReadCatalogue());
 
-  Node& ui = scene.AddChild("ui");
-  ui.Add<Canvas>();
-  ui.Add<style::Skin>(kPalette);
-  style::Fill(ui, style::Tone::Paper);
+  Node& ui = AddPackCanvas(scene, kPalette);
   Node& screenNodes = ui.AddChild("screens");
   std::vector<Ref<Screen>> list;
   auto& main = AddScreen<MainScreen>(Policy(), screenNodes, list, "main", "", "");
@@ -133,18 +114,7 @@ void BuildScene(Node& scene) {
     game.isAnySpaceLeft = [area = Ref(*area)] { return !area || area->CheckIfAnySpaceLeft(); };
   }
 
-  auto& bar = ui.AddChild("top bar").Add<TopBar>();
-  bar.activeLevelIndex = []() -> std::optional<int> {
-    const GameManager* manager = Manager();
-    if (!manager || !manager->ActiveLevelData()) return std::nullopt;
-    return manager->ActiveLevelData()->LevelIndex();
-  };
-  bar.listenToGameEvents = [](TopBar& topBar) {
-    if (GameEventManager* events = GameEventManager::Instance()) {
-      events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
-      events->RegisterEventHandler(EventIds::kBundleSelected, topBar, &TopBar::OnBundleSelected);
-    }
-  };
+  auto& bar = AddTopBar<LevelData, GameManager>(ui, true);
   bar.bundleNameOf = [](const EventData& data) {
     const BundleInfo* bundle = GameEventManager::Item<BundleInfo>(data);
     return bundle ? bundle->bundleName : std::string();
@@ -155,22 +125,16 @@ void BuildScene(Node& scene) {
     if (screen == ScreenIds::kPackLevels) return topBar.selectedBundleName;
     return std::nullopt;
   };
-  bar.openSettings = [] {
-    if (PopupManager* manager = PopupManager::Instance()) manager->Show("settings");
-  };
 
   Node& popupNodes = ui.AddChild("popups");
   AddPopup<LevelCompletePopup>(Policy(), popupNodes, popups, PackPopupIds::kLevelComplete);
   AddPopup<NewPackUnlocked<LevelData>>(Policy(), popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
-    if (GameManager* manager = Manager()) manager->NextLevel();
+    if (GameManager* manager = GameManager::Registered()) manager->NextLevel();
   });
-  AddPopup<SettingsPopup>(Policy(), popupNodes, popups, "settings").setTutorialButtonText =
-      [](const std::string& text) {
-        if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
-      };
+  AddSettingsPopup(Policy(), popupNodes, popups, bar);
   AddPopup<NotEnoughCurrencyPopup>(Policy(), popupNodes, popups, "not_enough_hints").showAdReward =
       [](std::function<void(bool)> completed) {
-        if (GameManager* manager = Manager()) manager->ShowADReward(std::move(completed));
+        if (GameManager* manager = GameManager::Registered()) manager->ShowADReward(std::move(completed));
       };
   AddPopup<RewardAdGrantedPopup>(Policy(), popupNodes, popups, PopupIds::kRewardAdGranted);
   AddPopup<MessagePopup>(Policy(), popupNodes, popups, "reward_failed", "error_outline", "No reward",
@@ -232,14 +196,14 @@ void BuildScene(Node& scene) {
                        },
                    .endGame =
                        [] {
-                         if (GameManager* manager = Manager()) {
+                         if (GameManager* manager = GameManager::Registered()) {
                            manager->SetIsPlaying(false);
                            manager->GameEndEvent(GameEndReason::Discontinue, ScreenNames::kMain);
                          }
                        },
                    .afterPop =
                        [] {
-                         if (GameManager* manager = Manager()) manager->SaveGameDataOnExitLevel();
+                         if (GameManager* manager = GameManager::Registered()) manager->SaveGameDataOnExitLevel();
                        }};
   popups.beforeShow = [screen = Ref(gameScreen)] {
     GameArea* area = screen ? screen->Area() : nullptr;

@@ -13,7 +13,7 @@ namespace zen::levelpack {
 void CurrencyManager::OnCreate() {
   SingletonComponent::OnCreate();
   currencyAmounts_.clear();
-  SaveManager* saves = SaveManager::Exists() ? SaveManager::Instance() : nullptr;
+  SaveManager* saves = SaveManager::Registered();
   if (saves) {
     saves->Register(*this);
   } else {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kDebugTaps = 10;
 
-SoundManager* Sounds() { return SoundManager::Exists() ? SoundManager::Instance() : nullptr; }
+SoundManager* Sounds() { return SoundManager::Registered(); }
 
 /// Writes an item of the data that is text into the label, and leaves the label empty for any other.
 void ShowText(Label* label, const PopupData& data, std::size_t index) {

@@ -46,7 +46,7 @@ void RewardAdButton::OnCreate() {
 
 void RewardAdButton::OnStart() {
   if (policy_.rewardButton == KitPolicy::RewardButton::ManagerHints) return;
-  CurrencyManager* store = CurrencyManager::Exists() ? CurrencyManager::Instance() : nullptr;
+  CurrencyManager* store = CurrencyManager::Registered();
   // The currency is known before the button first decides whether to show.
   if (store && policy_.rewardButton == KitPolicy::RewardButton::StoreAmount) {
     currencyId = store->RewardedVideoCurrency();

@@ -31,6 +31,8 @@ class SingletonComponent : public Component {
 
   /// Whether one is registered, without searching.
   static bool Exists() { return static_cast<bool>(Slot<Registration>().instance); }
+  /// The registered one, or null, without searching or warning: for callers to whom its absence is ordinary.
+  static T* Registered() { return Slot<Registration>().instance.Get(); }
 
   /// Registers this one unless another is: then it warns and leaves the first.
   bool SetInstance() {

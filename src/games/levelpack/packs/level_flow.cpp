@@ -3,6 +3,7 @@
 #include "ads/manager/ad_manager.h"
 #include "engine/core/clock.h"
 #include "engine/core/runtime.h"
+#include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/kit_popups.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
@@ -18,6 +19,11 @@ namespace zen::levelpack {
 
 Payload BasePayload(int levelIndex, const std::string& packId) {
   return {{"game_subtype", std::to_string(levelIndex + 1)}, {"difficulty", packId}};
+}
+
+int CurrencyAmount(const std::string& id) {
+  const CurrencyManager* currencies = CurrencyManager::Instance();
+  return currencies ? currencies->GetAmount(id) : 0;
 }
 
 void ReportGameStart(GameStartType type, const std::string& screen, const Payload& payload) {

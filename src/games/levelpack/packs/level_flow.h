@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
+#include "games/levelpack/packs/level_text.h"
 #include "platform/analytics/game_events.h"
 #include "platform/analytics/payload.h"
 
@@ -11,11 +13,36 @@
 // between, and then the game screen shows, with the tutorial on the sub-game's first game.
 namespace zen::levelpack {
 
+/// Whether the program was built for debugging: the scenes' test switches hold only then.
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+
 /// The preference, in the sub-game's store, that counts every level started.
 inline constexpr char kGameCountOverall[] = "GameCountOverall";
 
 /// "game_subtype": the 1-based level number as text; "difficulty": the pack id.
 Payload BasePayload(int levelIndex, const std::string& packId);
+template <class Level>
+Payload BasePayload(const Level& level) {
+  return BasePayload(level.LevelIndex(), level.PackId());
+}
+
+/// The amount of the game's currency `id`; 0 without a store of currencies.
+int CurrencyAmount(const std::string& id);
+
+/// What `progress.StartLevel(level)` gives, the level's save and how the game starts; none when the level's text does
+/// not parse, which its parser has logged, so that the player stays where they are.
+template <class Progress, class Level>
+auto TryStartLevel(Progress& progress, Level& level) -> std::optional<decltype(progress.StartLevel(level))> {
+  try {
+    return progress.StartLevel(level);
+  } catch (const LevelDataError&) {
+    return std::nullopt;
+  }
+}
 
 /// Counts the start in "GameCountOverall" and flushes it, logs it, and tells the shell unless the level continues.
 void ReportGameStart(GameStartType type, const std::string& screen, const Payload& payload);

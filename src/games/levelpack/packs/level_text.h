@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,11 @@
 #include "games/levelpack/packs/catalogue.h"
 
 namespace zen::levelpack {
+
+/// A level text that cannot be played; its message names what is wrong.
+class LevelDataError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 /// A level's text and what it parses into, both made on first need: the source is read once and then dropped, and
 /// a parse that succeeds is kept. A parse that fails is logged and thrown on, at every look.
@@ -56,8 +62,9 @@ class LazyLevel {
 };
 
 /// One level of a pack, "{pack id}_{index}" (its 0-based place in the pack), whose text is read and parsed by
-/// `Parse` on the first look at what it parses into. A game's level derives from it and names the parsed members.
-template <class ParsedT, ParsedT (*Parse)(std::string_view)>
+/// `Parse` on the first look at what it parses into. A game's level, `Level`, derives from it, takes its
+/// constructors, and names the parsed members.
+template <class Level, class ParsedT, ParsedT (*Parse)(std::string_view)>
 class PackLevel {
  public:
   PackLevel(LevelSource levelFile, std::string packId, int levelIndex)
@@ -68,15 +75,16 @@ class PackLevel {
         levelIndex_(levelIndex),
         id_(packId_ + "_" + std::to_string(levelIndex_)) {}
 
+  /// A level made from its text rather than from a source.
+  static Level FromText(std::string levelText, std::string packId, int levelIndex) {
+    return Level(LazyLevel<ParsedT>(std::move(levelText), Parse), std::move(packId), levelIndex);
+  }
+
   /// Logs and throws the parser's error, at every look, for a text that does not parse.
   const ParsedT& Parsed() const { return level_.Get(id_); }
   const std::string& Id() const { return id_; }
   const std::string& PackId() const { return packId_; }
   int LevelIndex() const { return levelIndex_; }
-
- protected:
-  /// What a level made from its text, rather than from a source, stands on.
-  static LazyLevel<ParsedT> FromLevelText(std::string text) { return {std::move(text), Parse}; }
 
  private:
   LazyLevel<ParsedT> level_;

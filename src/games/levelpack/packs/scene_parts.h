@@ -1,11 +1,23 @@
 #pragma once
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/sound_clip.h"
+#include "engine/canvas/canvas.h"
+#include "games/levelpack/kit/kit_popups.h"
 #include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/screen.h"
+#include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/packs/pack_events.h"
+#include "games/levelpack/packs/pack_popups.h"
+#include "games/levelpack/packs/top_bar.h"
+#include "ui/style/style.h"
 
 // How the pack games put their screens and popups into their scenes.
 namespace zen::levelpack {
@@ -39,6 +51,66 @@ T& AddPopup(const KitPolicy& policy, Node& popups, PopupManager& manager, const 
   auto& popup = MakePopup<T>(policy, popups.AddChild("popup/" + id), std::forward<Args>(args)...);
   manager.Add(id, popup);
   return popup;
+}
+
+/// The sounds `ids`, each read from the game's folder of sounds under its own id.
+inline std::vector<SoundInfo> LoadSounds(std::string_view folder, std::initializer_list<const char*> ids) {
+  std::vector<SoundInfo> sounds;
+  for (const char* id : ids) {
+    sounds.push_back({.id = id, .audioClip = SoundClip::Load(std::string(folder) + "/" + id)});
+  }
+  return sounds;
+}
+
+/// The managers every pack game starts with, in their order: its save, its event hub `Events`, its sounds and its
+/// popups. The popup manager is returned.
+template <class Events>
+PopupManager& AddPackManagers(Node& managers, const KitPolicy& policy, std::vector<SoundInfo> sounds) {
+  managers.Add<SaveManager>(policy);
+  managers.Add<Events>();
+  managers.Add<SoundManager>(policy, std::move(sounds));
+  return managers.Add<PopupManager>();
+}
+
+/// The scene's canvas in the game's palette, on paper.
+inline Node& AddPackCanvas(Node& scene, const style::Palette& palette) {
+  Node& ui = scene.AddChild("ui");
+  ui.Add<Canvas>();
+  ui.Add<style::Skin>(palette);
+  style::Fill(ui, style::Tone::Paper);
+  return ui;
+}
+
+/// The top bar under `ui`, which numbers the level that `Manager` has active and hears "LevelStarted", and
+/// "BundleSelected" too where `hearBundles`.
+template <class Level, class Manager>
+TopBar& AddTopBar(Node& ui, bool hearBundles = false) {
+  using Events = PackEvents<Level>;
+  auto& bar = ui.AddChild("top bar").Add<TopBar>();
+  bar.activeLevelIndex = []() -> std::optional<int> {
+    const Manager* manager = Manager::Registered();
+    if (!manager || !manager->ActiveLevelData()) return std::nullopt;
+    return manager->ActiveLevelData()->LevelIndex();
+  };
+  bar.listenToGameEvents = [hearBundles](TopBar& topBar) {
+    Events* events = Events::Instance();
+    if (!events) return;
+    events->RegisterEventHandler(Events::LevelStarted, topBar, &TopBar::OnLevelStarted);
+    if (hearBundles) events->RegisterEventHandler(Events::BundleSelected, topBar, &TopBar::OnBundleSelected);
+  };
+  return bar;
+}
+
+/// The settings popup, which the top bar's settings button opens and which names the tutorial's button.
+inline SettingsPopup& AddSettingsPopup(const KitPolicy& policy, Node& popups, PopupManager& manager, TopBar& bar) {
+  auto& settings = AddPopup<SettingsPopup>(policy, popups, manager, "settings");
+  settings.setTutorialButtonText = [](const std::string& text) {
+    if (TutorialScreen* screen = TutorialScreen::Instance()) screen->SetButtonText(text);
+  };
+  bar.openSettings = [] {
+    if (PopupManager* popupManager = PopupManager::Instance()) popupManager->Show("settings");
+  };
+  return settings;
 }
 
 }  // namespace zen::levelpack

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "games/levelpack/block_escape/rules/game_progress.h"
+#include "games/levelpack/packs/pack_manager_test.h"
 
 namespace zen::block_escape {
 
@@ -11,12 +12,8 @@ inline constexpr char kSmallLevel[] = "v1;6;2;0;3;2;False;2;2;3;True;2;1;2;0;0;4
 
 /// A pack of so many copies of the small level.
 inline PackInfo MakePack(std::string id, levelpack::PackUnlockType type, int amount, int levels) {
-  PackInfo pack;
-  pack.packId = std::move(id);
-  pack.unlockType = type;
-  pack.unlockAmount = amount;
-  for (int i = 0; i < levels; ++i) pack.levelFiles.push_back([] { return std::string(kSmallLevel); });
-  return pack;
+  return levelpack::MakeTestPack<LevelData>(std::move(id), type, amount, levels,
+                                            [](int) { return std::string(kSmallLevel); });
 }
 
 }  // namespace zen::block_escape

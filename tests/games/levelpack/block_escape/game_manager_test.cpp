@@ -10,6 +10,7 @@
 #include "games/levelpack/kit/kit_scene.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/packs/pack_manager_test.h"
 #include "shell/shell.h"
 #include "shell/storage/zentile_prefs.h"
 
@@ -20,33 +21,14 @@ using levelpack::PackUnlockType;
 using levelpack::PopupData;
 using levelpack::TestPopup;
 
-class GameManagerTest : public levelpack::KitSceneTest {
+class GameManagerTest : public levelpack::PackManagerTest<GameEventManager> {
  protected:
   /// With `remote`, remote values that hold from the start.
   explicit GameManagerTest(std::string_view remote = {}) {
     if (!remote.empty()) SetRemote(remote);
     const levelpack::KitPolicy& policy = levelpack::KitPolicy::BlockEscape();
-    Scene().AddChild("shell").Add<Shell>();
-    Node& ui = Scene().AddChild("ui");
-    ui.Add<Canvas>();
-    std::vector<Ref<levelpack::Screen>> screens;
-    for (const char* id : {levelpack::ScreenIds::kHome, levelpack::ScreenIds::kBundles,
-                           levelpack::ScreenIds::kPackLevels, levelpack::ScreenIds::kGame}) {
-      screens.push_back(ui.AddChild(std::string("screen/") + id).Add<levelpack::TestScreen>(policy, id));
-    }
-    std::vector<levelpack::PopupManager::PopupInfo> popups;
-    for (const char* id : {"level_complete", "new_pack_unlocked", "not_enough_coins", "tutorial"}) {
-      auto& popup = ui.AddChild(std::string("popup/") + id).Add<TestPopup>(policy);
-      popup.animDuration = 0;
-      popups.push_back({id, popup});
-      popups_[id] = &popup;
-    }
-    Node& managers = Scene().AddChild("managers");
-    managers.Add<levelpack::SaveManager>(policy);
-    managers.Add<GameEventManager>();
-    managers.Add<levelpack::PopupManager>(std::move(popups));
-    screenManager_ = &managers.Add<levelpack::ScreenManager>(policy, std::move(screens));
-    currencies_ = &managers.Add<levelpack::CurrencyManager>(
+    BuildMenus(policy, {"level_complete", "new_pack_unlocked", "not_enough_coins", "tutorial"});
+    currencies_ = &managers_->Add<levelpack::CurrencyManager>(
         policy, std::vector<levelpack::CurrencyInfo>{{"stars", 0}, {"hints", 1}},
         levelpack::CurrencyConfiguration{.startingHints = 1, .rewardedVideoHints = 1});
     Catalogue catalogue(1);
@@ -70,16 +52,9 @@ class GameManagerTest : public levelpack::KitSceneTest {
     GameEventManager::Instance()->SendEvent(GameEventManager::ActiveLevelCompleted, {});
     RunFrames();
   }
-  TestPopup& Popup(const std::string& id) { return *popups_.at(id); }
-  template <class T>
-  T Shown(const std::string& id, int at) {
-    return std::any_cast<T>(Popup(id).shownWith.at(at));
-  }
 
   GameManager* manager_ = nullptr;
-  levelpack::ScreenManager* screenManager_ = nullptr;
   levelpack::CurrencyManager* currencies_ = nullptr;
-  std::map<std::string, TestPopup*> popups_;
 };
 
 TEST_F(GameManagerTest, ALevelStartsBehindTheInterstitialAndIsReportedOnce) {

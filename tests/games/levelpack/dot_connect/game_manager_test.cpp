@@ -4,10 +4,12 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/input.h"
+#include "games/levelpack/dot_connect/dot_packs.h"
 #include "games/levelpack/dot_connect/game_events.h"
 #include "games/levelpack/kit/kit_scene.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/packs/pack_manager_test.h"
 #include "shell/shell.h"
 #include "shell/storage/zentile_prefs.h"
 
@@ -19,48 +21,15 @@ using levelpack::PopupData;
 namespace ScreenIds = levelpack::ScreenIds;
 using levelpack::TestPopup;
 
-constexpr char kLevel[] =
-    "{}\n{{\"rows\": 2, \"cols\": 3, \"cells\": [[0,0,0],[0,0,0]], "
-    "\"line_coords\": [[0,0, 0,1, 0,2], [1,0, 1,1, 1,2]]}}";
-
-PackInfo MakePack(std::string id, int levels, PackUnlockType type = PackUnlockType::None, int stars = 0) {
-  PackInfo pack;
-  pack.packId = id;
-  pack.unlockType = type;
-  pack.unlockAmount = stars;
-  for (int i = 0; i < levels; ++i) {
-    pack.levelFiles.push_back([id, i] { return fmt::format(kLevel, fmt::format("{}-{}", id, i)); });
-  }
-  return pack;
-}
-
 /// The manager on the kit's managers, with screens and popups that only keep what they were given. No grid: the
 /// tests send the grid's report of a finished level themselves.
-class DotGameManagerTest : public levelpack::KitSceneTest {
+class DotGameManagerTest : public levelpack::PackManagerTest<GameEventManager> {
  protected:
   DotGameManagerTest() { Build(); }
 
   void Build(int numLevelsForGift = 2) {
-    const levelpack::KitPolicy& policy = levelpack::KitPolicy::DotConnect();
-    Scene().AddChild("shell").Add<Shell>();
-    Node& ui = Scene().AddChild("ui");
-    ui.Add<Canvas>();
-    std::vector<Ref<levelpack::Screen>> screens;
-    for (const char* id : {ScreenIds::kHome, ScreenIds::kBundles, ScreenIds::kPackLevels, ScreenIds::kGame}) {
-      screens.push_back(ui.AddChild(std::string("screen/") + id).Add<levelpack::TestScreen>(policy, id));
-    }
-    std::vector<levelpack::PopupManager::PopupInfo> popups;
-    for (const char* id : {"level_complete", "new_pack_unlocked", "not_enough_hints", "no_connection", "tutorial"}) {
-      auto& popup = ui.AddChild(std::string("popup/") + id).Add<TestPopup>(policy);
-      popup.animDuration = 0;
-      popups.push_back({id, popup});
-      popups_[id] = &popup;
-    }
-    Node& managers = Scene().AddChild("managers");
-    managers.Add<levelpack::SaveManager>(policy);
-    managers.Add<GameEventManager>();
-    managers.Add<levelpack::PopupManager>(std::move(popups));
-    screenManager_ = &managers.Add<levelpack::ScreenManager>(policy, std::move(screens));
+    BuildMenus(levelpack::KitPolicy::DotConnect(),
+               {"level_complete", "new_pack_unlocked", "not_enough_hints", "no_connection", "tutorial"});
     screenManager_->hooks = {.endGame = [this] { manager_->GameEndEvent(GameEndReason::Discontinue, "Main"); },
                              .afterPop = [this] { manager_->OnLevelLeft(); }};
     levelpack::Catalogue<LevelData> catalogue(2);
@@ -83,19 +52,12 @@ class DotGameManagerTest : public levelpack::KitSceneTest {
     GameEventManager::Instance()->SendActiveLevelCompleted(moves);
     RunFrames();
   }
-  TestPopup& Popup(const std::string& id) { return *popups_.at(id); }
-  template <class T>
-  T Shown(const std::string& id, int at) {
-    return std::any_cast<T>(Popup(id).shownWith.at(at));
-  }
   void Close(const std::string& id, PopupData data) {
     Popup(id).Hide(false, std::move(data));
     RunFrames(2);
   }
 
   GameManager* manager_ = nullptr;
-  levelpack::ScreenManager* screenManager_ = nullptr;
-  std::map<std::string, TestPopup*> popups_;
 };
 
 TEST_F(DotGameManagerTest, ALevelStartsBehindTheInterstitialAndALeftLevelContinues) {

@@ -9,6 +9,7 @@
 #include "games/levelpack/kit/kit_scene.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/packs/pack_manager_test.h"
 #include "shell/shell.h"
 #include "shell/storage/zentile_prefs.h"
 
@@ -23,45 +24,20 @@ using levelpack::TestPopup;
 constexpr char kTwoCells[] = "t1,0,False,1,2,2,3";
 
 PackInfo MakePack(std::string id, PackUnlockType type, int amount, int levels, std::string text = kTwoCells) {
-  PackInfo pack;
-  pack.packId = std::move(id);
-  pack.packName = pack.packId;
-  pack.unlockType = type;
-  pack.unlockAmount = amount;
-  for (int i = 0; i < levels; ++i) pack.levelFiles.push_back([text] { return text; });
-  return pack;
+  return levelpack::MakeTestPack<LevelData>(std::move(id), type, amount, levels, [text](int) { return text; });
 }
 
 /// The manager over the kit's managers and test screens and popups, with two bundles: the square one, whose first
 /// pack has 26 levels and whose second opens at 1 star, and a triangle one with a pack that also opens at 1 star.
-class HexGameManagerTest : public levelpack::KitSceneTest {
+class HexGameManagerTest : public levelpack::PackManagerTest<GameEventManager> {
  protected:
   explicit HexGameManagerTest(std::string_view saved = {}) {
     const levelpack::KitPolicy& policy = levelpack::KitPolicy::HexBlocks();
     if (!saved.empty()) Store(policy, saved);
-    Scene().AddChild("shell").Add<Shell>();
-    Node& ui = Scene().AddChild("ui");
-    ui.Add<Canvas>();
-    std::vector<Ref<levelpack::Screen>> screens;
-    for (const char* id : {levelpack::ScreenIds::kHome, levelpack::ScreenIds::kBundles,
-                           levelpack::ScreenIds::kPackLevels, levelpack::ScreenIds::kGame}) {
-      screens.push_back(ui.AddChild(std::string("screen/") + id).Add<levelpack::TestScreen>(policy, id));
-    }
-    std::vector<levelpack::PopupManager::PopupInfo> popups;
-    for (const char* id : {"level_complete", "new_pack_unlocked", "not_enough_hints", "no_connection", "tutorial"}) {
-      auto& popup = ui.AddChild(std::string("popup/") + id).Add<TestPopup>(policy);
-      popup.animDuration = 0;
-      popups.push_back({id, popup});
-      popups_[id] = &popup;
-    }
-    Node& managers = Scene().AddChild("managers");
-    managers.Add<levelpack::SaveManager>(policy);
-    managers.Add<GameEventManager>();
-    managers.Add<levelpack::PopupManager>(std::move(popups));
-    screenManager_ = &managers.Add<levelpack::ScreenManager>(policy, std::move(screens));
+    BuildMenus(policy, {"level_complete", "new_pack_unlocked", "not_enough_hints", "no_connection", "tutorial"});
     levelpack::CurrencySettings hints{.showNotEnoughCurrencyPopup = true,
                                       .notEnoughCurrencyPopupId = "not_enough_hints"};
-    currencies_ = &managers.Add<levelpack::CurrencyManager>(
+    currencies_ = &managers_->Add<levelpack::CurrencyManager>(
         policy, std::vector<levelpack::CurrencyInfo>{{"stars", 0}, {"hints", 1, hints}});
     Catalogue catalogue(2);
     catalogue[0].packInfos = {MakePack("p", PackUnlockType::None, 0, 26), MakePack("s", PackUnlockType::Stars, 1, 2)};
@@ -84,20 +60,13 @@ class HexGameManagerTest : public levelpack::KitSceneTest {
     manager_->SetShapePlaced(ShapeOf(1), CellPos{1, 0});
     RunFrames();
   }
-  TestPopup& Popup(const std::string& id) { return *popups_.at(id); }
-  template <class T>
-  T Shown(const std::string& id, int at) {
-    return std::any_cast<T>(Popup(id).shownWith.at(at));
-  }
   void CloseCompletion(std::string action) {
     Popup("level_complete").HideWithAction(std::move(action));
     RunFrames(2);
   }
 
   GameManager* manager_ = nullptr;
-  levelpack::ScreenManager* screenManager_ = nullptr;
   levelpack::CurrencyManager* currencies_ = nullptr;
-  std::map<std::string, TestPopup*> popups_;
 };
 
 TEST_F(HexGameManagerTest, DropsAreRecordedAndTheLastFreeCellCompletesTheLevel) {

@@ -13,9 +13,7 @@
 namespace zen::block_escape {
 
 /// A level text that cannot be played: too few fields, a field that is no number, a block off the board.
-class LevelDataError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using LevelDataError = levelpack::LevelDataError;
 
 /// A shipped level, parsed:
 /// `timestamp;n;blockCount;{x;y;size;True|False}…;moveCount;{blockIndex;x;y}…`, row 0 at the bottom, True for a
@@ -50,12 +48,9 @@ std::string LevelText(const ParsedLevel& level);
 
 /// One level of a pack. Its text is read and parsed on the first look at any of its parsed members; a text that
 /// does not parse is logged and throws LevelDataError, at every look.
-class LevelData : public levelpack::PackLevel<ParsedLevel, &ParseLevelText> {
+class LevelData : public levelpack::PackLevel<LevelData, ParsedLevel, &ParseLevelText> {
  public:
   using PackLevel::PackLevel;
-  static LevelData FromText(std::string levelText, std::string packId, int levelIndex) {
-    return {FromLevelText(std::move(levelText)), std::move(packId), levelIndex};
-  }
 
   const std::string& Timestamp() const { return Parsed().timestamp; }
   int GridSize() const { return Parsed().gridSize; }

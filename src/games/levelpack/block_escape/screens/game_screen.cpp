@@ -8,12 +8,6 @@
 #include "ui/style/style.h"
 
 namespace zen::block_escape {
-namespace {
-
-GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
-
-}  // namespace
-
 void GameScreen::Build(Node& root) {
   Node& page = levelpack::MenuSheet(root);
   Node& info = style::Sized(style::Row(page, {.spacing = style::kSmallGap, .justify = Justify::Center}),
@@ -58,7 +52,7 @@ void GameScreen::Build(Node& root) {
   reward.somethingWentWrongPopupId = "reward_failed";
   reward.noConnectionPopupId = "no_connection";
   reward.showAdReward = [](std::function<void(bool)> completed) {
-    if (GameManager* manager = Manager()) manager->ShowADReward(std::move(completed));
+    if (GameManager* manager = GameManager::Registered()) manager->ShowADReward(std::move(completed));
   };
   videoButton_ = video;
   style::EvenCaptions(tools);
@@ -83,7 +77,7 @@ void GameScreen::OnHiding() {
 void GameScreen::OnLevelStarted(const std::string&, const levelpack::EventData&) { SetupGameArea(); }
 
 void GameScreen::SetupGameArea() {
-  GameManager* manager = Manager();
+  GameManager* manager = GameManager::Registered();
   if (!manager || !manager->IsActiveDataAvailable() || !gameArea_) {
     return Log::Error("[GameScreen] SetupGameArea | There is no level to show");
   }
@@ -96,13 +90,13 @@ void GameScreen::SetupGameArea() {
 }
 
 void GameScreen::RefreshUndo() {
-  GameManager* manager = Manager();
+  GameManager* manager = GameManager::Registered();
   const LevelSaveData* save = manager ? manager->ActiveLevelSaveData() : nullptr;
   if (undoButton_) undoButton_->SetInteractable(!save || !save->hintUsed);
 }
 
 void GameScreen::OnHintClicked() {
-  GameManager* manager = Manager();
+  GameManager* manager = GameManager::Registered();
   if (!manager || !gameArea_ || gameArea_->IsPointerActive() || !manager->TryUseHint()) return;
   gameArea_->DisplayHint();
   RefreshUndo();

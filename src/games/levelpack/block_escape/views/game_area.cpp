@@ -297,7 +297,7 @@ void GameArea::UpdateActiveBlockPosition(Vec2 touch) {
 void GameArea::OnPointerUp(const PointerEvent& event) {
   if (!isPointerActive_ || event.id != activePointerId_) return;
   // A release that the board did not see through, or after the level's save was let go, moves nothing.
-  GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  GameManager* manager = GameManager::Registered();
   const bool stillPlayed = manager && manager->ActiveLevelSaveData() == activeLevelSaveData_;
   if (!HasLevel() || event.cancelled || !stillPlayed) return CancelDrag();
   if (!activeBlockObject_) return ReleasePointer();

@@ -33,9 +33,7 @@ namespace zen::dot_connect {
 
 /// A level text that cannot be played: no id, JSON that does not read, counts that do not match, a dot or path off
 /// the open cells.
-class LevelDataError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using LevelDataError = levelpack::LevelDataError;
 
 /// What a cell of the grid is. Only open cells take lines.
 enum CellCode { kOpen = 0, kBlock = 1, kBlank = 2 };

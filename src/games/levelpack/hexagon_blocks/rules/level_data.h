@@ -14,9 +14,7 @@ namespace zen::hexagon_blocks {
 
 /// A level text that cannot be played: too few or too many fields, a field that is no number, a count or a code
 /// out of range.
-class LevelDataError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using LevelDataError = levelpack::LevelDataError;
 
 enum class CellType { Blank = 0, Block = 1, Normal = 2 };
 
@@ -79,12 +77,9 @@ std::string LevelText(const LevelCodes& codes);
 
 /// One level of a pack, "{pack id}_{index}". Its text is read and parsed on the first look at any of its parsed
 /// members; a text that does not parse is logged and throws LevelDataError, at every look.
-class LevelData : public levelpack::PackLevel<ParsedLevel, &ParseLevelText> {
+class LevelData : public levelpack::PackLevel<LevelData, ParsedLevel, &ParseLevelText> {
  public:
   using PackLevel::PackLevel;
-  static LevelData FromText(std::string levelText, std::string packId, int levelIndex) {
-    return {FromLevelText(std::move(levelText)), std::move(packId), levelIndex};
-  }
 
   const std::string& Timestamp() const { return Parsed().timestamp; }
   LevelType Type() const { return Parsed().levelType; }

@@ -8,12 +8,6 @@
 #include "ui/style/style.h"
 
 namespace zen::hexagon_blocks {
-namespace {
-
-GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
-
-}  // namespace
-
 void GameScreen::Build(Node& root) {
   Node& page = levelpack::MenuSheet(root);
   Node& board = style::Sized(page.AddChild("board"), {.minHeight = 0, .flexibleHeight = 1});
@@ -37,7 +31,7 @@ void GameScreen::Build(Node& root) {
   reward.somethingWentWrongPopupId = "reward_failed";
   reward.noConnectionPopupId = "no_connection";
   reward.showAdReward = [](std::function<void(bool)> completed) {
-    if (GameManager* manager = Manager()) manager->ShowADReward(std::move(completed));
+    if (GameManager* manager = GameManager::Registered()) manager->ShowADReward(std::move(completed));
   };
   style::EvenCaptions(tools);
 }
@@ -47,7 +41,7 @@ void GameScreen::Initialize() {
   if (gameArea_) {
     gameArea_->Initialize();
     gameArea_->OnShapePlaced = [](const Shape& shape, std::optional<CellPos> cell) {
-      if (GameManager* manager = Manager()) manager->SetShapePlaced(shape, cell);
+      if (GameManager* manager = GameManager::Registered()) manager->SetShapePlaced(shape, cell);
     };
   }
   if (GameEventManager* events = GameEventManager::Instance()) {
@@ -74,7 +68,7 @@ void GameScreen::OnHiding() {
 void GameScreen::OnLevelStarted(const std::string&, const levelpack::EventData&) { SetupGameArea(); }
 
 void GameScreen::SetupGameArea() {
-  GameManager* manager = Manager();
+  GameManager* manager = GameManager::Registered();
   if (!manager || !manager->ActiveLevelData() || !manager->ActiveLevelSaveData() || !gameArea_) {
     return Log::Error("[GameScreen] SetupGameArea | There is no level to show");
   }
@@ -91,7 +85,7 @@ void GameScreen::ReleaseDrag() {
 
 void GameScreen::OnHintClicked() {
   ReleaseDrag();
-  GameManager* manager = Manager();
+  GameManager* manager = GameManager::Registered();
   if (!manager || !gameArea_) return;
   if (const std::optional<int> shape = manager->TryUseHint()) {
     gameArea_->DisplayHint(*shape);
@@ -101,7 +95,7 @@ void GameScreen::OnHintClicked() {
 
 void GameScreen::OnResetClicked() {
   ReleaseDrag();
-  GameManager* manager = Manager();
+  GameManager* manager = GameManager::Registered();
   if (!manager) return;
   manager->GameEventWithPackAndLevel("Reset_Used");
   manager->ResetActiveLevel();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/json.h"
+#include "games/levelpack/dot_connect/dot_packs.h"
 #include "support/engine/engine_test.h"
 
 namespace zen::dot_connect {
@@ -10,27 +11,12 @@ namespace {
 
 using levelpack::PackUnlockType;
 
-constexpr char kLevel[] =
-    "{}\n{{\"rows\": 2, \"cols\": 3, \"cells\": [[0,0,0],[0,0,0]], "
-    "\"line_coords\": [[0,0, 0,1, 0,2], [1,0, 1,1, 1,2]]}}";
-
-PackInfo Pack(std::string id, int levels, PackUnlockType type = PackUnlockType::None, int stars = 0) {
-  PackInfo pack;
-  pack.packId = id;
-  pack.unlockType = type;
-  pack.unlockAmount = stars;
-  for (int i = 0; i < levels; ++i) {
-    pack.levelFiles.push_back([id, i] { return fmt::format(kLevel, fmt::format("{}-{}", id, i)); });
-  }
-  return pack;
-}
-
 class DotGameProgressTest : public EngineTest {
  protected:
   DotGameProgressTest() {
     catalogue_.resize(2);
-    catalogue_[0].packInfos = {Pack("a", 4), Pack("s", 2, PackUnlockType::Stars, 2)};
-    catalogue_[1].packInfos = {Pack("t", 2, PackUnlockType::Stars, 2)};
+    catalogue_[0].packInfos = {MakePack("a", 4), MakePack("s", 2, PackUnlockType::Stars, 2)};
+    catalogue_[1].packInfos = {MakePack("t", 2, PackUnlockType::Stars, 2)};
   }
   LevelData& Level(int index, int pack = 0) { return catalogue_[0].packInfos[pack].LevelDatas()[index]; }
   LevelCompletion Complete(int index, int levelsForGift = 2) {
