@@ -199,6 +199,11 @@ void PhysicsWorld::Leave(Body& body) {
 void PhysicsWorld::Advance() {
   if (!IsRunning()) return;
   const Ticks now = std::chrono::round<Ticks>(Slot<Clock>().GameTime());
+  if (paused_) {
+    steppedTo_ = now;
+    pending_ = Ticks{0};
+    return;
+  }
   pending_ += now - std::exchange(steppedTo_, now);
   const auto steps = static_cast<int>(pending_ / kStep);
   pending_ -= steps * kStep;

@@ -33,6 +33,9 @@ class PhysicsWorld : public Component {
   Vec3 Gravity() const { return gravity_; }
   void SetGravity(Vec3 gravity);
   std::int64_t StepCount() const { return stepCount_; }
+  /// While paused, nothing moves and the time that passes is not made up afterwards: for a game under a popup.
+  bool IsPaused() const { return paused_; }
+  void SetPaused(bool paused) { paused_ = paused; }
 
   /// The nearest body that is not a trigger along the ray, within `length`.
   std::optional<RayHit> Raycast(const Ray& ray, float length = 1000) const;
@@ -62,6 +65,7 @@ class PhysicsWorld : public Component {
   std::uint64_t serials_ = 0;
   std::int64_t stepCount_ = 0;
   Ticks steppedTo_{0}, pending_{0};
+  bool paused_ = false;
 };
 
 /// The world on `node` or above it, or else the stage's first that runs; or null.
