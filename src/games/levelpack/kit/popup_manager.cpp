@@ -28,6 +28,10 @@ void PopupManager::Show(const std::string& popupId, PopupData inData, PopupClose
   }
   const bool listed = std::ranges::find(activePopups_, Ref<Popup>(*popup)) != activePopups_.end();
   const bool accepted = popup->Show(std::move(inData), std::move(popupClosed));
+  // The popup opened last lies over the others, as the back key sees them.
+  if (accepted && popup->GetNode().Parent()) {
+    popup->GetNode().SetSiblingIndex(static_cast<int>(popup->GetNode().Parent()->Children().size()) - 1);
+  }
   // A popup that keeps only a flag is listed while it shows, once, however often it is shown.
   if ((accepted || (popup->KeepsOnlyAFlag() && popup->IsShowing())) && !listed) activePopups_.push_back(*popup);
 }
