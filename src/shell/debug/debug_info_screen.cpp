@@ -9,7 +9,7 @@
 
 namespace zen {
 
-ZentileDebugInfoScreen::Models DebugInfoScreen::GetModels() {
+ZentileDebugInfoScreen::Models DebugInfoScreen::AppRows() {
   namespace Rows = Vantor::UI::DebugElements;
   const auto& push = SDK::PushNotifications();
   const std::string token = push.PushToken().value_or("");

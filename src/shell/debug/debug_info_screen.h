@@ -6,8 +6,12 @@ namespace zen {
 
 /// A game's information for testers: who this device is to the services, and the switches of the ads.
 class DebugInfoScreen : public ZentileDebugInfoScreen {
+ public:
+  /// Its rows, for a game that shows them on a page of its own.
+  static Models AppRows();
+
  protected:
-  Models GetModels() override;
+  Models GetModels() override { return AppRows(); }
 };
 
 }  // namespace zen

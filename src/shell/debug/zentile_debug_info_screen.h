@@ -7,9 +7,10 @@ namespace zen {
 
 /// A page of diagnostic rows, made anew each time that it opens.
 class ZentileDebugInfoScreen : public UIScreen<> {
- protected:
+ public:
   using Models = Vantor::UI::DebugElements::ElementModels;
 
+ protected:
   void Build(Node& root) override;
   void OnScreenLoading() override { Refresh(); }
   /// Makes the rows anew, as after a choice that changes them.
