@@ -1,5 +1,7 @@
 #include "scores.h"
 
+#include <array>
+
 namespace zen::sounds {
 namespace {
 
@@ -7,6 +9,7 @@ using enum Timbre;
 
 // The pentatonic scale of C: whichever sounds overlap, they agree.
 constexpr int D4 = 62, E4 = 64, G4 = 67, A4 = 69, C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81;
+constexpr int C3 = 48, D3 = 50, E3 = 52, G3 = 55, A3 = 57, C4 = 60;
 constexpr int C6 = 84, D6 = 86, E6 = 88, G6 = 91, C7 = 96;
 
 /// Notes one after another, and then some that ring on together.
@@ -23,6 +26,27 @@ std::vector<Note> Run(Timbre timbre, const std::vector<int>& pitches, Seconds st
     notes.push_back({Bell, pitch, start, chordLength, 0.5});
     start += kStrum;
   }
+  return notes;
+}
+
+/// A calm loop of eight bars: a low note to each bar and a slow tune over it, in the same scale as the effects, so
+/// that they sit in it. Every note has died away by the end, and the loop starts again without a seam.
+std::vector<Note> Lullaby() {
+  constexpr Seconds kBeat = 600ms;
+  constexpr std::array<int, 8> kLows{C3, A3, E3, G3, C3, A3, D3, G3};
+  constexpr std::array<int, 32> kTune{E5, 0, G5, A5, G5, 0, E5, 0,  C5, D5, E5, 0, D5, 0, 0, 0,
+                                      E5, 0, G5, A5, C6, 0, A5, G5, E5, 0,  D5, 0, C5, 0, 0, 0};
+  std::vector<Note> notes;
+  for (std::size_t bar = 0; bar < kLows.size(); ++bar) {
+    const Seconds start = kBeat * static_cast<int>(bar * 4);
+    notes.push_back({Mallet, kLows[bar], start, kBeat * 3, 0.55});
+    notes.push_back({Bell, kLows[bar] + 12, start + kBeat * 2, kBeat * 1.5, 0.25});
+  }
+  for (std::size_t beat = 0; beat < kTune.size(); ++beat) {
+    if (kTune[beat] != 0) notes.push_back({Bell, kTune[beat], kBeat * static_cast<int>(beat), kBeat * 1.6, 0.4});
+  }
+  // Silence to the end of the last bar, so that the loop keeps the beat.
+  notes.push_back({Wood, C4, kBeat * 32 - Seconds(0.05), Seconds(0.05), 0});
   return notes;
 }
 
@@ -82,6 +106,10 @@ std::vector<Score> AllScores() {
       {"hexagon_blocks/shape-placed", 0.22, {{Wood, G4, 0ms, 70ms}, {Drop, C5, 10ms, 130ms, 0.55}}},
       {"hexagon_blocks/level-completed", 0.46, Run(Mallet, {E5, G5, A5, C6, E6}, 70ms, 380ms, {C6, E6, G6}, 1100ms)},
       {"hexagon_blocks/gift-awarded", 0.4, Run(Bell, {E5, G5, C6, E6, G6}, 70ms, 520ms, {C6, G6}, 900ms)},
+
+      {"rolling_balls/ball-out", 0.12, {{Drop, C6, 0ms, 110ms}, {Wood, G5, 15ms, 50ms, 0.4}}},
+      {"rolling_balls/level-complete", 0.46, Run(Mallet, {C5, E5, G5, A5, C6}, 80ms, 400ms, {C5, G5, E6}, 1100ms)},
+      {"rolling_balls/music", 0.16, Lullaby()},
   };
 }
 
