@@ -8,6 +8,7 @@
 #include "games/levelpack/block_escape/block_escape_scene.h"
 #include "games/levelpack/dot_connect/dot_connect_scene.h"
 #include "games/levelpack/hexagon_blocks/hexagon_blocks_scene.h"
+#include "games/levelpack/rolling_balls/rolling_balls_scene.h"
 #include "games/small/hue/hue_scene.h"
 #include "games/small/sliding/sliding_scene.h"
 #include "games/small/twenty48/twenty48_scene.h"
@@ -32,6 +33,7 @@ std::vector<SubgameDeclaration> Games() {
       hexagon_blocks::SquareDeclaration(),    // hexagon_square
       hexagon_blocks::TriangleDeclaration(),  // hexagon_triangle
       hexagon_blocks::HexagonDeclaration(),   // hexagon_hexagon
+      rolling_balls::Declaration(),           // rolling_balls
   };
 }
 

@@ -20,6 +20,7 @@ inline constexpr Color kBlockPuzzle = Color::Hex(0x3A4FD0);
 inline constexpr Color kBlockEscape = Color::Hex(0xB8336A);
 inline constexpr Color kDotConnect = Color::Hex(0x2F7D32);
 inline constexpr Color kHexagonBlocks = Color::Hex(0x9A6200);
+inline constexpr Color kRollingBalls = Color::Hex(0x0277BD);
 }  // namespace Accent
 
 /// What a colour is for.

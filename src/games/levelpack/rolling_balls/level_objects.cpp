@@ -34,6 +34,55 @@ void AddWallPiece(SolidMesh& mesh, Body& body, const WallOutline& outline, float
   body.AddConvex(c);
 }
 
+/// The board's margin beyond the outermost walls, and its thickness.
+constexpr float kBoardMargin = 0.45f, kBoardHalfDepth = 0.04f;
+
+/// The outline of the board behind a maze, in the walls' own plane, clockwise as seen by the viewer; empty for an
+/// object without walls.
+std::vector<Vec2> BoardOutline(const LevelData& data, const MazeSizes& sizes) {
+  const float wt = sizes.wallThickness;
+  std::vector<Vec2> outline;
+  LevelData::Type type{};
+  try {
+    type = data.LevelType();
+  } catch (const LevelDataError&) {
+    return outline;
+  }
+  switch (type) {
+    case LevelData::Type::Circle: {
+      constexpr int kSides = 64;
+      const float radius = sizes.circleLevelSize + wt + kBoardMargin;
+      for (int side = 0; side < kSides; ++side)
+        outline.push_back(Dir(-360.0f * static_cast<float>(side) / kSides) * radius);
+      break;
+    }
+    case LevelData::Type::Square: {
+      const float a = sizes.squareLevelSize + wt + kBoardMargin;
+      outline = {{-a, -a}, {-a, a}, {a, a}, {a, -a}};
+      break;
+    }
+    case LevelData::Type::Triangle: {
+      const float s = sizes.triangleLevelSize, h = s * 0.8660254f;
+      // The triangle's sides pushed out by the margin and the walls: its corners move out twice as far.
+      const float out = 2 * (wt + kBoardMargin);
+      const Vec2 middle{0, -h / 3};
+      for (const Vec2 corner : {Vec2{-s, -h}, Vec2{0, h}, Vec2{s, -h}}) {
+        const Vec2 away = corner - middle;
+        outline.push_back(corner + away / std::sqrt(away.x * away.x + away.y * away.y) * out);
+      }
+      break;
+    }
+  }
+  return outline;
+}
+
+float Reach(const std::vector<Vec2>& outline, Vec2 offset) {
+  float reach = 0;
+  for (const Vec2 corner : outline)
+    reach = std::max(reach, std::max(std::abs(corner.x), std::abs(corner.y + offset.y)));
+  return reach;
+}
+
 WallLayout LayOut(const LevelData& data, const MazeSizes& sizes) {
   try {
     return LayOutWalls(data, sizes);
@@ -125,6 +174,13 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
     for (const WallOutline& piece : layout.pieces) AddWallPiece(*mesh, body, piece, wl);
     mesh->ComputeNormals();
     if (!layout.pieces.empty()) walls.Add<MeshRenderer>(std::move(mesh), look.wallMaterial);
+    const std::vector<Vec2> board =
+        layout.pieces.empty() ? std::vector<Vec2>{} : BoardOutline(level.LevelDatas[i], look.sizes);
+    if (look.boardMaterial && !board.empty()) {
+      Node& plate = walls.AddChild("board");
+      plate.Add<Transform>(Vec3{0, 0, wl + kBoardHalfDepth});
+      plate.Add<MeshRenderer>(ExtrudedMesh(board, kBoardHalfDepth), *look.boardMaterial);
+    }
     // The plates before and behind: their inner faces lie on the walls' front and back.
     const float size = layout.outsideColliderSize;
     for (const float side : {1.0f, -1.0f}) body.AddBox({1.25f * size, 1.25f * size, 0.5f}, {0, 0, side * (wl + 0.5f)});
@@ -138,7 +194,7 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
                                                       {{0, 0, q}, {w, w, 1}}}};
     for (const auto& [position, box] : boxes)
       CreateOutsideCollider(objectContainer, i, position, box, look.scale, ballOut);
-    built.objects.push_back({objectContainer, main, walls});
+    built.objects.push_back({objectContainer, main, walls, Reach(board, layout.offset)});
   }
   return built;
 }

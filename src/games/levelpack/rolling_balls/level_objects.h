@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -54,6 +55,8 @@ struct LevelObjects {
   Ref<Node> mainLevelObject;
   /// The walls, in the main object: at the maze's offset, so that it turns about its middle.
   Ref<Node> walls;
+  /// How far the maze and its board reach from its middle, in the container's units.
+  float reach = 0;
 };
 
 /// What a level is built from, beside its data.
@@ -65,6 +68,8 @@ struct LevelLook {
   float scale = 1;
   float spaceBetweenLevelObjects = 15;
   Material wallMaterial;
+  /// The board behind the walls, in the maze's shape; none without a material.
+  std::optional<Material> boardMaterial;
 };
 
 /// A built level: "level-container" under the given parent, and its objects in order.
@@ -75,8 +80,8 @@ struct BuiltLevel {
 
 /// Builds every object of the level, stacked downward, the active one facing the viewer and the others lying flat;
 /// each object's walls are one mesh and one static body of a convex piece a wall, between two plates that keep the
-/// balls within the walls' depth. An object whose data cannot be played is logged and left without walls. Each ball
-/// that leaves its own object is handed to `ballOut`.
+/// balls within the walls' depth, the one behind shown as a board in the maze's shape. An object whose data cannot be
+/// played is logged and left without walls. Each ball that leaves its own object is handed to `ballOut`.
 BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeObjIndex, const LevelLook& look,
                               const std::function<void(Sphere&)>& ballOut);
 
