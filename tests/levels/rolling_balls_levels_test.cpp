@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/world/transform.h"
 #include "games/levelpack/rolling_balls/level_objects.h"
 #include "games/levelpack/rolling_balls/rules/level_data.h"
+#include "support/app/at_length.h"
 #include "support/engine/engine_test.h"
 
 // Every shipped level object is played in the physics: 150 balls, turned by a simple policy until all are out.
@@ -21,6 +23,9 @@ using rolling_balls::LevelInfo;
 using rolling_balls::WallOutline;
 
 constexpr int kShippedLevels = 36;
+/// Played in every run: a square, a triangle and a circle, each the only object of its level. A level takes about a
+/// minute and a half under the sanitizers, so the others are played at length.
+constexpr std::array kSampled{0, 1, 2};
 constexpr int kBalls = 150;
 constexpr float kDiameter = 0.2f;
 /// Two minutes of play at most, in frames of the virtual clock.
@@ -129,6 +134,9 @@ TEST_F(RollingBallsLevelsTest, ThereAreThirtyLevelsOrMoreOfOneToThreeObjectsThat
 class RollingBallsLevelTest : public RollingBallsLevelsTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RollingBallsLevelTest, EveryBallLeavesEachObjectWithinItsTimeAndNonePassesAWall) {
+  if (!IsAtLength() && std::ranges::find(kSampled, GetParam()) == kSampled.end()) {
+    GTEST_SKIP() << "played at length: scripts/test --long";
+  }
   const std::vector<LevelInfo> levels = rolling_balls::ReadShippedLevels();
   ASSERT_LT(GetParam(), static_cast<int>(levels.size()));
   const LevelInfo& level = levels[GetParam()];

@@ -14,6 +14,9 @@
 #include "games/levelpack/block_escape/rules/search/level_solver.h"
 #include "games/levelpack/hexagon_blocks/game_manager.h"
 #include "games/levelpack/hexagon_blocks/views/game_area.h"
+
+#include "engine/world/transform.h"
+#include "games/levelpack/rolling_balls/game_manager.h"
 #include "games/small/hue/game_controller.h"
 #include "games/small/sliding/game_controller.h"
 #include "games/small/twenty48/game_controller.h"
@@ -240,6 +243,34 @@ void HexagonBlocksMove(Driver& driver) {
     finger += want - have;
     driver.Move(finger);
   }
+
+std::string RollingBallsBoard() {
+  using rolling_balls::GameManager;
+  const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  const Node* maze = manager ? manager->ActiveMainLevelObject() : nullptr;
+  if (!maze || !manager->IsLevelActive()) return "";
+  return fmt::format("{} {} {} {:.0f}", manager->ActiveLevelIndex(), manager->ActiveLevelObjIndex(),
+                     manager->NumBallsOut(), maze->Require<Transform>().Euler().z);
+}
+
+void RollingBallsMove(Driver& driver) {
+  // While the next maze rises into place nothing turns.
+  for (int wait = 0; wait < 20 && rolling_balls::GameManager::Instance()->IsAnimating(); ++wait) driver.Wait(0.1s);
+  const ScreenView view = driver.Look();
+  const NodeView* maze = view.Named("maze");
+  if (!maze) throw DriverError("There is no maze to turn");
+  const Vec2 middle = maze->Center();
+  const float radius = 0.35f * std::min(maze->rect[2], maze->rect[3]);
+  // Mostly one way, and now and then back, as the levels are proved: the balls find their ways out.
+  const auto* manager = rolling_balls::GameManager::Instance();
+  const float way = manager && (manager->NumBallsOut() / 4) % 3 == 2 ? -1.0f : 1.0f;
+  constexpr int kSteps = 8;
+  const auto at = [&](int step) {
+    const float angle = way * 1.5707963f * static_cast<float>(step) / kSteps;
+    return middle + radius * Vec2{std::cos(angle), std::sin(angle)};
+  };
+  driver.Down(at(0));
+  for (int step = 1; step <= kSteps; ++step) driver.Move(at(step));
   driver.Up();
 }
 

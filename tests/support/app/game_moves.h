@@ -39,4 +39,8 @@ std::string HexagonBlocksBoard();
 /// Drags the first shape that the solution needs onto its place, or resets a grid that another shape blocks.
 void HexagonBlocksMove(Driver& driver);
 
+std::string RollingBallsBoard();
+/// Turns the maze a quarter, one way or the other by turns, with the finger on a circle about the window's middle.
+void RollingBallsMove(Driver& driver);
+
 }  // namespace zen::GameMoves

@@ -28,8 +28,10 @@ bool TapFirstOf(Driver& driver, const ScreenView& view, std::span<const std::str
   return false;
 }
 
+/// A game of a single screen of its own, whose name is empty, shows no screens while it is played.
 bool TakesTapsOn(const ScreenView& view, std::string_view screen) {
-  return !view.screens.empty() && view.screens.back() == screen && !InputCapture::Current() &&
+  const bool onTop = screen.empty() ? view.screens.empty() : !view.screens.empty() && view.screens.back() == screen;
+  return onTop && !InputCapture::Current() &&
          std::ranges::any_of(view.nodes, [](auto& node) { return node.tappable && node.name != "banner"; });
 }
 
@@ -73,6 +75,8 @@ std::span<const PlayableGame> PlayableGames() {
        {"next", "play", "pack/hexagon_first", "level/1", "start"},
        HexagonBlocksBoard,
        HexagonBlocksMove},
+
+      {"rolling_balls", "", {"next"}, RollingBallsBoard, RollingBallsMove},
   };
   return kGames;
 }

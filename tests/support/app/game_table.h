@@ -13,7 +13,7 @@ namespace zen {
 struct PlayableGame {
   /// Of its tile, and of its folder of saves.
   std::string_view name;
-  /// The class of the screen on which it is played.
+  /// The class of the screen on which it is played; empty for a game that is played on no screen of a stack.
   std::string_view playScreen;
   /// The buttons that lead from any of its first or last screens into a game. The first that can be tapped is.
   std::vector<std::string_view> wayIn;
