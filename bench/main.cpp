@@ -11,8 +11,10 @@
 int main(int argc, char** argv) {
   using namespace zen::bench;
   const std::map<std::string, std::function<void()>> measurements{
-      {"start", MeasureStart}, {"idling", MeasureIdling}, {"memory", MeasurePeakMemory}, {"play", MeasurePlay},
-      {"trips", MeasureTrips}, {"world", MeasureWorld},   {"frames", MeasureFrameCost},
+      {"start", MeasureStart},          {"idling", MeasureIdling},
+      {"memory", MeasurePeakMemory},    {"play", MeasurePlay},
+      {"trips", MeasureTrips},          {"world", MeasureWorld},
+      {"rolling", MeasureRollingBalls}, {"frames", MeasureFrameCost},
   };
   try {
     if (argc == 1) {
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
       MeasurePlay();
       MeasureTrips();
       MeasureWorld();
+      MeasureRollingBalls();
       MeasureFrameCost();
     }
     for (int index = 1; index < argc; ++index) {

@@ -19,6 +19,8 @@ void MeasureTrips();
 
 // The engine's own 3-D view and physics, with no app around them.
 void MeasureWorld();
+// Rolling balls with the most balls.
+void MeasureRollingBalls();
 
 // Scenes of the engine's own.
 void MeasureFrameCost();

@@ -247,31 +247,34 @@ void HexagonBlocksMove(Driver& driver) {
 std::string RollingBallsBoard() {
   using rolling_balls::GameManager;
   const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
-  const Node* maze = manager ? manager->ActiveMainLevelObject() : nullptr;
-  if (!maze || !manager->IsLevelActive()) return "";
-  return fmt::format("{} {} {} {:.0f}", manager->ActiveLevelIndex(), manager->ActiveLevelObjIndex(),
-                     manager->NumBallsOut(), maze->Require<Transform>().Euler().z);
+  if (!manager || !manager->ActiveMainLevelObject() || !manager->IsLevelActive()) return "";
+  // What is saved: a game cut short goes on from here, with the balls still in put back in the middle.
+  return fmt::format("{} {} {}", manager->ActiveLevelIndex(), manager->ActiveLevelObjIndex(), manager->NumBallsOut());
 }
 
 void RollingBallsMove(Driver& driver) {
-  // While the next maze rises into place nothing turns.
-  for (int wait = 0; wait < 20 && rolling_balls::GameManager::Instance()->IsAnimating(); ++wait) driver.Wait(0.1s);
-  const ScreenView view = driver.Look();
-  const NodeView* maze = view.Named("maze");
-  if (!maze) throw DriverError("There is no maze to turn");
-  const Vec2 middle = maze->Center();
-  const float radius = 0.35f * std::min(maze->rect[2], maze->rect[3]);
-  // Mostly one way, and now and then back, as the levels are proved: the balls find their ways out.
-  const auto* manager = rolling_balls::GameManager::Instance();
-  const float way = manager && (manager->NumBallsOut() / 4) % 3 == 2 ? -1.0f : 1.0f;
-  constexpr int kSteps = 8;
-  const auto at = [&](int step) {
-    const float angle = way * 1.5707963f * static_cast<float>(step) / kSteps;
-    return middle + radius * Vec2{std::cos(angle), std::sin(angle)};
-  };
-  driver.Down(at(0));
-  for (int step = 1; step <= kSteps; ++step) driver.Move(at(step));
-  driver.Up();
+  using rolling_balls::GameManager;
+  constexpr int kSteps = 8, kMostTurns = 60;
+  const std::string before = RollingBallsBoard();
+  for (int turn = 0; turn < kMostTurns && RollingBallsBoard() == before; ++turn) {
+    // While the next maze rises into place nothing turns.
+    while (GameManager::Instance()->IsAnimating()) driver.Wait(0.1s);
+    const ScreenView view = driver.Look();
+    const NodeView* maze = view.Named("maze");
+    if (!maze) throw DriverError("There is no maze to turn");
+    const Vec2 middle = maze->Center();
+    const float radius = 0.35f * std::min(maze->rect[2], maze->rect[3]);
+    // Mostly one way, and now and then back, as the levels are proved: the balls find their ways out.
+    const float way = turn % 6 == 5 ? -1.0f : 1.0f;
+    const float start = 0.7f * static_cast<float>(turn);
+    const auto at = [&](int step) {
+      const float angle = start + way * 1.5707963f * static_cast<float>(step) / kSteps;
+      return middle + radius * Vec2{std::cos(angle), std::sin(angle)};
+    };
+    driver.Down(at(0));
+    for (int step = 1; step <= kSteps; ++step) driver.Move(at(step));
+    driver.Up();
+  }
 }
 
 }  // namespace zen::GameMoves

@@ -39,8 +39,9 @@ std::string HexagonBlocksBoard();
 /// Drags the first shape that the solution needs onto its place, or resets a grid that another shape blocks.
 void HexagonBlocksMove(Driver& driver);
 
+/// The level, the maze and the balls out of it: what the game saves.
 std::string RollingBallsBoard();
-/// Turns the maze a quarter, one way or the other by turns, with the finger on a circle about the window's middle.
+/// Turns the maze a quarter at a time, with the finger on a circle about its middle, until a ball has left it.
 void RollingBallsMove(Driver& driver);
 
 }  // namespace zen::GameMoves

@@ -72,12 +72,14 @@ bool UIAnimation::Init() {
   Node& node = GetNode();
   const char* missing = nullptr;
   if (type == Type::Color) {
-    graphic_ = node.Get<Graphic>();
+    graphic_ = nullptr;
+    if (Graphic* graphic = node.Get<Graphic>()) graphic_ = *graphic;
     if (!graphic_) missing = "Graphic";
   } else if (type == Type::Alpha) {
-    fadeGroup_ = node.Get<FadeGroup>();
+    fadeGroup_ = nullptr;
+    if (FadeGroup* group = node.Get<FadeGroup>()) fadeGroup_ = *group;
     if (!fadeGroup_ && addFadeGroup) {
-      fadeGroup_ = &node.Add<FadeGroup>();
+      fadeGroup_ = node.Add<FadeGroup>();
       fadeGroup_->SetBlocksPointers(false);
       fadeGroupAdded_ = true;
     }

@@ -115,8 +115,9 @@ class UIAnimation : public Component {
   Routine BeginAfter(float delay);
   void Finish();
 
-  Graphic* graphic_ = nullptr;
-  FadeGroup* fadeGroup_ = nullptr;
+  // They may be removed while the tween runs: another tween that added the fade group may take it away with itself.
+  Ref<Graphic> graphic_;
+  Ref<FadeGroup> fadeGroup_;
   bool fadeGroupAdded_ = false;
   bool curveMissingNoted_ = false;
   bool isPlaying_ = false;

@@ -6,6 +6,7 @@
 
 #include "ads/manager/ad_manager.h"
 #include "engine/canvas/input.h"
+#include "engine/canvas/layers.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
@@ -251,6 +252,7 @@ void GameManager::OnSphereExitedLevel(Sphere& ball) {
   if (ball.IsAnimating() || !activeLevel_ || !flights_) return;
   if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play(kBallOutSound);
   ++state_.numBallsOut;
+  savePending_ = true;
   SetBallsLeftText();
   IncScore(activeLevel_->LevelNumber);
   ShowFloatingScoreIncText(ball.GetNode().Require<Transform>().WorldPosition());
@@ -285,10 +287,12 @@ void GameManager::ShowFloatingScoreIncText(Vec3 worldPoint) {
   if (auto* label = text.GetInChildren<Label>()) label->SetText("+" + std::to_string(activeLevel_->LevelNumber));
   text.SetLocalPosition(parts_.ballScoreTextContainer->ToLocal(*pixel));
   const float y = text.Position().y;
-  levelpack::UIAnimation::DestroyAllAnimations(text);
+  // A text taken again runs its tweens afresh; the fade group is its own, so that no tween takes it away.
+  text.GetOrAdd<FadeGroup>().SetBlocksPointers(false);
   levelpack::UIAnimation::PositionY(text, y, y + kScoreRise, kScoreSeconds).Play();
-  auto& fade = levelpack::UIAnimation::Alpha(text, 1, 0, kScoreFadeSeconds);
+  auto& fade = levelpack::UIAnimation::Alpha(text.Require<FadeGroup>(), 1, 0, kScoreFadeSeconds);
   fade.startDelay = kScoreSeconds - kScoreFadeSeconds;
+  fade.ClearOnAnimationFinished();
   fade.OnAnimationFinished([](Node& node) { ObjectPool::ReturnObjectToPool(node); });
   fade.Play();
 }
@@ -446,6 +450,12 @@ void GameManager::OnUpdate() {
   }
   if (isLevelActive_ && !blockInput_) StepTurning();
   if (isLevelActive_) state_.gameLength += FrameSeconds();
+}
+
+void GameManager::OnLateUpdate() {
+  // What a ball out has won is kept at once: a game cut short resumes with the balls still in.
+  if (!std::exchange(savePending_, false)) return;
+  if (levelpack::SaveManager::Exists()) levelpack::SaveManager::Instance()->Save();
 }
 
 void GameManager::StepTransition() {

@@ -111,6 +111,7 @@ class GameManager : public levelpack::SingletonComponent<GameManager>, public le
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
  private:
   void ShowADInterstitial(std::function<void()> action);
@@ -148,6 +149,8 @@ class GameManager : public levelpack::SingletonComponent<GameManager>, public le
   /// Half the depth of the built level's walls.
   float wallLength_ = 0.6f;
   float containerScale_ = 1;
+  /// A ball has left since the last save: the game is saved at the end of the frame, once however many left.
+  bool savePending_ = false;
   /// Counts the level builds, so that a completion action of an earlier one does nothing.
   int buildSerial_ = 0;
 };

@@ -14,7 +14,10 @@
 namespace zen {
 namespace {
 
-std::string PlaceOf(const std::string& top) { return Slot<Stage>().SceneName() + "/" + top; }
+/// A game played on no screen of a stack, with nothing over it, is its scene alone.
+std::string PlaceOf(const std::string& top) {
+  return top.empty() ? Slot<Stage>().SceneName() : Slot<Stage>().SceneName() + "/" + top;
+}
 
 /// A level-pack game's top popup, or else its present screen: it keeps them apart from the navigation stack.
 const Component* ForemostOfAPackGame() {
@@ -40,7 +43,7 @@ const Component* Foremost() {
 }
 
 std::string NameOf(const Component* foremost) {
-  if (!foremost) return "nothing";
+  if (!foremost) return "";
   return foremost == InputCapture::Current() ? foremost->GetNode().Name() : TypeName(typeid(*foremost));
 }
 
@@ -53,7 +56,8 @@ Sight Sight::Now() {
 
   const HitMap hits;
   for (const VisibleNode& visible : VisibleNodes()) {
-    const bool isForemost = foremost && visible.node->IsWithin(foremost->GetNode());
+    // With no screen in front, as in a game of a single screen of its own, the whole scene is.
+    const bool isForemost = !foremost || visible.node->IsWithin(foremost->GetNode());
     if (isForemost && !visible.text.empty()) sight.isEmpty = false;
     const Vec2 center = visible.visibleRect.Center();
     if (!visible.takesPointers || !hits.TapReaches(*visible.node, center)) continue;

@@ -18,7 +18,8 @@ struct Sight {
 
   static Sight Now();
 
-  /// The scene, and the class of its top screen or the name of what covers it: "LobbyScene/LobbyScreen".
+  /// The scene, and the class of its top screen or the name of what covers it: "LobbyScene/LobbyScreen"; the scene
+  /// alone for a game played on no screen of a stack.
   std::string place;
   /// That class or name alone.
   std::string top;
