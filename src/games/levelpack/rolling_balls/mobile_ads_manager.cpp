@@ -71,55 +71,43 @@ MobileAdsSettings::ConsentSetting MobileAdsSettings::Consent() const {
 
 void AdNetworkHandler::Initialize() { DoInitialize(); }
 
-bool AdNetworkHandler::Refuse(const char* error) const {
-  Logger::LogError(LogTag(), error);
-  return false;
+bool AdNetworkHandler::Attempt(const char* intent, const char* error, void (AdNetworkHandler::*act)()) {
+  if (intent) Logger::Log(LogTag(), intent);
+  if (!isInitialized) {
+    Logger::LogError(LogTag(), error);
+    return false;
+  }
+  (this->*act)();
+  return true;
 }
 
 bool AdNetworkHandler::LoadBannerAd() {
-  if (!isInitialized) return Refuse("Cannot show banner, network handler has not been initialized");
-  DoLoadBannerAd();
-  return true;
+  return Attempt(nullptr, "Cannot show banner, network handler has not been initialized",
+                 &AdNetworkHandler::DoLoadBannerAd);
 }
-
 bool AdNetworkHandler::ShowBannerAd() {
-  Logger::Log(LogTag(), "Showing banner ad");
-  if (!isInitialized) return Refuse("Cannot show banner, network handler has not been initialized");
-  DoShowBannerAd();
-  return true;
+  return Attempt("Showing banner ad", "Cannot show banner, network handler has not been initialized",
+                 &AdNetworkHandler::DoShowBannerAd);
 }
-
 bool AdNetworkHandler::HideBannerAd() {
-  Logger::Log(LogTag(), "Hiding banner ad");
-  if (!isInitialized) return Refuse("Cannot show/hide banner, network handler has not been initialized");
-  DoHideBannerAd();
-  return true;
+  return Attempt("Hiding banner ad", "Cannot show/hide banner, network handler has not been initialized",
+                 &AdNetworkHandler::DoHideBannerAd);
 }
-
 bool AdNetworkHandler::LoadInterstitialAd() {
-  if (!isInitialized) return Refuse("Cannot pre-load interstitial ad, network handler has not been initialized");
-  DoLoadInterstitialAd();
-  return true;
+  return Attempt(nullptr, "Cannot pre-load interstitial ad, network handler has not been initialized",
+                 &AdNetworkHandler::DoLoadInterstitialAd);
 }
-
 bool AdNetworkHandler::ShowInterstitialAd() {
-  Logger::Log(LogTag(), "Showing interstitial ad");
-  if (!isInitialized) return Refuse("Cannot show interstitial ad, network handler has not been initialized");
-  DoShowInterstitialAd();
-  return true;
+  return Attempt("Showing interstitial ad", "Cannot show interstitial ad, network handler has not been initialized",
+                 &AdNetworkHandler::DoShowInterstitialAd);
 }
-
 bool AdNetworkHandler::LoadRewardAd() {
-  if (!isInitialized) return Refuse("Cannot pre-load reward ad, network handler has not been initialized");
-  DoLoadRewardAd();
-  return true;
+  return Attempt(nullptr, "Cannot pre-load reward ad, network handler has not been initialized",
+                 &AdNetworkHandler::DoLoadRewardAd);
 }
-
 bool AdNetworkHandler::ShowRewardAd() {
-  Logger::Log(LogTag(), "Showing reward ad");
-  if (!isInitialized) return Refuse("Cannot show reward ad, network handler has not been initialized");
-  DoShowRewardAd();
-  return true;
+  return Attempt("Showing reward ad", "Cannot show reward ad, network handler has not been initialized",
+                 &AdNetworkHandler::DoShowRewardAd);
 }
 
 void AdNetworkHandler::SetConsentStatus(ConsentType status) {
@@ -435,80 +423,54 @@ AdState MobileAdsManager::RewardAdState() const {
   return handler ? handler->RewardAdState : AdState::None;
 }
 
-bool MobileAdsManager::LoadBannerAd() {
-  if (!IsInitialized()) return false;
-  AdNetworkHandler* handler = BannerAdHandler();
+AdNetworkHandler* MobileAdsManager::HandlerFor(Kind kind) const {
+  if (!IsInitialized()) return nullptr;
+  AdNetworkHandler* handler = kind == Kind::Banner         ? BannerAdHandler()
+                              : kind == Kind::Interstitial ? InterstitialAdHandler()
+                                                           : RewardAdHandler();
   if (!handler) {
-    Logger::LogWarning(kTag, "Banner ads are not enabled");
-    return false;
+    Logger::LogWarning(kTag, kind == Kind::Banner         ? "Banner ads are not enabled"
+                             : kind == Kind::Interstitial ? "Interstitial ads are not enabled"
+                                                          : "Reward ads are not enabled");
   }
-  if (bannerRetryRoutine_) bannerRetryRoutine_->Cancel();
-  bannerRetryRoutine_.reset();
-  return handler->LoadBannerAd();
+  return handler;
 }
 
+bool MobileAdsManager::Load(Kind kind) {
+  AdNetworkHandler* handler = HandlerFor(kind);
+  if (!handler) return false;
+  std::optional<Routine>& retry = RetryOf(kind);
+  if (retry) retry->Cancel();
+  retry.reset();
+  return kind == Kind::Banner         ? handler->LoadBannerAd()
+         : kind == Kind::Interstitial ? handler->LoadInterstitialAd()
+                                      : handler->LoadRewardAd();
+}
+
+bool MobileAdsManager::LoadBannerAd() { return Load(Kind::Banner); }
+bool MobileAdsManager::LoadInterstitialAd() { return Load(Kind::Interstitial); }
+bool MobileAdsManager::LoadRewardAd() { return Load(Kind::Reward); }
+
 bool MobileAdsManager::ShowBannerAd() {
-  if (!IsInitialized()) return false;
-  AdNetworkHandler* handler = BannerAdHandler();
-  if (!handler) {
-    Logger::LogWarning(kTag, "Banner ads are not enabled");
-    return false;
-  }
-  return handler->ShowBannerAd();
+  AdNetworkHandler* handler = HandlerFor(Kind::Banner);
+  return handler && handler->ShowBannerAd();
 }
 
 bool MobileAdsManager::HideBannerAd() {
-  if (!IsInitialized()) return false;
-  AdNetworkHandler* handler = BannerAdHandler();
-  if (!handler) {
-    Logger::LogWarning(kTag, "Banner ads are not enabled");
-    return false;
-  }
-  return handler->HideBannerAd();
-}
-
-bool MobileAdsManager::LoadInterstitialAd() {
-  if (!IsInitialized()) return false;
-  AdNetworkHandler* handler = InterstitialAdHandler();
-  if (!handler) {
-    Logger::LogWarning(kTag, "Interstitial ads are not enabled");
-    return false;
-  }
-  if (interstitialRetryRoutine_) interstitialRetryRoutine_->Cancel();
-  interstitialRetryRoutine_.reset();
-  return handler->LoadInterstitialAd();
+  AdNetworkHandler* handler = HandlerFor(Kind::Banner);
+  return handler && handler->HideBannerAd();
 }
 
 bool MobileAdsManager::ShowInterstitialAd(AdEvent closed) {
-  if (!IsInitialized()) return false;
-  AdNetworkHandler* handler = InterstitialAdHandler();
-  if (!handler) {
-    Logger::LogWarning(kTag, "Interstitial ads are not enabled");
-    return false;
-  }
+  AdNetworkHandler* handler = HandlerFor(Kind::Interstitial);
+  if (!handler) return false;
   onInterstitialAdClosedCallback_ = std::move(closed);
   return handler->ShowInterstitialAd();
 }
 
-bool MobileAdsManager::LoadRewardAd() {
-  if (!IsInitialized()) return false;
-  AdNetworkHandler* handler = RewardAdHandler();
-  if (!handler) {
-    Logger::LogWarning(kTag, "Reward ads are not enabled");
-    return false;
-  }
-  if (rewardRetryRoutine_) rewardRetryRoutine_->Cancel();
-  rewardRetryRoutine_.reset();
-  return handler->LoadRewardAd();
-}
-
 bool MobileAdsManager::ShowRewardAd(AdEvent closed, RewardAdGrantedEvent granted) {
-  if (!IsInitialized()) return false;
-  AdNetworkHandler* handler = RewardAdHandler();
-  if (!handler) {
-    Logger::LogWarning(kTag, "Reward ads are not enabled");
-    return false;
-  }
+  AdNetworkHandler* handler = HandlerFor(Kind::Reward);
+  if (!handler) return false;
   onRewardAdClosedCallback_ = std::move(closed);
   onRewardGrantedCallback_ = std::move(granted);
   return handler->ShowRewardAd();

@@ -164,7 +164,8 @@ class AdNetworkHandler {
   virtual int DoGetBannerHeightInPixels() const = 0;
   virtual BannerPosition DoGetBannerPosition() const = 0;
 
-  bool Refuse(const char* error) const;
+  /// Logs the intent, when there is one, and acts once the network is ready; until then, logs the error.
+  bool Attempt(const char* intent, const char* error, void (AdNetworkHandler::*act)());
 };
 
 class AdMobNetworkHandler : public AdNetworkHandler {
@@ -261,6 +262,9 @@ class MobileAdsManager : public Component, public levelpack::ISaveable {
 
   void InitializeInstance();
   void InitializeAds();
+  /// The kind's handler once ads have started; none, with a warning when the kind has none.
+  AdNetworkHandler* HandlerFor(Kind kind) const;
+  bool Load(Kind kind);
   Task<> CheckUserLocation();
   void CreateAdNetworkHandlers();
   AdNetworkHandler* CreateAdNetworkHandler(const std::string& networkId);
