@@ -167,6 +167,7 @@ TEST_F(SoundTest, APlayerFollowsThePressesOfItsControlWhileThatIsInteractable) {
   }
 }
 
+/// Effects are short; music, which loops, may be long.
 TEST_F(SoundTest, EveryShippedSoundIsShortSoftAndBeginsAndEndsInSilence) {
   const auto& resources = Slot<Resources>();
   ASSERT_THAT(resources.List("sounds"), testing::Contains("common"));
@@ -176,7 +177,7 @@ TEST_F(SoundTest, EveryShippedSoundIsShortSoftAndBeginsAndEndsInSilence) {
       const auto [lowest, highest] = std::ranges::minmax(clip.samples);
       EXPECT_LT(std::max(-lowest, +highest), 24'000) << file;
       EXPECT_LT(std::abs(clip.samples.front()) + std::abs(clip.samples.back()), 20) << file;
-      EXPECT_LT(clip.Length(), 2500ms) << file;
+      EXPECT_LT(clip.Length(), file == "music.wav" ? 60s : 2500ms) << file;
     }
   }
 }

@@ -24,6 +24,7 @@
 #include "games/levelpack/rolling_balls/look.h"
 #include "games/levelpack/rolling_balls/mobile_ads_manager.h"
 #include "shell/base_application.h"
+#include "ui/sound/sound_manager.h"
 #include "ui/style/style.h"
 
 namespace zen::rolling_balls {
@@ -225,6 +226,8 @@ void BuildScene(Node& scene) {
   Node& ui = scene.AddChild("ui");
   ui.Add<Canvas>();
   ui.Add<style::Skin>(kPalette);
+  // The app's sound service, whose switch the kit's sounds follow.
+  ui.Add<Vantor::Sound::SoundManager>();
   const Hud hud = BuildHud(ui);
 
   Node& popupNodes = ui.AddChild("popups");
