@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/stage.h"
+#include "engine/world/transform.h"
 #include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
 #include "games/block_puzzle/screens/game_screen.h"
@@ -16,6 +17,7 @@
 #include "games/levelpack/hexagon_blocks/views/game_area.h"
 
 #include "engine/world/transform.h"
+
 #include "games/levelpack/rolling_balls/game_manager.h"
 #include "games/small/hue/game_controller.h"
 #include "games/small/sliding/game_controller.h"
