@@ -33,7 +33,7 @@ void MeasureRollingBalls() {
   ReachLobby(app);
   app.Wait(1s);
   app.TakeStats();
-  app.Tap("tile/rolling_balls");
+  TapTile(app, "rolling_balls");
   app.Wait(250ms);
   const double open = app.TakeStats().totalMs;
 

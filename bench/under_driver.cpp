@@ -24,7 +24,7 @@ double Open(Driver& app, const PlayableGame& game) {
   ReachLobby(app);
   app.Wait(1s);
   app.TakeStats();
-  app.Tap(fmt::format("tile/{}", game.name));
+  TapTile(app, game.name);
   app.Wait(250ms);
   return app.TakeStats().totalMs;
 }

@@ -100,6 +100,22 @@ void ReachLobby(Driver& driver) {
   throw Lost(driver, "the lobby");
 }
 
+void TapTile(Driver& driver, std::string_view name) {
+  const std::string tile = fmt::format("tile/{}", name);
+  constexpr int kMostPages = 4;
+  for (int page = 0; page < kMostPages; ++page) {
+    const ScreenView view = driver.Look();
+    const NodeView* found = view.Named(tile);
+    const NodeView* pages = view.Named("pages");
+    if ((found && found->tappable) || !pages) break;
+    // The small tiles lie six to a page: the next page comes from the right.
+    const float y = pages->Center().y;
+    driver.Drag({pages->rect[0] + pages->rect[2] * 0.9f, y}, {pages->rect[0] + pages->rect[2] * 0.1f, y});
+    driver.Wait(0.6s);
+  }
+  driver.Tap(tile);
+}
+
 void EnterGame(Driver& driver, const PlayableGame& game) {
   if (!OpenGame() || OpenGame()->name != game.name) {
     ReachLobby(driver);
@@ -114,6 +130,8 @@ void EnterGame(Driver& driver, const PlayableGame& game) {
       driver.Wait(kStepTime);
     }
     driver.Tap(tile);
+
+    TapTile(driver, game.name);
   }
   for (int step = 0; step < kMostSteps; ++step) {
     driver.Wait(kStepTime);

@@ -32,6 +32,8 @@ const PlayableGame* OpenGame();
 
 /// From the app's start or from a game, past any popup, until the tiles take taps. Throws DriverError if they never do.
 void ReachLobby(Driver& driver);
+/// In the lobby, turns its pages of small tiles until that game's tile shows, and taps it.
+void TapTile(Driver& driver, std::string_view name);
 /// From the app's start, the lobby or that game's own screens, until a move can be made: in the saved game if there is
 /// one, or else in a new one. Throws DriverError if that never comes.
 void EnterGame(Driver& driver, const PlayableGame& game);
