@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/stage.h"
-#include "engine/world/transform.h"
 #include "games/block_puzzle/game_controller_blocks.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
 #include "games/block_puzzle/screens/game_screen.h"
@@ -15,9 +14,6 @@
 #include "games/levelpack/block_escape/rules/search/level_solver.h"
 #include "games/levelpack/hexagon_blocks/game_manager.h"
 #include "games/levelpack/hexagon_blocks/views/game_area.h"
-
-#include "engine/world/transform.h"
-
 #include "games/levelpack/rolling_balls/game_manager.h"
 #include "games/small/hue/game_controller.h"
 #include "games/small/sliding/game_controller.h"
@@ -245,6 +241,8 @@ void HexagonBlocksMove(Driver& driver) {
     finger += want - have;
     driver.Move(finger);
   }
+  driver.Up();
+}
 
 std::string RollingBallsBoard() {
   using rolling_balls::GameManager;

@@ -108,10 +108,10 @@ void TapTile(Driver& driver, std::string_view name) {
     const NodeView* found = view.Named(tile);
     const NodeView* pages = view.Named("pages");
     if ((found && found->tappable) || !pages) break;
-    // The small tiles lie six to a page: the next page comes from the right.
+    // A small tile may lie on a later page of the lobby's shelf: the next page comes from the right.
     const float y = pages->Center().y;
-    driver.Drag({pages->rect[0] + pages->rect[2] * 0.9f, y}, {pages->rect[0] + pages->rect[2] * 0.1f, y});
-    driver.Wait(0.6s);
+    driver.Drag({pages->rect[0] + pages->rect[2] * 0.85f, y}, {pages->rect[0] + pages->rect[2] * 0.15f, y});
+    driver.Wait(kStepTime);
   }
   driver.Tap(tile);
 }
@@ -119,18 +119,6 @@ void TapTile(Driver& driver, std::string_view name) {
 void EnterGame(Driver& driver, const PlayableGame& game) {
   if (!OpenGame() || OpenGame()->name != game.name) {
     ReachLobby(driver);
-    const std::string tile = fmt::format("tile/{}", game.name);
-    // A small tile may lie on a later page of the lobby's shelf.
-    for (int page = 0; page < 4 && !driver.Look().Named(tile); ++page) {
-      const ScreenView view = driver.Look();
-      const NodeView* pages = view.Named("pages");
-      if (!pages) break;
-      const float y = pages->Center().y;
-      driver.Drag({pages->rect[0] + pages->rect[2] * 0.85f, y}, {pages->rect[0] + pages->rect[2] * 0.15f, y});
-      driver.Wait(kStepTime);
-    }
-    driver.Tap(tile);
-
     TapTile(driver, game.name);
   }
   for (int step = 0; step < kMostSteps; ++step) {

@@ -19,6 +19,7 @@
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/packs/scene_parts.h"
 #include "games/levelpack/rolling_balls/game_manager.h"
 #include "games/levelpack/rolling_balls/game_popups.h"
 #include "games/levelpack/rolling_balls/look.h"
@@ -94,14 +95,11 @@ std::vector<SoundInfo> Sounds() {
 
 template <class T>
 T& AddPopup(Node& popups, PopupManager& manager, const std::string& id) {
-  auto& popup = popups.AddChild("popup/" + id).Add<T>(Policy());
-  popup.animType = Popup::AnimType::Zoom;
+  auto& popup = levelpack::AddPopup<T>(Policy(), popups, manager, id);
   popup.animDuration = 0.22f;
   popup.animCurve = Curve{{0, 0}, {.time = 0.7f, .value = 1.04f, .inSlope = 0, .outSlope = 0}, {1, 1}};
-  popup.animContainer = popup.GetNode().Find("card");
   // A popup that keeps only a flag is not put away by its manager: it starts out of sight.
   popup.GetNode().SetActive(false);
-  manager.Add(id, popup);
   return popup;
 }
 
