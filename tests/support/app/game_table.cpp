@@ -54,6 +54,7 @@ std::span<const PlayableGame> PlayableGames() {
        SlidingBoard,
        SlidingMove},
       {"hue", "GameScreen", {"size/1", "play again"}, HueBoard, HueMove},
+      {"rolling_balls", "", {"next"}, RollingBallsBoard, RollingBallsMove},
       {"block_puzzle", "GameScreen", {"skip", "yes", "continue", "play", "retry"}, BlockPuzzleBoard, BlockPuzzleMove},
       {"block_escape",
        "GameScreen",
@@ -76,7 +77,6 @@ std::span<const PlayableGame> PlayableGames() {
        HexagonBlocksBoard,
        HexagonBlocksMove},
 
-      {"rolling_balls", "", {"next"}, RollingBallsBoard, RollingBallsMove},
   };
   return kGames;
 }
