@@ -19,12 +19,7 @@ namespace zen::rolling_balls {
 namespace {
 
 namespace Rows = Vantor::UI::DebugElements;
-using levelpack::DataItem;
-
-int Number(const levelpack::PopupData& data, std::size_t index) {
-  const int* value = DataItem<int>(data, index);
-  return value ? *value : 0;
-}
+using levelpack::DataValue;
 
 /// A whole number greater than 0, or none.
 std::optional<int> PositiveNumber(const std::string& text) {
@@ -64,7 +59,7 @@ void LevelCompletePopup::Build(Node& root) {
 
 void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
   Popup::OnShowing(inData);
-  const int level = Number(inData, 0), score = Number(inData, 1), added = Number(inData, 2);
+  const int level = DataValue<int>(inData, 0), score = DataValue<int>(inData, 1), added = DataValue<int>(inData, 2);
   if (levelNumberText_) levelNumberText_->SetText("LEVEL " + std::to_string(level));
   if (scoreText_) scoreText_->SetText("SCORE:  " + std::to_string(score));
   if (Label* increase = ballIncreaseText_.Get()) {
