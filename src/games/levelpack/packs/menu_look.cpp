@@ -6,6 +6,20 @@
 
 namespace zen::levelpack {
 
+RewardAdButton& FreeHintButton(Node& tools, const KitPolicy& policy, std::string currencyId,
+                               ShowAdReward showAdReward) {
+  Node& video = style::ToolButton(tools, "video", "ondemand_video", "Free hint", {}).node;
+  auto& reward = video.Add<RewardAdButton>(policy);
+  reward.uiContainer = video;
+  reward.currencyId = std::move(currencyId);
+  reward.showRewardGrantedPopup = true;
+  reward.rewardGrantedPopupId = "reward_ad_granted";
+  reward.somethingWentWrongPopupId = "reward_failed";
+  reward.noConnectionPopupId = "no_connection";
+  reward.showAdReward = std::move(showAdReward);
+  return reward;
+}
+
 float TopBarRoom() { return style::kTouchSize + 2 * style::kMargin; }
 
 Node& MenuSheet(Node& root) {

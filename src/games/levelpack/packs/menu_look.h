@@ -5,6 +5,7 @@
 #include "games/levelpack/kit/kit_policy.h"
 #include "games/levelpack/kit/object_pool.h"
 #include "games/levelpack/kit/progress_bar.h"
+#include "games/levelpack/kit/reward_ad_button.h"
 
 // The look of the pack games' menus, in the app's style: the screens' paper, the pack rows and the level cells.
 namespace zen::levelpack {
@@ -14,6 +15,10 @@ float TopBarRoom();
 
 /// Paper over the whole screen and, in its safe area below the top bar, a centred column, which it returns.
 Node& MenuSheet(Node& root);
+
+/// The "Free hint" tool of a game screen's `tools`: a video that earns hints (`currencyId`), with the popups of a
+/// grant, a failure ("reward_failed") and no connection. Its node is the button's.
+RewardAdButton& FreeHintButton(Node& tools, const KitPolicy& policy, std::string currencyId, ShowAdReward showAdReward);
 
 /// The parts of a pack row that its item fills in.
 struct PackRowParts {

@@ -43,18 +43,9 @@ void GameScreen::Build(Node& root) {
   const style::Disc hint = style::ToolButton(tools, "hint", "lightbulb", "Hint", [this] { OnHintClicked(); });
   hintsText_ = style::CornerBadge(hint, "0");
   hintsText_->GetNode().SetName("hints");
-  Node& video = style::ToolButton(tools, "video", "ondemand_video", "Free hint", {}).node;
-  auto& reward = video.Add<levelpack::RewardAdButton>(policy_);
-  reward.uiContainer = video;
-  reward.currencyId = GameManager::Hints;
-  reward.showRewardGrantedPopup = true;
-  reward.rewardGrantedPopupId = "reward_ad_granted";
-  reward.somethingWentWrongPopupId = "reward_failed";
-  reward.noConnectionPopupId = "no_connection";
-  reward.showAdReward = [](std::function<void(bool)> completed) {
-    if (GameManager* manager = GameManager::Registered()) manager->ShowADReward(std::move(completed));
-  };
-  videoButton_ = video;
+  videoButton_ = levelpack::FreeHintButton(tools, policy_, GameManager::Hints, [](std::function<void(bool)> completed) {
+                   if (GameManager* manager = GameManager::Registered()) manager->ShowADReward(std::move(completed));
+                 }).GetNode();
   style::EvenCaptions(tools);
 }
 
