@@ -120,7 +120,9 @@ TEST_F(RollingGameManagerTest, BallsOutScoreTheLevelAndTheLastFlightOpensTheNext
   EmptyObject();
   EXPECT_EQ(manager_->Score(), 15);
   EXPECT_EQ(manager_->ActiveLevelObjIndex(), 1);
-  // Advanced, the object's count starts again: a save now resumes the next object with all its balls.
+  // Advanced, the object's count starts again: the save made before the next object's interstitial resumes it with
+  // all its balls.
+  EXPECT_EQ(ParseJson(StoredText(KitPolicy::RollingBalls())).at("game").at("numSpheresOut"), 0);
   EXPECT_EQ(Saved().at("numSpheresOut"), 0);
   EXPECT_EQ(Saved().at("activeLevelObjIndex"), 1);
   EXPECT_EQ(manager_->ActiveSpheres().size(), 15u);

@@ -69,9 +69,9 @@ TEST_F(RollingAdsTest, AnInterstitialWithConsentIsRefusedByItsHandlerAndNeverCom
 TEST_F(RollingAdsTest, TheManagerThatLivesOnIsSavedByEachNewScenesRegistry) {
   Open(kInterstitials);
   MobileAdsManager& first = *MobileAdsManager::Instance();
-  first.SetConsentStatus(1);
   MobileAdsManager& second = NewScene();
   EXPECT_EQ(&second, &first);
+  first.SetConsentStatus(1);
   EXPECT_TRUE(Logged("There is already an instance of MobileAdsManager in the scene"));
   saves_->Save();
   const Json document = ParseJson(StoredText(KitPolicy::RollingBalls()));
