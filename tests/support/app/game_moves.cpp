@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/levelpack/block_escape/game_manager.h"
 #include "games/levelpack/block_escape/rules/search/level_solver.h"
+#include "games/levelpack/dot_connect/game_manager.h"
 #include "games/levelpack/hexagon_blocks/game_manager.h"
 #include "games/levelpack/hexagon_blocks/views/game_area.h"
 #include "games/levelpack/rolling_balls/game_manager.h"
@@ -275,6 +277,60 @@ void RollingBallsMove(Driver& driver) {
     for (int step = 1; step <= kSteps; ++step) driver.Move(at(step));
     driver.Up();
   }
+}
+
+namespace {
+
+/// The level in play and its record; none between levels.
+std::pair<const dot_connect::LevelData*, const dot_connect::LevelSaveData*> DotConnectLevel() {
+  using dot_connect::GameManager;
+  const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  if (!manager || !manager->IsPlaying() || !manager->ActiveLevelData() || !manager->ActiveLevelSaveData() ||
+      !manager->ActiveLevelSaveData()->placedLineSegments) {
+    return {};
+  }
+  return {manager->ActiveLevelData(), manager->ActiveLevelSaveData()};
+}
+
+}  // namespace
+
+std::string DotConnectBoard() {
+  const auto [level, save] = DotConnectLevel();
+  if (!level) return "";
+  std::string board;
+  for (const dot_connect::Line& line : *save->placedLineSegments) {
+    for (const dot_connect::CellPos cell : line) board += cell.ToString() + " ";
+    board += "| ";
+  }
+  return board;
+}
+
+void DotConnectMove(Driver& driver) {
+  const auto [level, save] = DotConnectLevel();
+  if (!level) return;
+  const auto& solutions = level->LinePositions();
+  const auto& placed = *save->placedLineSegments;
+  std::size_t index = 0;
+  while (index < solutions.size() && (placed[index] == solutions[index] ||
+                                      std::ranges::equal(placed[index], std::views::reverse(solutions[index])))) {
+    ++index;
+  }
+  if (index == solutions.size()) return;
+  const ScreenView view = driver.Look();
+  const NodeView* board = view.Named("board");
+  if (!board) throw DriverError("There is no board to draw on");
+  const auto& [left, top, width, height] = board->rect;
+  const int rows = level->GridRows(), cols = level->GridCols();
+  const float size = std::min(width / static_cast<float>(cols), height / static_cast<float>(rows));
+  const Vec2 origin{left + (width - size * static_cast<float>(cols)) / 2,
+                    top + (height - size * static_cast<float>(rows)) / 2};
+  const auto centre = [&](dot_connect::CellPos cell) {
+    return origin + Vec2{(static_cast<float>(cell.col) + 0.5f) * size, (static_cast<float>(cell.row) + 0.5f) * size};
+  };
+  const dot_connect::Line& path = solutions[index];
+  driver.Down(centre(path.front()));
+  for (std::size_t step = 1; step < path.size(); ++step) driver.Move(centre(path[step]));
+  driver.Up();
 }
 
 }  // namespace zen::GameMoves

@@ -44,4 +44,8 @@ std::string RollingBallsBoard();
 /// Turns the maze a quarter at a time, with the finger on a circle about its middle, until a ball has left it.
 void RollingBallsMove(Driver& driver);
 
+std::string DotConnectBoard();
+/// Draws the first line that is not on its solution along it, so that the level fills line by line.
+void DotConnectMove(Driver& driver);
+
 }  // namespace zen::GameMoves

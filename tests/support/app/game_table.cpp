@@ -77,6 +77,12 @@ std::span<const PlayableGame> PlayableGames() {
        HexagonBlocksBoard,
        HexagonBlocksMove},
 
+      {"dot_connect",
+       "GameScreen",
+       // A locked level cannot be tapped: the way in takes the second level once it opens.
+       {"start", "next", "play", "pack/garden_first", "level/2", "level/1"},
+       DotConnectBoard,
+       DotConnectMove},
   };
   return kGames;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/canvas/canvas.h"
+#include "engine/scene/stage.h"
 #include "games/levelpack/dot_connect/game_events.h"
 #include "games/levelpack/dot_connect/game_manager.h"
 #include "games/levelpack/dot_connect/screens/dot_popups.h"
@@ -81,12 +82,32 @@ void BuildTopBar(Node& ui, GameManager& game) {
   bar.listenToGameEvents = [](TopBar& topBar) {
     if (GameEventManager* events = GameEventManager::Instance()) {
       events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
+      events->RegisterEventHandler(EventIds::kBundleSelected, topBar, &TopBar::OnBundleSelected);
     }
+  };
+  bar.bundleNameOf = [](const EventData& data) {
+    const BundleInfo* bundle = GameEventManager::Item<BundleInfo>(data);
+    return bundle ? bundle->bundleName : std::string();
+  };
+  bar.headerFor = [](const TopBar& topBar, const std::string& screen) -> std::optional<std::string> {
+    if (screen == ScreenIds::kHome) return std::string();
+    if (screen == ScreenIds::kBundles) return std::string("BUNDLES");
+    if (screen != ScreenIds::kPackLevels) return std::nullopt;
+    // The bundle of the pack being opened, which may have been shown before the bar began to listen.
+    const auto* levels = Slot<Stage>().Find<LevelListScreen<LevelData>>();
+    GameManager* manager = Manager();
+    if (!levels || !levels->CurrentPackInfo() || !manager) return topBar.selectedBundleName;
+    for (const BundleInfo& bundle : manager->BundleInfos()) {
+      for (const PackInfo& pack : bundle.packInfos) {
+        if (&pack == levels->CurrentPackInfo()) return bundle.bundleName;
+      }
+    }
+    return topBar.selectedBundleName;
   };
   Node* trailing = bar.Trailing();
   if (!trailing) return;
-  trailing->AddChild("star total").Add<StarTotal>();
-  const style::Disc sound = style::IconButton(trailing->AddChild("sound place"), "sound", "volume_up", [] {
+  StarTotal::Chip(*trailing);
+  const style::Disc sound = style::IconButton(*trailing, "sound", "volume_up", [] {
     if (GameManager* manager = Manager()) manager->OnClickMuteButton();
   });
   Icon& off = style::Symbol(sound.node, "volume_off", style::Tone::Ink);
@@ -117,7 +138,8 @@ void BuildScene(Node& scene) {
   bundles.onLockedPackTapped = [](BundleInfo&, PackInfo&) {
     if (PopupManager* manager = PopupManager::Instance()) manager->Show("pack_locked");
   };
-  AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game);
+  AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game).cellMarks = {.levelNumberPrefix = "",
+                                                                                             .fourIcons = true};
   auto& gameScreen = AddScreen<GameScreen>(screenNodes, list, "game");
   screens.screens = std::move(list);
   game.gameGrid = *gameScreen.Grid();

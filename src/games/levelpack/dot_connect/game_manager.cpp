@@ -76,8 +76,18 @@ void GameManager::OnShowingScreen(const std::string& screenId) {
   }
 }
 
-void GameManager::SaveNow() const {
+void GameManager::SaveNow() {
+  if (activeSave_) storedSave_ = *activeSave_;
   if (levelpack::SaveManager::Exists()) levelpack::SaveManager::Instance()->Save();
+}
+
+void GameManager::OnLateUpdate() {
+  if (!activeSave_) return;
+  const LevelSaveData& save = *activeSave_;
+  if (save.placedLineSegments != storedSave_.placedLineSegments || save.numMoves != storedSave_.numMoves ||
+      save.hintLineIndices != storedSave_.hintLineIndices) {
+    SaveNow();
+  }
 }
 
 void GameManager::ShowPopup(const std::string& id, levelpack::PopupData data) {

@@ -85,11 +85,13 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   PackInfo* UnlockedPack() const { return unlockedPack_; }
   const GameProgress& Progress() const { return progress_; }
   /// Writes the save document now.
-  void SaveNow() const;
+  void SaveNow();
 
  protected:
   void OnCreate() override;
   void OnStart() override;
+  /// Writes the document once the grid has recorded a change, so that a kill costs at most the drawing under way.
+  void OnLateUpdate() override;
 
  private:
   void GameStartEvent(GameStartType type, const std::string& screenName);
@@ -113,6 +115,8 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   PackInfo* activePack_ = nullptr;
   LevelData* activeLevel_ = nullptr;
   std::shared_ptr<LevelSaveData> activeSave_;
+  /// The active record as last written.
+  LevelSaveData storedSave_;
   PackInfo* unlockedPack_ = nullptr;
   bool isPlaying_ = false;
   bool isShowingBanner_ = false;

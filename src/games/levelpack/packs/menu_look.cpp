@@ -65,7 +65,7 @@ PackRowParts BuildPackRow(Node& row, const KitPolicy& policy) {
   parts.descriptionText = &style::Left(style::Text(words, "", style::Type::Caption, style::Tone::SoftInk));
   parts.descriptionText->GetNode().SetName("description");
 
-  Node& side = style::Sized(line.AddChild("state"), {.width = style::Dp(96), .height = style::Dp(48)});
+  Node& side = style::Sized(line.AddChild("state"), {.width = style::Dp(128), .height = style::Dp(48)});
   Node& progress = side.AddChild("progress");
   progress.Add<ColumnLayout>(LinearStyle{.spacing = style::Dp(6), .justify = Justify::Center});
   parts.progressText = &style::Text(progress, "", style::Type::Caption, style::Tone::SoftInk);

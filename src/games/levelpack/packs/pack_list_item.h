@@ -6,6 +6,7 @@
 #include "games/levelpack/kit/recyclable_list.h"
 #include "games/levelpack/packs/menu_look.h"
 #include "games/levelpack/packs/pack_host.h"
+#include "ui/style/text.h"
 
 namespace zen::levelpack {
 
@@ -29,10 +30,13 @@ class PackListItem : public ClickableListItem {
     if (locked) {
       Label* amount =
           pack.unlockType == PackUnlockType::Coins ? parts_.coinsUnlockAmountText : parts_.starsUnlockAmountText;
-      const bool stars = pack.unlockType == PackUnlockType::Stars;
-      if (amount)
-        amount->SetText(stars && starsPriceText ? starsPriceText(pack.unlockAmount)
-                                                : std::to_string(pack.unlockAmount));
+      if (amount && pack.unlockType == PackUnlockType::Stars && starsPriceText) {
+        // Words take the caption's size, so that they fit where a number stood.
+        amount->SetFontSize(style::StyleOf(style::Type::Caption).size);
+        amount->SetText(starsPriceText(pack.unlockAmount));
+      } else if (amount) {
+        amount->SetText(std::to_string(pack.unlockAmount));
+      }
       return;
     }
     const int completed = host.GetNumCompletedLevels(pack);
@@ -54,6 +58,9 @@ struct LevelCellMarks {
   bool numberWhenLocked = true;
   /// A completed level shows a check, whatever its star.
   bool checkWhenCompleted = false;
+  /// Exactly one of four icons: the star earned, a completed level's tick, the lock, or the way to play it; a locked
+  /// level's cell is not interactable.
+  bool fourIcons = false;
 };
 
 /// A level's cell of the level list: its number, and its star or its lock.
@@ -72,6 +79,7 @@ class LevelListItem : public RecyclableListItem<Level*> {
     if (parts_.levelNumberText)
       parts_.levelNumberText->SetText(levelNumberPrefix + std::to_string(level->LevelIndex() + 1));
     this->GetNode().SetName("level/" + std::to_string(level->LevelIndex() + 1));
+    if (marks_.fourIcons) return SetFourIcons(*level);
     if (host_.IsLevelCompleted(*level)) {
       SetCompleted(host_.HasEarnedStar(*level));
     } else if (host_.IsLevelLocked(*level)) {
@@ -96,6 +104,19 @@ class LevelListItem : public RecyclableListItem<Level*> {
     ShowIf(parts_.starBlankImage, blank);
     ShowIf(parts_.starImage, star);
     ShowIf(parts_.lockedIcon, lock);
+    ShowIf(parts_.completeIcon, false);
+    ShowIf(parts_.playIcon, false);
+  }
+
+  void SetFourIcons(const Level& level) {
+    const bool star = host_.HasEarnedStar(level);
+    const bool complete = !star && host_.IsLevelCompleted(level);
+    const bool locked = !star && !complete && host_.IsLevelLocked(level);
+    Marks(false, star, locked);
+    // A locked level cannot be pressed, and says so by its look.
+    if (Button* button = this->UIButton()) button->SetInteractable(!locked);
+    ShowIf(parts_.completeIcon, complete);
+    ShowIf(parts_.playIcon, !star && !complete && !locked);
   }
 
   LevelCellParts parts_;

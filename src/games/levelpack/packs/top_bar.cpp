@@ -28,9 +28,9 @@ void TopBar::Build(Node& root) {
   headerText_->GetNode().SetName("header");
   Node& trailing = end(Justify::End);
   trailing_ = trailing;
-  style::IconButton(trailing, "settings", "settings", [this] {
-    if (openSettings) openSettings();
-  });
+  settingsButton_ = style::IconButton(trailing, "settings", "settings", [this] {
+                      if (openSettings) openSettings();
+                    }).node;
   BackButtonRefresh(true);
 }
 
@@ -40,6 +40,7 @@ void TopBar::OnStart() {
         *this, [this](const std::string& from, const std::string& to) { OnSwitchingScreens(from, to); });
   }
   if (listenToGameEvents) listenToGameEvents(*this);
+  if (!openSettings && settingsButton_) settingsButton_->SetActive(false);
 }
 
 void TopBar::OnSwitchingScreens(const std::string& fromScreenId, const std::string& toScreenId) {

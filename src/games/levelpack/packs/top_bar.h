@@ -22,6 +22,7 @@ class TopBar : public Component {
   /// Subscribes the bar to the game's events as it starts: "LevelStarted", and "BundleSelected" where the header
   /// names the bundle.
   std::function<void(TopBar&)> listenToGameEvents;
+  /// The settings; a bar without them shows no settings button.
   std::function<void()> openSettings;
   /// The header that the screen about to show brings; none keeps the one there, and leaving the game then clears it.
   std::function<std::optional<std::string>(const TopBar& bar, const std::string& toScreenId)> headerFor;
@@ -47,7 +48,7 @@ class TopBar : public Component {
   void OnStart() override;
 
  private:
-  Ref<Node> backButton_, homeButton_, trailing_;
+  Ref<Node> backButton_, homeButton_, trailing_, settingsButton_;
   Ref<Label> headerText_;
 };
 

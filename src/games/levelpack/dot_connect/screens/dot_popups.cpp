@@ -46,13 +46,16 @@ void NotEnoughHintsPopup::Build(Node& root) {
   };
 }
 
-void StarTotal::Build(Node& root) {
-  Node& chip = style::Row(root, {.spacing = style::Dp(4), .padding = Insets::Sides(style::Dp(12), 0)});
+Node& StarTotal::Chip(Node& parent) {
+  Node& chip = style::Row(parent, {.spacing = style::Dp(4), .padding = Insets::Sides(style::Dp(12), 0)});
+  chip.SetName("star total");
   style::Sized(chip, {.height = style::Dp(36)});
-  style::Fill(chip, style::Tone::Card, style::Dp(18));
+  style::Raise(chip, style::Tone::Card, style::Dp(18));
   style::Symbol(chip, "star", style::Tone::Highlight, style::Dp(22));
-  starAmountText_ = style::Text(chip, "0", style::Type::Strong);
-  starAmountText_->GetNode().SetName("stars");
+  Label& amount = style::Text(chip, "0", style::Type::Strong);
+  amount.GetNode().SetName("stars");
+  chip.Add<StarTotal>().starAmountText_ = amount;
+  return chip;
 }
 
 void StarTotal::OnStart() {

@@ -36,10 +36,12 @@ class NotEnoughHintsPopup : public levelpack::Popup {
 /// The player's stars, shown at the end of the top bar and raised with every "StarsIncreased".
 class StarTotal : public Component {
  public:
+  /// A chip with the star and the total, at the end of `parent`.
+  static Node& Chip(Node& parent);
+
   void OnStarsIncreased(const std::string& eventId, const levelpack::EventData& data);
 
  protected:
-  void Build(Node& root) override;
   void OnStart() override;
 
  private:

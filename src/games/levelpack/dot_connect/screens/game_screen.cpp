@@ -21,6 +21,7 @@ void GameScreen::Build(Node& root) {
 
   Node& board = style::BoardArea(page, "board");
   auto& grid = board.Add<GameGrid>(policy_);
+  grid.lineColors = LineColors();
   grid.moveAmountText = moves;
   grid.lineAmountText = lines;
   grid.fillAmountText = fill;
@@ -35,7 +36,7 @@ void GameScreen::Build(Node& root) {
 
   Node& tools = style::Row(page, {.spacing = style::kGap, .justify = Justify::Center});
   tools.SetName("tools");
-  previousButton_ = style::ToolButton(tools, "previous", "skip_previous", "Previous", [] {
+  previousButton_ = style::ToolButton(tools, "previous_level", "skip_previous", "Previous", [] {
                       if (GameManager* manager = Manager()) manager->PreviousLevel();
                     }).button;
   grid.undoButton = style::ToolButton(tools, "undo", "undo", "Undo", [this] {
@@ -49,7 +50,7 @@ void GameScreen::Build(Node& root) {
   });
   hintsText_ = style::CornerBadge(hint, "0");
   hintsText_->GetNode().SetName("hints");
-  nextButton_ = style::ToolButton(tools, "next", "skip_next", "Next", [] {
+  nextButton_ = style::ToolButton(tools, "next_level", "skip_next", "Next", [] {
                   if (GameManager* manager = Manager()) manager->NextLevel();
                 }).button;
   style::EvenCaptions(tools);
