@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/runtime.h"
+#include "engine/system/data_folder.h"
 #include "engine/system/preferences.h"
 #include "shell/lobby_shell.h"
 #include "shell/storage/zentile_simple_storage.h"
@@ -45,10 +47,12 @@ TEST_F(LobbyJourney, EachGameSavesIntoItsOwnFolderAndIsLoggedAsItOpensAndCloses)
     EXPECT_TRUE(entry.is_directory()) << entry.path();
     folders.insert(entry.path().filename().string());
   }
-  // Rolling balls keeps its save at the data folder's root, where it has always been.
+  // Rolling balls and dot connect keep their saves at the data folder's root, where they have always been.
   std::set<std::string> withFolders = GameNames();
   withFolders.erase("rolling_balls");
+  withFolders.erase("dot_connect");
   EXPECT_EQ(folders, withFolders);
+  EXPECT_TRUE(std::filesystem::exists(Slot<DataFolder>().Path() / "dotconnect-save.json"));
 
   // Of them, sudoku and the block puzzle are premium.
   EXPECT_GT(LobbyShell::GetGamesStarted("sudoku"), 0);

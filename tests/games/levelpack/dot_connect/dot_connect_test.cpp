@@ -5,6 +5,7 @@
 #include "games/levelpack/dot_connect/game_manager.h"
 #include "games/levelpack/dot_connect/screens/game_screen.h"
 #include "support/app/game_moves.h"
+#include "support/app/game_table.h"
 #include "support/app/journey_test.h"
 #include "support/engine/project_file.h"
 
@@ -16,7 +17,8 @@ class DotConnectTest : public JourneyTest {
  protected:
   void OpenPacks() {
     AwaitLobby();
-    Press("tile/dot_connect");
+    TapTile(Play(), "dot_connect");
+    Settle();
     Press("play");
   }
   void OpenLevel(int number) {
