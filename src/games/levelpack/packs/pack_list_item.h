@@ -58,8 +58,7 @@ struct LevelCellMarks {
   bool numberWhenLocked = true;
   /// A completed level shows a check, whatever its star.
   bool checkWhenCompleted = false;
-  /// Exactly one of four icons: the star earned, a completed level's tick, the lock, or the way to play it; a locked
-  /// level's cell is not interactable.
+  /// Exactly one of four icons: the star earned, a completed level's tick, the lock, or the way to play it.
   bool fourIcons = false;
 };
 
@@ -100,22 +99,21 @@ class LevelListItem : public RecyclableListItem<Level*> {
   void Marks(bool blank, bool star, bool lock, bool check = false) {
     if (parts_.levelNumberText) parts_.levelNumberText->GetNode().SetActive(!lock || marks_.numberWhenLocked);
     ShowIf(parts_.marks, blank || star || lock || check);
-    if (marks_.checkWhenCompleted) ShowIf(parts_.completeIcon, check);
+    ShowIf(parts_.completeIcon, check);
     ShowIf(parts_.starBlankImage, blank);
     ShowIf(parts_.starImage, star);
     ShowIf(parts_.lockedIcon, lock);
-    ShowIf(parts_.completeIcon, false);
     ShowIf(parts_.playIcon, false);
+    // A locked level cannot be pressed, and says so by its look.
+    if (Button* button = this->UIButton()) button->SetInteractable(!lock);
   }
 
   void SetFourIcons(const Level& level) {
     const bool star = host_.HasEarnedStar(level);
     const bool complete = !star && host_.IsLevelCompleted(level);
     const bool locked = !star && !complete && host_.IsLevelLocked(level);
-    Marks(false, star, locked);
-    // A locked level cannot be pressed, and says so by its look.
-    if (Button* button = this->UIButton()) button->SetInteractable(!locked);
-    ShowIf(parts_.completeIcon, complete);
+    Marks(false, star, locked, complete);
+    ShowIf(parts_.marks, true);
     ShowIf(parts_.playIcon, !star && !complete && !locked);
   }
 
