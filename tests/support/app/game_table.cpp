@@ -13,8 +13,6 @@ namespace zen {
 namespace {
 
 constexpr int kMostSteps = 60;
-/// The lobby's pages of small tiles that a tile is looked for on.
-constexpr int kMostPages = 4;
 constexpr Seconds kStepTime = 0.5s;
 /// These dismiss the ads and the questions that may come over any screen.
 constexpr std::array<std::string_view, 3> kWaysPast{"accept", "allow", "close"};
