@@ -12,14 +12,8 @@
 namespace zen::dot_connect {
 namespace {
 
-using levelpack::DataItem;
+using levelpack::DataValue;
 using levelpack::UIAnimation;
-
-template <class T>
-T Value(const levelpack::PopupData& data, std::size_t index) {
-  const T* value = DataItem<T>(data, index);
-  return value ? *value : T{};
-}
 
 std::string Count(int count, int of) { return fmt::format("{} / {}", count, of); }
 
@@ -75,12 +69,12 @@ void LevelCompletePopup::ResetUI() {
 }
 
 void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
-  const bool isLastLevel = Value<bool>(inData, 0);
-  const int moves = Value<int>(inData, 1);
-  const bool alreadyEarned = Value<bool>(inData, 3), isNew = Value<bool>(inData, 4);
-  const bool giftAwarded = Value<bool>(inData, 5);
-  const int previousCount = Value<int>(inData, 6), levelNumber = Value<int>(inData, 7);
-  const int giftEvery = Value<int>(inData, 8), levelCount = Value<int>(inData, 9);
+  const bool isLastLevel = DataValue<bool>(inData, 0);
+  const int moves = DataValue<int>(inData, 1);
+  const bool alreadyEarned = DataValue<bool>(inData, 3), isNew = DataValue<bool>(inData, 4);
+  const bool giftAwarded = DataValue<bool>(inData, 5);
+  const int previousCount = DataValue<int>(inData, 6), levelNumber = DataValue<int>(inData, 7);
+  const int giftEvery = DataValue<int>(inData, 8), levelCount = DataValue<int>(inData, 9);
 
   ResetUI();
   if (numMovesText_) {
