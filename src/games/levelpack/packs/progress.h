@@ -135,6 +135,26 @@ LevelSaves<Save> LoadLevelSaves(const Json& saved) {
   return saves;
 }
 
+/// Reads what every pack game's progress stores into its members of the same meaning: "unlocked_packs"
+/// (`unlockedPacks`), "last_completed" (`packLastCompletedLevel`) and "level_save_datas" (`levelSaveDatas`). False,
+/// with a line in the log unless it is null, when `saved` is no object; a missing member stays as it was.
+template <class Progress>
+bool LoadPackProgressMembers(const Json& saved, Progress& progress) {
+  if (!saved.is_object()) {
+    if (!saved.is_null()) Log::Error("[GameManager] The saved game is not an object");
+    return false;
+  }
+  ReadSavedMember(saved, "unlocked_packs", progress.unlockedPacks);
+  if (const auto found = saved.find("last_completed"); found != saved.end()) {
+    progress.packLastCompletedLevel = PackProgress::Load(*found);
+  }
+  if (const auto found = saved.find("level_save_datas"); found != saved.end()) {
+    using Save = typename decltype(progress.levelSaveDatas)::mapped_type;
+    progress.levelSaveDatas = LoadLevelSaves<Save>(*found);
+  }
+  return true;
+}
+
 /// The save that a level starts with: its stored one (Continue) when that was made on this version of the level and
 /// fits it, otherwise a new one in its place (New).
 template <class Save, class Level>

@@ -15,18 +15,8 @@ Json GameProgress::Save() const {
 
 GameProgress GameProgress::Load(const Json& saved) {
   GameProgress progress;
-  if (!saved.is_object()) {
-    if (!saved.is_null()) Log::Error("[GameManager] The saved game is not an object");
-    return progress;
-  }
-  levelpack::ReadSavedMember(saved, "unlocked_packs", progress.unlockedPacks);
+  if (!levelpack::LoadPackProgressMembers(saved, progress)) return progress;
   levelpack::ReadSavedMember(saved, "stars_earned", progress.starsEarned);
-  if (const auto found = saved.find("last_completed"); found != saved.end()) {
-    progress.packLastCompletedLevel = levelpack::PackProgress::Load(*found);
-  }
-  if (const auto found = saved.find("level_save_datas"); found != saved.end()) {
-    progress.levelSaveDatas = levelpack::LoadLevelSaves<LevelSaveData>(*found);
-  }
   levelpack::ReadSavedMember(saved, "num_levels_completed", progress.numLevelsCompleted);
   return progress;
 }
