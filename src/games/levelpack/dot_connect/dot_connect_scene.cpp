@@ -17,6 +17,7 @@
 #include "games/levelpack/packs/level_list_screen.h"
 #include "games/levelpack/packs/main_screen.h"
 #include "games/levelpack/packs/pack_popups.h"
+#include "games/levelpack/packs/scene_parts.h"
 #include "games/levelpack/packs/top_bar.h"
 #include "shell/base_application.h"
 #include "ui/style/style.h"
@@ -39,36 +40,6 @@ inline constexpr style::Palette kPalette{.accent = style::Accent::kDotConnect};
 class DotConnectApplication : public BaseApplication {};
 
 const KitPolicy& Policy() { return KitPolicy::DotConnect(); }
-
-template <class T, class... Args>
-T& AddScreen(Node& screens, std::vector<Ref<Screen>>& list, std::string name, Args&&... args) {
-  auto& screen = screens.AddChild(std::move(name)).Add<T>(Policy(), std::forward<Args>(args)...);
-  for (TransitionInfo* info : {&screen.showTransition, &screen.hideTransition}) {
-    *info = {.animate = true,
-             .animationType = TransitionInfo::Type::Fade,
-             .animationDuration = 0.2f,
-             .animationStyle = UIAnimation::Style::EaseOut};
-  }
-  list.push_back(screen);
-  return screen;
-}
-
-template <class T, class... Args>
-T& AddPopup(Node& popups, PopupManager& manager, const std::string& id, Args&&... args) {
-  auto& popup = popups.AddChild("popup/" + id).Add<T>(Policy(), std::forward<Args>(args)...);
-  popup.animType = Popup::AnimType::Zoom;
-  popup.animContainer = popup.GetNode().Find("card");
-  manager.Add(id, popup);
-  return popup;
-}
-
-std::vector<SoundInfo> Sounds() {
-  std::vector<SoundInfo> sounds;
-  for (const char* id : {GameGrid::kTilePlacedSound, "gift-awarded", "level-completed"}) {
-    sounds.push_back({.id = id, .audioClip = SoundClip::Load(std::string("dot_connect/") + id)});
-  }
-  return sounds;
-}
 
 GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
 
@@ -121,7 +92,8 @@ void BuildScene(Node& scene) {
   Node& managers = scene.AddChild("managers");
   managers.Add<SaveManager>(Policy());
   managers.Add<GameEventManager>();
-  managers.Add<SoundManager>(Policy(), Sounds());
+  managers.Add<SoundManager>(Policy(),
+                             LoadSounds(kName, {GameGrid::kTilePlacedSound, "gift-awarded", "level-completed"}));
   auto& popups = managers.Add<PopupManager>();
   auto& screens = managers.Add<ScreenManager>(Policy());
   auto& game = scene.AddChild("game").Add<GameManager>(ReadCatalogue());
@@ -132,15 +104,15 @@ void BuildScene(Node& scene) {
   style::Fill(ui, style::Tone::Paper);
   Node& screenNodes = ui.AddChild("screens");
   std::vector<Ref<Screen>> list;
-  AddScreen<MainScreen>(screenNodes, list, "main", "Dot Connect", "art/tiles/dot_connect_large.svg");
-  auto& bundles = AddScreen<BundleScreen<LevelData>>(screenNodes, list, "bundles", game);
+  AddScreen<MainScreen>(Policy(), screenNodes, list, "main", "Dot Connect", "art/tiles/dot_connect_large.svg");
+  auto& bundles = AddScreen<BundleScreen<LevelData>>(Policy(), screenNodes, list, "bundles", game);
   bundles.starsPriceText = [](int stars) { return "Collect " + std::to_string(stars) + " "; };
   bundles.onLockedPackTapped = [](BundleInfo&, PackInfo&) {
     if (PopupManager* manager = PopupManager::Instance()) manager->Show("pack_locked");
   };
-  AddScreen<LevelListScreen<LevelData>>(screenNodes, list, "pack_levels", game).cellMarks = {.levelNumberPrefix = "",
-                                                                                             .fourIcons = true};
-  auto& gameScreen = AddScreen<GameScreen>(screenNodes, list, "game");
+  AddScreen<LevelListScreen<LevelData>>(Policy(), screenNodes, list, "pack_levels", game).cellMarks = {
+      .levelNumberPrefix = "", .fourIcons = true};
+  auto& gameScreen = AddScreen<GameScreen>(Policy(), screenNodes, list, "game");
   screens.screens = std::move(list);
   game.gameGrid = *gameScreen.Grid();
   game.hintAmountText = *gameScreen.HintsText();
@@ -150,20 +122,21 @@ void BuildScene(Node& scene) {
   BuildTopBar(ui, game);
 
   Node& popupNodes = ui.AddChild("popups");
-  AddPopup<LevelCompletePopup>(popupNodes, popups, PackPopupIds::kLevelComplete).numMovesColor = kMovesColor;
-  auto& newPack = AddPopup<NewPackUnlocked<LevelData>>(popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
-    if (GameManager* manager = Manager(); manager && manager->NextLevel()) manager->ShowBanner(true);
-  });
+  AddPopup<LevelCompletePopup>(Policy(), popupNodes, popups, PackPopupIds::kLevelComplete).numMovesColor = kMovesColor;
+  auto& newPack =
+      AddPopup<NewPackUnlocked<LevelData>>(Policy(), popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
+        if (GameManager* manager = Manager(); manager && manager->NextLevel()) manager->ShowBanner(true);
+      });
   newPack.afterYes = [] {
     if (GameManager* manager = Manager()) manager->ShowBanner(true);
   };
-  AddPopup<TutorialPopup>(popupNodes, popups, PopupIds::kTutorial, kRules);
-  AddPopup<NotEnoughHintsPopup>(popupNodes, popups, "not_enough_hints", kHintsToReward);
-  AddPopup<MessagePopup>(popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
+  AddPopup<TutorialPopup>(Policy(), popupNodes, popups, PopupIds::kTutorial, kRules);
+  AddPopup<NotEnoughHintsPopup>(Policy(), popupNodes, popups, "not_enough_hints", kHintsToReward);
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, PopupIds::kNoConnection, "wifi_off", "You are offline",
                          "Connect to the internet to watch a video for more hints.");
-  AddPopup<MessagePopup>(popupNodes, popups, "pack_locked", "lock", "Locked pack",
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, "pack_locked", "lock", "Locked pack",
                          "Earn more stars to open this pack: every level you finish gives one.");
-  AddPopup<MessagePopup>(popupNodes, popups, PopupIds::kRewardAdGranted, "lightbulb", "Hints added",
+  AddPopup<MessagePopup>(Policy(), popupNodes, popups, PopupIds::kRewardAdGranted, "lightbulb", "Hints added",
                          "Thanks for watching: " + std::to_string(kHintsToReward) + " more hints are yours.");
 
   screens.hooks = {.endGame =
