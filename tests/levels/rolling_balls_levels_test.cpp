@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <limits>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -10,15 +15,20 @@
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
 #include "engine/world/transform.h"
+#include "games/levelpack/rolling_balls/game_manager.h"
 #include "games/levelpack/rolling_balls/level_objects.h"
+#include "games/levelpack/rolling_balls/look.h"
 #include "games/levelpack/rolling_balls/rules/level_data.h"
 #include "support/app/at_length.h"
 #include "support/engine/engine_test.h"
 
-// Every shipped level object is played in the physics: 150 balls, turned by a simple policy until all are out.
+// Every shipped level is played in the physics as the game plays it: 150 balls in each of its objects in turn, turned
+// by a simple policy until all are out.
 namespace zen {
 namespace {
 
+using rolling_balls::kBallDiameter;
+using rolling_balls::kMazeSizes;
 using rolling_balls::LevelInfo;
 using rolling_balls::WallOutline;
 
@@ -27,97 +37,168 @@ constexpr int kShippedLevels = 36;
 /// minute and a half under the sanitizers, so the others are played at length.
 constexpr std::array kSampled{0, 1, 2};
 constexpr int kBalls = 150;
-constexpr float kDiameter = 0.2f;
-/// Two minutes of play at most, in frames of the virtual clock.
+/// Two minutes of play an object at most, in frames of the virtual clock.
 constexpr int kMostFrames = 120 * 60;
 
-/// Whether the point lies inside the convex outline, by more than `margin`.
-bool Inside(const WallOutline& outline, Vec2 point, float margin) {
-  float sign = 0;
+/// How far the point lies inside the convex outline: negative outside it, by its distance from the nearest side.
+float Depth(const WallOutline& outline, Vec2 point) {
+  float sign = 0, depth = std::numeric_limits<float>::max();
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = outline[i], b = outline[(i + 1) % 4], edge = b - a;
+    const float cross = edge.x * (point.y - a.y) - edge.y * (point.x - a.x);
+    if (sign == 0 && std::abs(cross) > 1e-6f) sign = cross > 0 ? 1.0f : -1.0f;
+  }
   for (int i = 0; i < 4; ++i) {
     const Vec2 a = outline[i], b = outline[(i + 1) % 4], edge = b - a;
     const float length = glm::length(edge);
     if (length < 1e-6f) continue;
-    const float cross = (edge.x * (point.y - a.y) - edge.y * (point.x - a.x)) / length;
-    if (sign == 0) sign = cross > 0 ? 1.0f : -1.0f;
-    if (cross * sign < margin) return false;
+    depth = std::min(depth, sign * (edge.x * (point.y - a.y) - edge.y * (point.x - a.x)) / length);
   }
-  return true;
+  if (depth >= 0) return depth;
+  // Outside: as far as the nearest point of the outline.
+  float nearest = std::numeric_limits<float>::max();
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 a = outline[i], edge = outline[(i + 1) % 4] - a;
+    const float along = std::clamp(glm::dot(point - a, edge) / std::max(glm::dot(edge, edge), 1e-12f), 0.0f, 1.0f);
+    nearest = std::min(nearest, glm::length(point - (a + along * edge)));
+  }
+  return -nearest;
+}
+
+/// The ball counts that a game reaches: from the first levels' to the most, as the levels wrap and balls are added.
+std::vector<int> BallCounts() {
+  const rolling_balls::BallRules rules;
+  std::vector<int> counts;
+  for (int n = rules.startingBalls; n < rules.maxNumBalls; n += rules.numBallsToIncrease) counts.push_back(n);
+  counts.push_back(rules.maxNumBalls);
+  return counts;
+}
+
+std::vector<Vec3> Lattice(int balls) {
+  const float wallLength = rolling_balls::WallLengthFor(balls);
+  return rolling_balls::SpawnLattice(balls, kBallDiameter,
+                                     rolling_balls::GameManager::SpawnLayers(wallLength, kBallDiameter));
 }
 
 struct Played {
-  int out = 0;
-  int frames = 0;
+  /// A count for each object and ball: how often the ball was seen to leave it.
+  std::vector<std::vector<int>> out;
+  std::vector<int> frames;
   int inWalls = 0;
 };
 
 class RollingBallsLevelsTest : public EngineTest {
  protected:
-  static Played Play(const LevelInfo& level, int objIndex);
+  static Played Play(const LevelInfo& level);
 };
 
-/// Spawns the balls as the game does, a lattice of layers in the middle, and turns the maze a sixth of a turn a
-/// second, for twenty seconds one way and ten the other, until every ball has left or time is up.
-Played RollingBallsLevelsTest::Play(const LevelInfo& level, int objIndex) {
+/// Builds the level as the game does and plays its objects in turn: each faces the viewer in its place while the
+/// others lie flat, and the balls that left the one before are laid out in its middle again. The maze is turned a
+/// sixth of a turn a second, for twenty seconds one way and ten the other, until every ball has left or time is up.
+Played RollingBallsLevelsTest::Play(const LevelInfo& level) {
   Node& root = Scene().AddChild("play");
   root.Add<Transform>();
   root.Add<PhysicsWorld>();
-  const rolling_balls::LevelLook look{.wallLength = rolling_balls::WallLengthFor(kBalls)};
+  const rolling_balls::LevelLook look{.sizes = kMazeSizes, .wallLength = rolling_balls::WallLengthFor(kBalls)};
   Played played;
-  const auto built = rolling_balls::CreateLevelObjects(root, level, objIndex, look, [&](rolling_balls::Sphere& ball) {
-    ++played.out;
+  played.out.assign(static_cast<std::size_t>(level.ObjectCount()), std::vector<int>(kBalls, 0));
+  const auto built = rolling_balls::CreateLevelObjects(root, level, 0, look, [&](rolling_balls::Sphere& ball) {
+    ++played.out[static_cast<std::size_t>(ball.LevelObjIndex)][static_cast<std::size_t>(ball.Index)];
     ball.GetNode().SetActive(false);
   });
-  Node& main = *built.objects[objIndex].mainLevelObject;
-  const std::vector<WallOutline> walls = rolling_balls::LayOutWalls(level.LevelDatas[objIndex], look.sizes).pieces;
-
-  const int layers = static_cast<int>(std::floor(2 * look.wallLength / kDiameter));
-  const int perLayer = (kBalls + layers - 1) / layers, side = static_cast<int>(std::ceil(std::sqrt(perLayer)));
-  const float x0 = -kDiameter * static_cast<float>(side - 1) / 2, z0 = kDiameter * static_cast<float>(layers - 1) / 2;
   std::vector<Node*> balls;
-  for (int i = 0, n = 0; i < layers && n < kBalls; ++i) {
-    for (int j = 0, inLayer = 0; j < side && inLayer < perLayer && n < kBalls; ++j) {
-      for (int k = 0; k < side && inLayer < perLayer && n < kBalls; ++k, ++inLayer, ++n) {
-        Node& ball = main.AddChild("ball");
-        ball.Add<Transform>(Vec3{x0 + kDiameter * k, x0 + kDiameter * j, z0 - kDiameter * i}, Vec3{0}, Vec3{kDiameter});
-        ball.Add<Body>(Motion::Dynamic).AddSphere(0.5f);
-        auto& sphere = ball.Add<rolling_balls::Sphere>();
-        sphere.LevelObjIndex = objIndex;
-        sphere.ResetObj();
-        balls.push_back(&ball);
+  for (int n = 0; n < kBalls; ++n) {
+    Node& ball = root.AddChild("ball");
+    ball.Add<Transform>(Vec3{0}, Vec3{0}, Vec3{kBallDiameter});
+    ball.Add<Body>(Motion::Dynamic).AddSphere(0.5f);
+    ball.Add<rolling_balls::Sphere>().Index = n;
+    balls.push_back(&ball);
+  }
+  const std::vector<Vec3> lattice = Lattice(kBalls);
+
+  for (int obj = 0; obj < level.ObjectCount(); ++obj) {
+    // Where the transition to this object leaves the stack.
+    built.container->Require<Transform>().SetWorldPosition({0, look.spaceBetweenLevelObjects * obj, 0});
+    for (int other = 0; other < level.ObjectCount(); ++other) {
+      built.objects[other].mainLevelObject->Require<Transform>().SetEuler({other == obj ? 0.0f : 90.0f, 0, 0});
+    }
+    Node& main = *built.objects[obj].mainLevelObject;
+    for (int n = 0; n < kBalls; ++n) {
+      Node& ball = *balls[n];
+      ball.SetActive(true);
+      auto& transform = ball.Require<Transform>();
+      transform.SetParent(main);
+      transform.SetPosition(lattice[n]);
+      transform.SetEuler(Vec3{0});
+      auto& sphere = ball.Require<rolling_balls::Sphere>();
+      sphere.LevelObjIndex = obj;
+      sphere.ResetObj();
+    }
+    RunFrames(1);
+
+    const std::vector<WallOutline> walls = rolling_balls::LayOutWalls(level.LevelDatas[obj], look.sizes).pieces;
+    const Node& wallNode = *built.objects[obj].walls;
+    const auto stillIn = [&] {
+      return std::ranges::count_if(balls, [](const Node* ball) { return ball->IsActive(); });
+    };
+    int frames = 0;
+    for (; stillIn() > 0 && frames < kMostFrames; ++frames) {
+      const float direction = (frames / 600) % 3 == 2 ? -1.0f : 1.0f;
+      rolling_balls::TurnMaze(main, direction * 1.0f);
+      RunFrames(1);
+      if (frames % 6 != 0) continue;
+      const glm::mat4 toMaze = glm::inverse(wallNode.Require<Transform>().WorldMatrix());
+      for (const Node* ball : balls) {
+        if (!ball->IsActive()) continue;
+        const Vec3 place = Vec3(toMaze * glm::vec4(ball->Require<Transform>().WorldPosition(), 1));
+        // A ball whose middle is within a wall, or beyond the plates, has passed where it may not.
+        bool through = std::abs(place.z) > look.wallLength;
+        for (const WallOutline& wall : walls) through = through || Depth(wall, Vec2(place)) > 0.02f;
+        played.inWalls += through;
       }
     }
-  }
-
-  const Node& wallNode = *built.objects[objIndex].walls;
-  while (played.out < kBalls && played.frames < kMostFrames) {
-    const float direction = (played.frames / 600) % 3 == 2 ? -1.0f : 1.0f;
-    rolling_balls::TurnMaze(main, direction * 1.0f);
-    RunFrames(1);
-    ++played.frames;
-    if (played.frames % 6 != 0) continue;
-    const glm::mat4 toMaze = glm::inverse(wallNode.Require<Transform>().WorldMatrix());
+    played.frames.push_back(frames);
     for (const Node* ball : balls) {
       if (!ball->IsActive()) continue;
-      const Vec3 place = Vec3(toMaze * glm::vec4(ball->Require<Transform>().WorldPosition(), 1));
-      // A ball whose middle is within a wall, or beyond the plates, has passed where it may not.
-      bool through = std::abs(place.z) > look.wallLength;
-      for (const WallOutline& wall : walls) through = through || Inside(wall, Vec2(place), 0.02f);
-      played.inWalls += through;
-    }
-  }
-  if (played.out < kBalls) {
-    const glm::mat4 toMaze = glm::inverse(wallNode.Require<Transform>().WorldMatrix());
-    for (const Node* ball : balls) {
-      if (!ball->IsActive()) continue;
-      const Vec3 place = Vec3(toMaze * glm::vec4(ball->Require<Transform>().WorldPosition(), 1));
-      std::printf("A ball is still in, at %.2f, %.2f, %.2f in the maze\n", place.x, place.y, place.z);
+      const Vec3 place = Vec3(glm::inverse(wallNode.Require<Transform>().WorldMatrix()) *
+                              glm::vec4(ball->Require<Transform>().WorldPosition(), 1));
+      std::printf("A ball is still in object %d, at %.2f, %.2f, %.2f in the maze\n", obj + 1, place.x, place.y,
+                  place.z);
       break;
     }
   }
   root.Destroy();
   RunFrames(1);
   return played;
+}
+
+TEST_F(RollingBallsLevelsTest, TheBallsOfEveryCountSpawnClearOfTheWallsOfEveryShippedObject) {
+  const float radius = kBallDiameter / 2;
+  for (const LevelInfo& level : rolling_balls::ReadShippedLevels()) {
+    for (const auto& data : level.LevelDatas) {
+      const rolling_balls::WallLayout layout = rolling_balls::LayOutWalls(data, kMazeSizes);
+      // Only the walls near the middle can reach a ball: the lattice keeps within 2.5 of it.
+      std::vector<WallOutline> near;
+      std::ranges::copy_if(layout.pieces, std::back_inserter(near),
+                           [&](const WallOutline& wall) { return -Depth(wall, -layout.offset) < 2.5f; });
+      for (const int count : BallCounts()) {
+        const float wallLength = rolling_balls::WallLengthFor(count);
+        float nearest = std::numeric_limits<float>::max(), deepest = 0;
+        // The layers stand one behind the other: each place across is looked at once.
+        std::set<std::pair<float, float>> across;
+        for (const Vec3 ball : Lattice(count)) {
+          deepest = std::max(deepest, std::abs(ball.z) + radius);
+          if (!across.emplace(ball.x, ball.y).second) continue;
+          ASSERT_LT(glm::length(Vec2(ball)), 2.5f - radius);
+          // The walls stand at the layout's offset in the object that the balls spawn in.
+          const Vec2 place = Vec2(ball) - layout.offset;
+          for (const WallOutline& wall : near) nearest = std::min(nearest, -Depth(wall, place));
+        }
+        EXPECT_GE(nearest - radius, 0.05f) << data.Name() << " with " << count << " balls";
+        EXPECT_LE(deepest, wallLength + 1e-4f) << data.Name() << " with " << count << " balls";
+      }
+    }
+  }
 }
 
 TEST_F(RollingBallsLevelsTest, ThereAreThirtyLevelsOrMoreOfOneToThreeObjectsThatParse) {
@@ -140,11 +221,12 @@ TEST_P(RollingBallsLevelTest, EveryBallLeavesEachObjectWithinItsTimeAndNonePasse
   const std::vector<LevelInfo> levels = rolling_balls::ReadShippedLevels();
   ASSERT_LT(GetParam(), static_cast<int>(levels.size()));
   const LevelInfo& level = levels[GetParam()];
+  const Played played = Play(level);
+  EXPECT_EQ(played.inWalls, 0);
   for (int obj = 0; obj < level.ObjectCount(); ++obj) {
-    const Played played = Play(level, obj);
-    EXPECT_EQ(played.out, kBalls) << "object " << obj + 1;
-    EXPECT_EQ(played.inWalls, 0) << "object " << obj + 1;
-    std::printf("Object %d was empty after %.1f s\n", obj + 1, static_cast<double>(played.frames) / 60);
+    // Each ball left each object once: none stayed behind, none was counted twice, none went missing on the way.
+    EXPECT_EQ(played.out[obj], std::vector<int>(kBalls, 1)) << "object " << obj + 1;
+    std::printf("Object %d was empty after %.1f s\n", obj + 1, static_cast<double>(played.frames[obj]) / 60);
   }
 }
 

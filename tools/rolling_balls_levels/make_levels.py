@@ -4,13 +4,53 @@
 Every maze is a random spanning tree over its chambers and the outside, with the middle chamber as one, and a few
 more walls opened for other ways out: so every chamber has a route out. Seed 1 gives the shipped levels. Run from
 the repository's root: tools/rolling_balls_levels/make_levels.py
+
+The sizes are those of the game (rolling_balls/look.h): balls 0.4 across, walls 0.5 thick, an inner ring of radius 2
+in a circle of 6, a square 10 wide and a triangle 11 to a side. Each kind of maze is offered only in the counts of
+rings, sections and cells whose every passage, after the walls, is at least twice a ball across; the level test
+shows that the balls' spawn lattice stands clear of the walls of every middle chamber.
 """
 import json
+import math
 import os
 import random
 
 LEVELS = 36
 OUT = "assets/rolling_balls"
+
+BALL = 0.4
+WALL = 0.25  # half the thickness
+CIRCLE_OUTER, CIRCLE_INNER = 6.0, 2.0
+SQUARE_HALF = 5.0
+TRIANGLE_HALF_SIDE = 5.5
+
+CIRCLE_RINGS = [1, 2]
+CIRCLE_SECTIONS = [4, 5, 6]
+SQUARE_GRIDS = [(2, 2), (3, 2)]  # the middle chamber's width in cells, and the maze's around it
+TRIANGLE_GRID = (4, 1)  # the middle triangle's rows, and the maze's width in small triangles around it
+
+
+def circle_passage(rings, sections):
+    """The narrowest passage of a circle: between two rings, or through an opened section of the innermost ring
+    between the radial walls at its ends."""
+    between_rings = (CIRCLE_OUTER - CIRCLE_INNER) / (rings + 1) - 2 * WALL
+    inner_opening = 2 * ((CIRCLE_INNER - WALL) * math.sin(math.pi / sections) - WALL)
+    return min(between_rings, inner_opening)
+
+
+def square_passage(middle, outer):
+    return 2 * SQUARE_HALF / (middle + 2 * outer) - 2 * WALL
+
+
+def triangle_passage(inner, outer):
+    """A ball turns in a small triangle between its closed side and the walls that meet at the opposite corner."""
+    side = 2 * TRIANGLE_HALF_SIDE / (inner + 3 * outer)
+    return side * math.sqrt(3) / 2 - WALL - WALL / math.sin(math.pi / 3)
+
+
+for passage in ([circle_passage(r, s) for r in CIRCLE_RINGS for s in CIRCLE_SECTIONS] +
+                [square_passage(m, o) for m, o in SQUARE_GRIDS] + [triangle_passage(*TRIANGLE_GRID)]):
+    assert passage >= 2 * BALL, f"a passage of {passage:.2f} is too narrow for balls of {BALL}"
 
 
 class Maze:
@@ -50,7 +90,7 @@ class Maze:
 
 
 def circle(rng):
-    rings, sections = rng.choice([1, 2, 3]), rng.choice([4, 5, 6])
+    rings, sections = rng.choice(CIRCLE_RINGS), rng.choice(CIRCLE_SECTIONS)
     maze = Maze()
     for j in range(sections):
         maze.wall("removedCircleSections", 0, j, "middle", (0, j))
@@ -65,7 +105,7 @@ def circle(rng):
 
 
 def square(rng):
-    middle, outer = rng.choice([(2, 2), (2, 3), (3, 2)])
+    middle, outer = rng.choice(SQUARE_GRIDS)
     n = middle + 2 * outer
 
     def cell(x, y):
@@ -86,7 +126,7 @@ def square(rng):
 
 
 def triangle(rng):
-    inner, outer = 3, 1
+    inner, outer = TRIANGLE_GRID
     t = inner + 3 * outer
 
     def up(r, i):

@@ -195,9 +195,9 @@ Node* GameManager::ActiveMainLevelObject() const {
   return built_.objects[index].mainLevelObject.Get();
 }
 
-float GameManager::ActiveReach() const {
+Vec2 GameManager::ActiveReach() const {
   const int index = state_.activeLevelObjIndex;
-  if (index < 0 || index >= static_cast<int>(built_.objects.size())) return 0;
+  if (index < 0 || index >= static_cast<int>(built_.objects.size())) return Vec2{0};
   return built_.objects[index].reach * containerScale_;
 }
 
@@ -222,28 +222,18 @@ void GameManager::SpawnSpheres(int count) {
   if (!spherePool_ || !main || n == 0) return;
 
   const float d = parts_.ballDiameter;
-  const int layers = SpawnLayers(wallLength_, d);
-  const int perLayer = (n + layers - 1) / layers;
-  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(perLayer))));
-  const float x0 = -d * static_cast<float>(side - 1) / 2, z0 = d * static_cast<float>(layers - 1) / 2;
-  for (int i = 0; i < layers && static_cast<int>(activeSpheres_.size()) < n; ++i) {
-    int inLayer = 0;
-    for (int j = 0; j < side && inLayer < perLayer; ++j) {
-      for (int k = 0; k < side && inLayer < perLayer && static_cast<int>(activeSpheres_.size()) < n; ++k, ++inLayer) {
-        Sphere* ball = spherePool_->GetObject<Sphere>(main);
-        if (!ball) return;
-        auto& transform = ball->GetNode().Require<Transform>();
-        transform.SetPosition(
-            {x0 + d * static_cast<float>(k), x0 + d * static_cast<float>(j), z0 - d * static_cast<float>(i)});
-        transform.SetEuler(Vec3{0});
-        transform.SetScale(Vec3{d});
-        ball->Index = static_cast<int>(activeSpheres_.size());
-        ball->LevelObjIndex = state_.activeLevelObjIndex;
-        ball->ResetObj();
-        ball->SetMaterial(BallMaterial(ball->Index));
-        activeSpheres_.push_back(ball);
-      }
-    }
+  for (const Vec3 place : SpawnLattice(n, d, SpawnLayers(wallLength_, d))) {
+    Sphere* ball = spherePool_->GetObject<Sphere>(main);
+    if (!ball) return;
+    auto& transform = ball->GetNode().Require<Transform>();
+    transform.SetPosition(place);
+    transform.SetEuler(Vec3{0});
+    transform.SetScale(Vec3{d});
+    ball->Index = static_cast<int>(activeSpheres_.size());
+    ball->LevelObjIndex = state_.activeLevelObjIndex;
+    ball->ResetObj();
+    ball->SetMaterial(BallMaterial(ball->Index));
+    activeSpheres_.push_back(ball);
   }
 }
 

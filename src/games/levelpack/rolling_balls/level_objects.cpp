@@ -35,7 +35,7 @@ void AddWallPiece(SolidMesh& mesh, Body& body, const WallOutline& outline, float
 }
 
 /// The board's margin beyond the outermost walls, and its thickness.
-constexpr float kBoardMargin = 0.45f, kBoardHalfDepth = 0.04f;
+constexpr float kBoardMargin = 0.3f, kBoardHalfDepth = 0.04f;
 
 /// The outline of the board behind a maze, in the walls' own plane, clockwise as seen by the viewer; empty for an
 /// object without walls.
@@ -76,10 +76,9 @@ std::vector<Vec2> BoardOutline(const LevelData& data, const MazeSizes& sizes) {
   return outline;
 }
 
-float Reach(const std::vector<Vec2>& outline, Vec2 offset) {
-  float reach = 0;
-  for (const Vec2 corner : outline)
-    reach = std::max(reach, std::max(std::abs(corner.x), std::abs(corner.y + offset.y)));
+Vec2 Reach(const std::vector<Vec2>& outline, Vec2 offset) {
+  Vec2 reach{0};
+  for (const Vec2 corner : outline) reach = glm::max(reach, glm::abs(corner + offset));
   return reach;
 }
 

@@ -4,10 +4,17 @@
 
 #include "engine/core/color.h"
 #include "engine/world/material.h"
+#include "games/levelpack/rolling_balls/rules/walls.h"
 #include "ui/style/palette.h"
 
 // The colours and materials of rolling balls: a toy of soft plastic under a calm sky that slowly changes.
 namespace zen::rolling_balls {
+
+/// The balls are large enough to read at a glance on a phone; the mazes are made for them, with an inner ring and a
+/// middle triangle that hold the lattice the most balls spawn in (`tools/rolling_balls_levels/` keeps the passages
+/// twice as wide as a ball).
+inline constexpr float kBallDiameter = 0.4f;
+inline constexpr MazeSizes kMazeSizes{.circleInnerSize = 2, .triangleLevelSize = 5.5f};
 
 inline constexpr style::Palette kPalette{.accent = style::Accent::kRollingBalls};
 

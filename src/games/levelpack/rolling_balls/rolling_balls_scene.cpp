@@ -34,12 +34,11 @@ namespace {
 using namespace levelpack;
 
 constexpr char kName[] = "rolling_balls";
-constexpr float kBallDiameter = 0.2f;
 constexpr float kFieldOfView = 40;
 /// How far the view looks down on the maze, so that its walls show their depth.
 constexpr float kPitch = 6;
 /// The farthest a maze reaches from its middle, before its scale, until one is built: a circle with its board.
-constexpr float kMazeReach = 6.7f;
+constexpr float kMazeReach = 6.55f;
 
 const KitPolicy& Policy() { return KitPolicy::RollingBalls(); }
 
@@ -55,11 +54,11 @@ class MazeCamera : public Component {
     if (window.x <= 0 || window.y <= 0) return;
     const float aspect = window.x / window.y;
     const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    const float reach =
-        manager && manager->ActiveReach() > 0 ? manager->ActiveReach() : kMazeReach * ContainerScale(aspect);
+    const Vec2 reach =
+        manager && manager->ActiveReach().x > 0 ? manager->ActiveReach() : Vec2{kMazeReach * ContainerScale(aspect)};
     const float halfTan = std::tan(kFieldOfView / 2 * kRadians);
-    // Across, the maze fills most of the width; up and down, it keeps clear of the bars above and below.
-    const float wanted = std::max(reach / (0.92f * halfTan * aspect), reach / (0.6f * halfTan));
+    // Across, the maze fills the width but for a small margin; up and down, it keeps clear of the bars above and below.
+    const float wanted = std::max(reach.x / (0.94f * halfTan * aspect), reach.y / (0.6f * halfTan));
     if (window != window_ || distance_ == 0) {
       distance_ = wanted;
     } else if (std::abs(wanted - distance_) > 1e-3f) {
@@ -251,7 +250,7 @@ void BuildScene(Node& scene) {
                   .ballScoreTextContainer = hud.floating,
                   .levelNotchTemplate = BuildLevelNotch,
                   .levelNotchContainer = hud.notches};
-  scene.AddChild("game").Add<GameManager>(ReadShippedLevels(), std::move(parts));
+  scene.AddChild("game").Add<GameManager>(ReadShippedLevels(), std::move(parts)).sizes = kMazeSizes;
 }
 
 }  // namespace

@@ -162,6 +162,27 @@ float WallLengthFor(int numBallsTotal) {
   return 0.6f;
 }
 
+std::vector<Vec3> SpawnLattice(int count, float diameter, int layers) {
+  std::vector<Vec3> places;
+  if (count <= 0 || diameter <= 0) return places;
+  const float d = diameter;
+  layers = std::max(layers, 1);
+  const int perLayer = (count + layers - 1) / layers;
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(perLayer))));
+  const float x0 = -d * static_cast<float>(side - 1) / 2, z0 = d * static_cast<float>(layers - 1) / 2;
+  places.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < layers && static_cast<int>(places.size()) < count; ++i) {
+    int inLayer = 0;
+    for (int j = 0; j < side && inLayer < perLayer; ++j) {
+      for (int k = 0; k < side && inLayer < perLayer && static_cast<int>(places.size()) < count; ++k, ++inLayer) {
+        places.push_back(
+            {x0 + d * static_cast<float>(k), x0 + d * static_cast<float>(j), z0 - d * static_cast<float>(i)});
+      }
+    }
+  }
+  return places;
+}
+
 float ContainerScale(float aspect) {
   const float t = std::clamp((aspect - 0.46182266f) / 0.28817734f, 0.0f, 1.0f);
   return 0.7f + 0.3f * t;

@@ -40,6 +40,11 @@ WallLayout LayOutWalls(const LevelData& level, const MazeSizes& sizes);
 
 /// Half the depth of the walls for a level of so many balls a object: deeper as there are more.
 float WallLengthFor(int numBallsTotal);
+/// Where `count` balls of diameter `diameter` spawn in the middle of a level object, in its own units: touching, in
+/// `layers` layers from the front (at least one), each a square of rows filled from the bottom. Empty for no balls or
+/// no diameter.
+std::vector<Vec3> SpawnLattice(int count, float diameter, int layers);
+
 /// The scale of the level objects on a screen of this width over height: 0.7 on a tall phone, up to 1 from 0.75.
 float ContainerScale(float aspect);
 
