@@ -91,6 +91,10 @@ Routine UiComponent::TwistRoutine(int amount, float force, float duration) {
 void AdjustRectForSafeArea::OnStart() {
   AdjustScreen();
   if (policy_.safeArea != KitPolicy::SafeArea::AlwaysAndOnAdsStart) return;
+  if (adsStarting) {
+    if (Signal<>* started = adsStarting()) adsStarted_ = started->Connect(*this, [this] { OnAdManagerInitialized(); });
+    return;
+  }
   AdManager& ads = SDK::Ads();
   if (!ads.Initialized()) {
     adsStarted_ = ads.InitializeCompleted.Connect(*this, [this] { OnAdManagerInitialized(); });

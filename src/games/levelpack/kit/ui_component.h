@@ -58,6 +58,9 @@ class AdjustRectForSafeArea : public UiComponent {
 
   /// The banner's height in pixels while one shows, for a game that keeps its screens above the banner.
   std::function<std::optional<float>()> bannerHeight;
+  /// In a game that fits again once its own ad manager has started, in place of the app's: the notice that it has,
+  /// or null when it already has.
+  std::function<Signal<>*()> adsStarting;
 
   void AdjustScreen();
   void OnAdManagerInitialized();

@@ -19,6 +19,7 @@
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/kit/ui_component.h"
 #include "games/levelpack/packs/scene_parts.h"
 #include "games/levelpack/rolling_balls/game_manager.h"
 #include "games/levelpack/rolling_balls/game_popups.h"
@@ -156,7 +157,12 @@ Hud BuildHud(Node& ui) {
   hud.floating = floating;
 
   Node& area = ui.AddChild("hud");
-  area.Add<style::SafeArea>(style::BannerRoom::None);
+  area.Stretch();
+  // Within the notch and the system bars, and fitted again when the game's own ad manager starts.
+  area.Add<AdjustRectForSafeArea>(Policy()).adsStarting = []() -> Signal<>* {
+    MobileAdsManager* ads = MobileAdsManager::Exists() ? MobileAdsManager::Instance() : nullptr;
+    return ads && !ads->IsInitialized() ? &ads->OnInitialized : nullptr;
+  };
   area.Add<RowLayout>(LinearStyle{.justify = Justify::Center, .across = Across::Stretch});
   Node& page = style::Column(area, {.spacing = style::kGap, .padding = Insets::All(style::kMargin)});
   style::Sized(page, {.width = style::kPageWidth, .minWidth = 0, .minHeight = 0});

@@ -11,7 +11,7 @@ namespace {
 class SafeAreaTest : public KitMenusTest {
  protected:
   /// A screen of the game at the window's size, with a notch of 30 pixels above and a bar of 10 below.
-  AdjustRectForSafeArea& Fitted(bool safeArea, bool banner) {
+  AdjustRectForSafeArea& Fitted(bool safeArea, bool banner, Signal<>* adsStarting = nullptr) {
     Slot<Device>().display.safeArea = {.top = 30, .bottom = 10};
     Node& ui = Scene().AddChild("ui");
     ui.Add<Canvas>();
@@ -21,6 +21,7 @@ class SafeAreaTest : public KitMenusTest {
     fitter.adjustForSafeArea = safeArea;
     fitter.adjustForBannerAd = banner;
     fitter.bannerHeight = [] { return 50.0f; };
+    if (adsStarting) fitter.adsStarting = [adsStarting] { return adsStarting; };
     RunFrames();
     return fitter;
   }
@@ -54,6 +55,17 @@ TEST_P(SafeAreaTest, TheRollingBallsScreensFitAgainOnceTheAdsStart) {
   Node& screen = *Scene().Find("screen");
   screen.SetOffsets({});
   SDK::Ads().InitializeCompleted.Raise();
+  EXPECT_EQ(screen.Offsets().top > 0, Policy().safeArea == KitPolicy::SafeArea::AlwaysAndOnAdsStart);
+}
+
+TEST_P(SafeAreaTest, AGameWithAnAdManagerOfItsOwnFitsAgainWhenThatOneStarts) {
+  Signal<> started;
+  Fitted(true, false, &started);
+  Node& screen = *Scene().Find("screen");
+  screen.SetOffsets({});
+  SDK::Ads().InitializeCompleted.Raise();
+  EXPECT_EQ(screen.Offsets().top, 0);
+  started.Raise();
   EXPECT_EQ(screen.Offsets().top > 0, Policy().safeArea == KitPolicy::SafeArea::AlwaysAndOnAdsStart);
 }
 
