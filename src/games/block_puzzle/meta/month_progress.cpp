@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/text.h"
 
@@ -32,10 +33,11 @@ float MonthSliderValue(float collected, std::span<const int> targets, std::span<
     return gemsRanges.back().maxRange;
   }
   const ProgressRange range = progressRanges[reached - 1];
-  const int span = targets[reached] - targets[reached - 1] - 1;
+  // The targets come from the remote settings, and may lie as far apart as an int allows.
+  const std::int64_t span = std::int64_t{targets[reached]} - targets[reached - 1] - 1;
   if (span <= 0) return range.maxRange;
-  return range.minRange +
-         (range.maxRange - range.minRange) * (collected - static_cast<float>(targets[reached - 1])) / span;
+  return range.minRange + (range.maxRange - range.minRange) * (collected - static_cast<float>(targets[reached - 1])) /
+                              static_cast<float>(span);
 }
 
 std::string OverrideDatePattern(std::string_view pattern, DayFormat day, MonthFormat month,

@@ -1,7 +1,10 @@
 #include "games/block_puzzle/meta/calendar_month.h"
 
 #include <array>
+#include <limits>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "games/block_puzzle/block_puzzle_test.h"
 #include "games/block_puzzle/meta/month_progress.h"
@@ -86,6 +89,9 @@ TEST_F(CalendarMonthTest, TheMonthBarStandsBetweenTheTargetsItReached) {
   EXPECT_FLOAT_EQ(at(25), 1.0f);
   EXPECT_FLOAT_EQ(at(20), 1.0f);
   EXPECT_FLOAT_EQ(MonthSliderValue(6, std::array{5, 6}, gems, progress, 6), 0.6f);
+  // Targets as far apart as the remote settings can set them.
+  const float wide = MonthSliderValue(3, std::array{std::numeric_limits<int>::min(), 7, 10}, gems, progress, 20);
+  EXPECT_THAT(wide, testing::AllOf(testing::Ge(0.2f), testing::Le(0.4f)));
 }
 
 TEST_F(CalendarMonthTest, ADateLabelSetsItsLettersAndSpellsAnEnglishOrdinalDay) {
