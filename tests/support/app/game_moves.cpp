@@ -159,7 +159,8 @@ void BlockPuzzleDrop(Driver& driver, int slot, BlockPuzzle::Cell target) {
   BlockPuzzle::GameScreen& screen = *BlockPuzzleScreen(true);
   const BlockPuzzle::GameControllerBlocks& controller = screen.GameController();
   const BlockPuzzle::FigureController& figure = *controller.GetFigureControllers().at(slot);
-  const float height = screen.GetNode().WorldRect().max.y;
+  // The game's canvas keeps its size and is centred in a window of another shape: it need not reach the top.
+  const float height = Slot<Stage>().WindowSize().y;
   const auto toDriver = [height](Vec2 world) { return Vec2{world.x, height - world.y}; };
   Vec2 finger = toDriver(figure.GetNode().WorldRect().Center());
   driver.Down(finger);
