@@ -23,7 +23,7 @@
 namespace zen {
 namespace {
 
-constexpr int kKills = 200;
+constexpr int kKills = 1000;
 
 /// A round as commands of zentile-drive, each of which runs one frame.
 struct Recording {

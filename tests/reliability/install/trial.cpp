@@ -19,7 +19,7 @@ namespace {
 
 constexpr unsigned kLongestWorkInRealSeconds = 120;
 
-std::vector<Trial> Choose(std::vector<Trial> trials, int usualCount) {
+std::vector<Trial> ChooseAll(std::vector<Trial> trials, int usualCount) {
   if (const char* wanted = std::getenv("ZENTILE_TRIAL")) {
     std::erase_if(trials, [&](const Trial& trial) { return !Contains(trial.name, wanted); });
     return trials;
@@ -28,6 +28,23 @@ std::vector<Trial> Choose(std::vector<Trial> trials, int usualCount) {
   std::vector<Trial> chosen;
   for (int i = 0; i < usualCount; ++i) chosen.push_back(trials.at((2 * i + 1) * trials.size() / (2 * usualCount)));
   return chosen;
+}
+
+/// With ZENTILE_TRIAL_SHARD=K/N, every Nth of them from the Kth on, counted from 0, so that N processes share them.
+std::vector<Trial> Choose(const std::vector<Trial>& trials, int usualCount) {
+  std::vector<Trial> chosen = ChooseAll(trials, usualCount);
+  const char* shard = std::getenv("ZENTILE_TRIAL_SHARD");
+  if (!shard) return chosen;
+  const std::string_view text(shard);
+  const auto slash = text.find('/');
+  const auto index = ParseNumber<int>(text.substr(0, slash));
+  const auto count = slash == text.npos ? std::nullopt : ParseNumber<int>(text.substr(slash + 1));
+  if (!index || !count || *count <= 0 || *index < 0 || *index >= *count) {
+    throw std::invalid_argument(fmt::format("ZENTILE_TRIAL_SHARD is \"{}\", and not K/N with K below N", text));
+  }
+  std::vector<Trial> share;
+  for (std::size_t i = *index; i < chosen.size(); i += *count) share.push_back(std::move(chosen[i]));
+  return share;
 }
 
 }  // namespace
