@@ -1,7 +1,9 @@
 #include "support/app/monkey/monkey.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -70,8 +72,8 @@ void Monkey::Step() {
 void Monkey::Look() {
   sight_ = Sight::Now();
   diary_(Note::Reached, sight_.place);
-  if (!scenesSeen_.insert(Slot<Stage>().SceneName()).second) return;
-  for (const std::string& place : PlacesOfScene()) diary_(Note::Reachable, place);
+  if (!roomsSeen_.insert(Room()).second) return;
+  for (const std::string& place : PlacesOfRoom()) diary_(Note::Reachable, place);
 }
 
 void Monkey::Do(const Habit& habit) {
@@ -87,12 +89,14 @@ const Monkey::Habit& Monkey::ChooseHabit() {
       {"tap twice", 50, &Monkey::TapTwice},
       {"tap many times", 20, &Monkey::TapManyTimes},
       {"drag", 70, &Monkey::Drag},
+      {"swipe", 25, &Monkey::Swipe},
       {"tap with two fingers", 50, &Monkey::TapWithTwoFingers},
       {"tap with the back key", 15, &Monkey::TapWithBackKey},
       {"hold a finger down", 20, &Monkey::HoldFinger},
       {"back key", 50, &Monkey::PressBack},
       {"keyboard or wheel", 20, &Monkey::UseKeyboardOrWheel},
       {"play on", 30, &Monkey::PlayOn},
+      {"play a game", 12, &Monkey::PlayAGame},
       {"idle", 10, &Monkey::Idle},
       {"short pause", 20, &Monkey::PauseBriefly},
       {"long pause", 8, &Monkey::PauseForLong},
@@ -144,8 +148,9 @@ void Monkey::TapTwice() {
 
 // Enough for the hidden ways to the debug screens.
 void Monkey::TapManyTimes() {
+  constexpr int kTaps = 12;
   const Vec2 point = ChooseControl();
-  for (int tap = 0; tap < 8; ++tap) Play().TapAt(point);
+  for (int tap = 0; tap < kTaps; ++tap) Play().TapAt(point);
 }
 
 void Monkey::Drag() {
@@ -154,6 +159,15 @@ void Monkey::Drag() {
 }
 
 // What is fed without the driver shares a frame with the driver's next step.
+// Across most of the window, as pages are turned.
+void Monkey::Swipe() {
+  const float y = OneIn(2) ? ChooseControl().y : ChoosePoint().y;
+  const float width = world_.WindowSize().x;
+  const bool leftward = !OneIn(3);
+  const Vec2 from{width * (leftward ? 0.85f : 0.15f), y};
+  Play().Drag(from, {width * (leftward ? 0.15f : 0.85f), y});
+}
+
 void Monkey::TapWithTwoFingers() {
   const Vec2 first = ChooseControl();
   Play().Down(first);
@@ -192,6 +206,29 @@ void Monkey::UseKeyboardOrWheel() {
 }
 
 void Monkey::PlayOn() { movesToMake_ = OneIn(2) ? random_.Range(1, 10) : random_.Range(1, 120); }
+
+// By the way in of the game's row in the table, to the game that the monkey has played least: so every game is played,
+// even one whose tile lies on a later page of the lobby.
+void Monkey::PlayAGame() {
+  const auto timesEntered = [this](const PlayableGame& game) { return gamesEntered_[game.name]; };
+  const int fewest = std::ranges::min(PlayableGames() | std::views::transform(timesEntered));
+  std::vector<const PlayableGame*> least;
+  for (const PlayableGame& each : PlayableGames()) {
+    if (timesEntered(each) == fewest) least.push_back(&each);
+  }
+  const PlayableGame& game = *random_.Pick(least);
+  ++gamesEntered_[game.name];
+  diary_(Note::Detail, game.name);
+  if (holdingFor_ > 0) LiftFinger();
+  try {
+    EnterGame(Play(), game);
+  } catch (const DriverError& lost) {
+    // A screen that asks for an update, or the lobby held by a question, may bar the way: the checks judge that.
+    diary_(Note::Detail, lost.what());
+    return;
+  }
+  PlayOn();
+}
 
 void Monkey::Move() {
   --movesToMake_;

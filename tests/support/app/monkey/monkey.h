@@ -60,6 +60,7 @@ class Monkey {
   void TapTwice();
   void TapManyTimes();
   void Drag();
+  void Swipe();
   void TapWithTwoFingers();
   void TapWithBackKey();
   void HoldFinger();
@@ -67,6 +68,7 @@ class Monkey {
   void PressBack() { Play().PressKey(Key::Back); }
   void UseKeyboardOrWheel();
   void PlayOn();
+  void PlayAGame();
   void Move();
   void Idle();
   void PauseBriefly();
@@ -85,7 +87,8 @@ class Monkey {
   MonkeyWorld world_;
   Sight sight_;
   std::map<std::string, int> timesChosen_;
-  std::set<std::string> scenesSeen_;
+  std::set<std::string> roomsSeen_;
+  std::map<std::string_view, int> gamesEntered_;
   int movesToMake_ = 0;
   /// For how many more actions a finger stays down.
   int holdingFor_ = 0;

@@ -9,15 +9,14 @@
 #include "engine/scene/stage.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "support/app/game_table.h"
 #include "ui/navigation/navigation_screen.h"
 
 namespace zen {
 namespace {
 
-/// A game played on no screen of a stack, with nothing over it, is its scene alone.
-std::string PlaceOf(const std::string& top) {
-  return top.empty() ? Slot<Stage>().SceneName() : Slot<Stage>().SceneName() + "/" + top;
-}
+/// A game played on no screen of a stack, with nothing over it, is its room alone.
+std::string PlaceOf(const std::string& top) { return top.empty() ? Room() : Room() + "/" + top; }
 
 /// A level-pack game's top popup, or else its present screen: it keeps them apart from the navigation stack.
 const Component* ForemostOfAPackGame() {
@@ -49,6 +48,12 @@ std::string NameOf(const Component* foremost) {
 
 }  // namespace
 
+std::string Room() {
+  // Games that share a scene, as the three of hexagon blocks do, are told apart.
+  const PlayableGame* game = OpenGame();
+  return game ? std::string(game->name) : Slot<Stage>().SceneName();
+}
+
 Sight Sight::Now() {
   const Component* foremost = Foremost();
   Sight sight{.top = NameOf(foremost)};
@@ -73,10 +78,18 @@ Sight Sight::Now() {
   return sight;
 }
 
-std::vector<std::string> PlacesOfScene() {
+std::vector<std::string> PlacesOfRoom() {
   std::vector<std::string> places;
   if (const auto factory = UIScreenFactory::Instance()) {
     for (const ScreenTemplate& screen : factory->GetScreenTemplates()) places.push_back(PlaceOf(screen.name));
+  }
+  // A level-pack game builds all its screens and popups with its scene.
+  const Node& root = Slot<Stage>().Root();
+  for (const levelpack::Screen* screen : root.GetAllInChildren<levelpack::Screen>(Search::All)) {
+    places.push_back(PlaceOf(TypeName(typeid(*screen))));
+  }
+  for (const levelpack::Popup* popup : root.GetAllInChildren<levelpack::Popup>(Search::All)) {
+    places.push_back(PlaceOf(TypeName(typeid(*popup))));
   }
   return places;
 }

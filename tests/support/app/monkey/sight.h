@@ -18,7 +18,7 @@ struct Sight {
 
   static Sight Now();
 
-  /// The scene, and the class of its top screen or the name of what covers it: "LobbyScene/LobbyScreen"; the scene
+  /// The room, and the class of its top screen or the name of what covers it: "LobbyScene/LobbyScreen"; the room
   /// alone for a game played on no screen of a stack.
   std::string place;
   /// That class or name alone.
@@ -31,7 +31,10 @@ struct Sight {
   bool takesInput = false;
 };
 
-/// The places of all the screens that the present scene can show.
-std::vector<std::string> PlacesOfScene();
+/// The open game's name, or else the scene's: the first part of every place.
+std::string Room();
+
+/// The places of all the screens and popups that the present room can show.
+std::vector<std::string> PlacesOfRoom();
 
 }  // namespace zen
