@@ -25,16 +25,9 @@ using levelpack::BasePayload;
 
 }  // namespace
 
-bool GameManager::DebugUnlockAllPacks() const { return levelpack::kDebugBuild && unlockAllPacks; }
-bool GameManager::DebugUnlockAllLevels() const { return levelpack::kDebugBuild && unlockAllLevels; }
-bool GameManager::DebugFreeHints() const { return levelpack::kDebugBuild && freeHints; }
-
 void GameManager::OnCreate() {
   SingletonComponent::OnCreate();
-  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) {
-    saves->Register(*this);
-    if (const Json* saved = saves->LoadSave(*this)) progress_ = GameProgress::Load(*saved);
-  }
+  if (const Json* saved = RegisterSave()) progress_ = GameProgress::Load(*saved);
   if (GameEventManager* events = GameEventManager::Instance()) {
     events->RegisterEventHandler(GameEventManager::ActiveLevelCompleted, *this, &GameManager::OnActiveLevelCompleted);
   }
@@ -56,10 +49,6 @@ void GameManager::OnStart() {
 
 void GameManager::OnUpdate() {
   if (isPlaying_ && activeSave_) levelpack::AdvancePlayClock(activeSave_->time);
-}
-
-void GameManager::SaveNow() const {
-  if (levelpack::SaveManager::Exists()) levelpack::SaveManager::Instance()->Save();
 }
 
 void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screen) {
@@ -113,10 +102,6 @@ bool GameManager::TryUseHint() {
   return false;
 }
 
-bool GameManager::IsLevelLocked(const LevelData& level) const {
-  return !DebugUnlockAllLevels() && progress_.IsLevelLocked(level);
-}
-
 bool GameManager::IsPackLocked(const PackInfo& pack) const {
   return !DebugUnlockAllPacks() && progress_.IsPackLocked(pack, levelpack::CurrencyAmount(Stars));
 }
@@ -127,14 +112,6 @@ bool GameManager::TryUnlockPackWithCoins(PackInfo& pack) {
   progress_.unlockedPacks.insert(pack.packId);
   SaveNow();
   return true;
-}
-
-int GameManager::GetNumCompletedLevels(const PackInfo& pack) const {
-  return progress_.packLastCompletedLevel.NumCompleted(pack.packId);
-}
-
-float GameManager::GetPackProgress(const PackInfo& pack) const {
-  return levelpack::PackCompletion(progress_.packLastCompletedLevel, pack);
 }
 
 void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenName) {

@@ -23,23 +23,9 @@
 namespace zen::dot_connect {
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kDebugBuild = false;
-#else
-constexpr bool kDebugBuild = true;
-#endif
-
-Payload BasePayload(const LevelData& level) { return levelpack::BasePayload(level.LevelIndex(), level.PackId()); }
-
-levelpack::ScreenManager* Screens() {
-  return levelpack::ScreenManager::Exists() ? levelpack::ScreenManager::Instance() : nullptr;
-}
+using levelpack::BasePayload;
 
 }  // namespace
-
-bool GameManager::DebugUnlockAllPacks() const { return kDebugBuild && unlockAllPacks; }
-bool GameManager::DebugUnlockAllLevels() const { return kDebugBuild && unlockAllLevels; }
-bool GameManager::DebugFreeHints() const { return kDebugBuild && freeHints; }
 
 void GameManager::OnCreate() {
   SingletonComponent::OnCreate();
@@ -51,12 +37,7 @@ void GameManager::OnCreate() {
   } else {
     Log::Error("[GameManager] There is no event hub, so completed levels go unheard");
   }
-  const Json* saved = nullptr;
-  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) {
-    saves->Register(*this);
-    saved = saves->LoadSave(*this);
-  }
-  progress_ = GameProgress::Load(saved, startingHints);
+  progress_ = GameProgress::Load(RegisterSave(), startingHints);
   SoundUpdate();
   if (gameGrid) gameGrid->Initialize();
   if (startingStars >= 1) progress_.starAmount = startingStars;
@@ -64,7 +45,7 @@ void GameManager::OnCreate() {
 }
 
 void GameManager::OnStart() {
-  if (levelpack::ScreenManager* screens = Screens()) {
+  if (levelpack::ScreenManager* screens = levelpack::ScreenManager::Registered()) {
     screens->OnShowingScreen.Connect(*this, [this](const std::string& id) { OnShowingScreen(id); });
   }
 }
@@ -78,7 +59,7 @@ void GameManager::OnShowingScreen(const std::string& screenId) {
 
 void GameManager::SaveNow() {
   if (activeSave_) storedSave_ = *activeSave_;
-  if (levelpack::SaveManager::Exists()) levelpack::SaveManager::Instance()->Save();
+  PackGameManager::SaveNow();
 }
 
 void GameManager::OnLateUpdate() {
@@ -95,15 +76,10 @@ void GameManager::ShowPopup(const std::string& id, levelpack::PopupData data) {
 }
 
 void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screenName) {
-  GameStartType type = GameStartType::New;
-  try {
-    auto [save, startType] = progress_.StartLevel(level);
-    activeSave_ = std::move(save);
-    type = startType;
-  } catch (const LevelDataError&) {
-    // The level's parser has logged why; the player stays where they are.
-    return;
-  }
+  auto started = levelpack::TryStartLevel(progress_, level);
+  if (!started) return;
+  auto [save, type] = std::move(*started);
+  activeSave_ = std::move(save);
   activePack_ = &pack;
   activeLevel_ = &level;
   if (gameGrid) {
@@ -138,11 +114,6 @@ void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenNa
   SDK::Analytics().LogGameEnd(reason, screenName, std::move(payload));
 }
 
-void GameManager::GameEventWithPackAndLevel(const std::string& eventName) {
-  if (!activeLevel_) return Log::Error("[GameManager] GameEventWithPackAndLevel | There is no active level");
-  SDK::Analytics().LogEvent(eventName, BasePayload(*activeLevel_));
-}
-
 void GameManager::OnLevelLeft() {
   isPlaying_ = false;
   if (gameGrid) gameGrid->ClearLevel();
@@ -160,7 +131,8 @@ bool GameManager::NextLevel() {
     return true;
   }
   // Past the pack's last level the finished board has nothing more to give: back to the packs.
-  if (levelpack::ScreenManager* screens = Screens()) screens->BackTo(levelpack::ScreenIds::kBundles);
+  if (levelpack::ScreenManager* screens = levelpack::ScreenManager::Registered())
+    screens->BackTo(levelpack::ScreenIds::kBundles);
   ShowBanner(false);
   return false;
 }
@@ -243,20 +215,8 @@ void GameManager::OnClickMuteButton() {
   SoundUpdate();
 }
 
-bool GameManager::IsLevelLocked(const LevelData& level) const {
-  return !DebugUnlockAllLevels() && progress_.IsLevelLocked(level);
-}
-
 bool GameManager::IsPackLocked(const PackInfo& pack) const {
   return !DebugUnlockAllPacks() && progress_.IsPackLocked(pack);
-}
-
-int GameManager::GetNumCompletedLevels(const PackInfo& pack) const {
-  return progress_.packLastCompletedLevel.NumCompleted(pack.packId);
-}
-
-float GameManager::GetPackProgress(const PackInfo& pack) const {
-  return levelpack::PackCompletion(progress_.packLastCompletedLevel, pack);
 }
 
 void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::EventData& data) {
@@ -298,7 +258,7 @@ void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& o
     const std::string* text = std::any_cast<std::string>(&outData.front());
     action = text ? *text : std::string();
   }
-  levelpack::ScreenManager* screens = Screens();
+  levelpack::ScreenManager* screens = levelpack::ScreenManager::Registered();
   if (action == "next_level") {
     ShowNewPackOr([this] {
       if (NextLevel()) ShowBanner(true);

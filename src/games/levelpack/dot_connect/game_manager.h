@@ -9,9 +9,7 @@
 #include "games/levelpack/dot_connect/rules/game_progress.h"
 #include "games/levelpack/kit/event_manager.h"
 #include "games/levelpack/kit/popup.h"
-#include "games/levelpack/kit/save_manager.h"
-#include "games/levelpack/kit/singleton_component.h"
-#include "games/levelpack/packs/pack_host.h"
+#include "games/levelpack/packs/pack_game_manager.h"
 #include "platform/analytics/game_events.h"
 
 namespace zen::dot_connect {
@@ -21,13 +19,13 @@ class GameGrid;
 /// Dot connect's controller: it starts levels on the grid behind an interstitial, gives stars, hints and gifts,
 /// opens packs, reports starts and ends, follows the level-complete popup's choice, and shows the banner on the game
 /// screen. Saved under "game" in the kit's document.
-class GameManager : public levelpack::SingletonComponent<GameManager>,
-                    public levelpack::ISaveable,
-                    public levelpack::PackHost<LevelData> {
+class GameManager : public levelpack::PackGameManager<GameManager, LevelData, GameProgress> {
  public:
   static constexpr char Placement[] = "dotconnect";
 
-  explicit GameManager(levelpack::Catalogue<LevelData> bundleInfos) : bundleInfos_(std::move(bundleInfos)) {}
+  /// Its test switches hold only in a debug build.
+  explicit GameManager(Catalogue bundleInfos)
+      : PackGameManager(std::move(bundleInfos), levelpack::TestSwitches::DebugBuildOnly) {}
 
   /// Scene settings.
   int startingHints = 5;
@@ -41,11 +39,6 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   Ref<Label> hintAmountText;
   Ref<Button> lastLevelButton, nextLevelButton;
   Ref<Node> soundOnImage, soundOffImage;
-  /// Test switches; they hold only in a debug build.
-  bool unlockAllPacks = false, unlockAllLevels = false, freeHints = false;
-
-  std::string SaveId() const override { return GameProgress::SaveId; }
-  Json Save() override { return progress_.Save(); }
 
   void StartLevel(PackInfo& pack, LevelData& level, const std::string& screenName) override;
   /// The pack's next level, and whether there was one; after its last level, the bundles without the banner.
@@ -53,7 +46,6 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   /// The previous level of the pack, when there is one.
   void PreviousLevel();
   void GameEndEvent(GameEndReason reason, const std::string& screenName);
-  void GameEventWithPackAndLevel(const std::string& eventName);
   /// Spends a hint when the grid will lay it, or offers a video for more.
   void ShowHint();
   void ShowADRewardedVideo(std::function<void(bool rewarded)> completion);
@@ -63,28 +55,18 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   /// The back step: the level is left, and its record stays for a later visit.
   void OnLevelLeft();
 
-  bool IsLevelCompleted(const LevelData& level) const override { return progress_.IsLevelCompleted(level); }
   bool HasEarnedStar(const LevelData& level) const override { return progress_.HasEarnedStar(level); }
-  bool IsLevelLocked(const LevelData& level) const override;
   bool IsPackLocked(const PackInfo& pack) const override;
   /// Dot connect sells no packs.
   bool TryUnlockPackWithCoins(PackInfo&) override { return false; }
-  int GetNumCompletedLevels(const PackInfo& pack) const override;
-  float GetPackProgress(const PackInfo& pack) const;
   void IncreaseStarAmount(int amount);
 
-  levelpack::Catalogue<LevelData>& BundleInfos() override { return bundleInfos_; }
-  PackInfo* ActivePackInfo() const { return activePack_; }
-  LevelData* ActiveLevelData() const { return activeLevel_; }
   /// The record of the level in play; it outlives its entry in the progress until the next level starts.
   LevelSaveData* ActiveLevelSaveData() const { return activeSave_.get(); }
   int StarAmount() const { return progress_.starAmount; }
   int HintAmount() const { return progress_.hintAmount; }
-  bool IsPlaying() const { return isPlaying_; }
   bool IsShowingBanner() const { return isShowingBanner_; }
-  PackInfo* UnlockedPack() const { return unlockedPack_; }
-  const GameProgress& Progress() const { return progress_; }
-  /// Writes the save document now.
+  /// Writes the save document now, and keeps the active record as it was written.
   void SaveNow();
 
  protected:
@@ -106,19 +88,10 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   void RefreshHintText();
   void RefreshLevelButtons();
   void ShowPopup(const std::string& id, levelpack::PopupData data = {});
-  bool DebugUnlockAllPacks() const;
-  bool DebugUnlockAllLevels() const;
-  bool DebugFreeHints() const;
 
-  levelpack::Catalogue<LevelData> bundleInfos_;
-  GameProgress progress_;
-  PackInfo* activePack_ = nullptr;
-  LevelData* activeLevel_ = nullptr;
   std::shared_ptr<LevelSaveData> activeSave_;
   /// The active record as last written.
   LevelSaveData storedSave_;
-  PackInfo* unlockedPack_ = nullptr;
-  bool isPlaying_ = false;
   bool isShowingBanner_ = false;
 };
 

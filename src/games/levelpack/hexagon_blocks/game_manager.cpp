@@ -36,10 +36,7 @@ using levelpack::BasePayload;
 
 void GameManager::OnCreate() {
   SingletonComponent::OnCreate();
-  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) {
-    saves->Register(*this);
-    if (const Json* saved = saves->LoadSave(*this)) progress_ = GameProgress::Load(*saved);
-  }
+  if (const Json* saved = RegisterSave()) progress_ = GameProgress::Load(*saved);
 }
 
 int GameManager::CurrentGameMode() const {
@@ -112,10 +109,6 @@ void GameManager::SetShapePlaced(const Shape& shape, std::optional<CellPos> cell
   SaveNow();
 }
 
-void GameManager::SaveNow() const {
-  if (levelpack::SaveManager* saves = levelpack::SaveManager::Instance()) saves->Save();
-}
-
 bool GameManager::CheckActiveLevelCompleted() const {
   if (!activeLevel_ || !activeSave_) return false;
   return isAnySpaceLeft ? !isAnySpaceLeft() : !AnyFreeCellLeft(*activeLevel_, *activeSave_);
@@ -179,7 +172,7 @@ std::optional<int> GameManager::TryUseHint() {
   }
   const std::vector<int> candidates = HintCandidates(*activeLevel_, *activeSave_);
   if (candidates.empty()) return std::nullopt;
-  if (!freeHints) {
+  if (!DebugFreeHints()) {
     CurrencyManager* currencies = CurrencyManager::Instance();
     if (!currencies || !currencies->TrySpend(Hints, 1)) return std::nullopt;
   }
@@ -189,21 +182,9 @@ std::optional<int> GameManager::TryUseHint() {
   return shape;
 }
 
-bool GameManager::IsLevelLocked(const LevelData& level) const {
-  return !unlockAllLevels && progress_.IsLevelLocked(level);
-}
-
 bool GameManager::IsPackLocked(const PackInfo& pack) const {
-  return !unlockAllPacks && levelpack::IsPackLocked(pack, levelpack::CurrencyAmount(Stars), progress_.unlockedPacks,
-                                                    levelpack::CoinsPacks::Open);
-}
-
-int GameManager::GetNumCompletedLevels(const PackInfo& pack) const {
-  return progress_.packLastCompletedLevel.NumCompleted(pack.packId);
-}
-
-float GameManager::GetPackProgress(const PackInfo& pack) const {
-  return levelpack::PackCompletion(progress_.packLastCompletedLevel, pack);
+  return !DebugUnlockAllPacks() && levelpack::IsPackLocked(pack, levelpack::CurrencyAmount(Stars),
+                                                           progress_.unlockedPacks, levelpack::CoinsPacks::Open);
 }
 
 void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenName) {
@@ -212,11 +193,6 @@ void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenNa
   payload["game_length"] = ToText(activeSave_->time);
   payload["move_count"] = ToText(activeSave_->moves);
   SDK::Analytics().LogGameEnd(reason, screenName, std::move(payload));
-}
-
-void GameManager::GameEventWithPackAndLevel(const std::string& eventName) {
-  if (!activeLevel_) return Log::Error("[GameManager] GameEventWithPackAndLevel | Level data is null");
-  SDK::Analytics().LogEvent(eventName, BasePayload(*activeLevel_));
 }
 
 }  // namespace zen::hexagon_blocks

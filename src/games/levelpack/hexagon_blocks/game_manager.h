@@ -6,9 +6,7 @@
 
 #include "games/levelpack/hexagon_blocks/rules/game_progress.h"
 #include "games/levelpack/kit/popup.h"
-#include "games/levelpack/kit/save_manager.h"
-#include "games/levelpack/kit/singleton_component.h"
-#include "games/levelpack/packs/pack_host.h"
+#include "games/levelpack/packs/pack_game_manager.h"
 #include "platform/analytics/game_events.h"
 
 namespace zen::hexagon_blocks {
@@ -19,26 +17,21 @@ using Catalogue = levelpack::Catalogue<LevelData>;
 /// full, grants stars, hint gifts and hints, tells which packs and levels are locked, reports starts and ends, and
 /// follows the level-complete popup's choice. Saved under "game" in the kit's document, which lives in the folder of
 /// the grid's own game, so each grid keeps its own progress.
-class GameManager : public levelpack::SingletonComponent<GameManager>,
-                    public levelpack::ISaveable,
-                    public levelpack::PackHost<LevelData> {
+class GameManager : public levelpack::PackGameManager<GameManager, LevelData, GameProgress> {
  public:
   static constexpr char Placement[] = "hexagon";
   static constexpr char Stars[] = "stars";
   static constexpr char Hints[] = "hints";
 
-  explicit GameManager(Catalogue bundleInfos) : bundleInfos_(std::move(bundleInfos)) {}
+  /// Its test switches hold in every build.
+  explicit GameManager(Catalogue bundleInfos)
+      : PackGameManager(std::move(bundleInfos), levelpack::TestSwitches::Always) {}
 
   /// A gift of hints every so many levels; 0 gives none.
   int numLevelsForGift = 25;
   int hintsPerGift = 3;
-  /// Development switches of the scene: no pack locks, no level locks, hints without cost.
-  bool unlockAllPacks = false, unlockAllLevels = false, freeHints = false;
   /// The board's answer to whether a free cell is left; without a board, the save's placements decide.
   std::function<bool()> isAnySpaceLeft;
-
-  std::string SaveId() const override { return GameProgress::SaveId; }
-  Json Save() override { return progress_.Save(); }
 
   /// Applies the remote pack prices of the current mode.
   void GameStart();
@@ -53,34 +46,21 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   /// Spends a hint on a shape that the solution needs and that is not yet in place: its index, or none.
   std::optional<int> TryUseHint();
 
-  bool IsLevelCompleted(const LevelData& level) const override { return progress_.IsLevelCompleted(level); }
   bool IsLevelPreviouslyCompleted(const LevelData& level) const { return progress_.IsLevelCompleted(level); }
-  bool IsLevelLocked(const LevelData& level) const override;
   /// Every completed level shows its mark.
   bool HasEarnedStar(const LevelData& level) const override { return IsLevelCompleted(level); }
   bool IsPackLocked(const PackInfo& pack) const override;
   /// Packs are not bought here: a Stars pack opens by itself as the stars reach its amount.
   bool TryUnlockPackWithCoins(PackInfo&) override { return false; }
-  int GetNumCompletedLevels(const PackInfo& pack) const override;
-  float GetPackProgress(const PackInfo& pack) const;
 
   void GameEndEvent(GameEndReason reason, const std::string& screenName);
-  /// "Reset_Used", "Hint_Used", "Hint_Video_Trigger": with the level's pack and number.
-  void GameEventWithPackAndLevel(const std::string& eventName);
   void ShowADInterstitial(std::function<void()> onDone);
   void ShowADReward(std::function<void(bool)> onResult);
   /// The player left the game screen: the level's save stays in the progress, no longer active.
   void SaveGameDataOnExitLevel() { activeSave_ = nullptr; }
 
-  Catalogue& BundleInfos() override { return bundleInfos_; }
-  PackInfo* ActivePackInfo() const { return activePack_; }
-  LevelData* ActiveLevelData() const { return activeLevel_; }
   LevelSaveData* ActiveLevelSaveData() const { return activeSave_; }
-  bool IsPlaying() const { return isPlaying_; }
   void SetIsPlaying(bool playing) { isPlaying_ = playing; }
-  const GameProgress& Progress() const { return progress_; }
-  /// The Stars pack that the last completion opened.
-  PackInfo* UnlockedPack() const { return unlockedPack_; }
 
  protected:
   void OnCreate() override;
@@ -91,17 +71,10 @@ class GameManager : public levelpack::SingletonComponent<GameManager>,
   void ActiveLevelComplete();
   void OnLevelCompletePopupClosed(bool cancelled, const levelpack::PopupData& data);
   int CurrentGameMode() const;
-  void SaveNow() const;
 
-  Catalogue bundleInfos_;
-  GameProgress progress_;
-  PackInfo* activePack_ = nullptr;
-  LevelData* activeLevel_ = nullptr;
   LevelSaveData* activeSave_ = nullptr;
   /// A completed level's save, which leaves the progress but stays active for the end report and the popup.
   std::optional<LevelSaveData> finishedSave_;
-  PackInfo* unlockedPack_ = nullptr;
-  bool isPlaying_ = false;
 };
 
 }  // namespace zen::hexagon_blocks

@@ -26,6 +26,8 @@ int CurrencyAmount(const std::string& id) {
   return currencies ? currencies->GetAmount(id) : 0;
 }
 
+void LogLevelEvent(const std::string& name, const Payload& payload) { SDK::Analytics().LogEvent(name, payload); }
+
 void ReportGameStart(GameStartType type, const std::string& screen, const Payload& payload) {
   // A count at its largest stays there.
   PrefsEx::Increment(ZentilePrefs::GetFullKey(kGameCountOverall));

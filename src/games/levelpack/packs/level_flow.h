@@ -44,6 +44,9 @@ auto TryStartLevel(Progress& progress, Level& level) -> std::optional<decltype(p
   }
 }
 
+/// Logs the analytics event `name` with `payload`.
+void LogLevelEvent(const std::string& name, const Payload& payload);
+
 /// Counts the start in "GameCountOverall" and flushes it, logs it, and tells the shell unless the level continues.
 void ReportGameStart(GameStartType type, const std::string& screen, const Payload& payload);
 

@@ -5,12 +5,6 @@
 #include "ui/style/style.h"
 
 namespace zen::dot_connect {
-namespace {
-
-GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
-
-}  // namespace
-
 void GameScreen::Build(Node& root) {
   Node& page = levelpack::MenuSheet(root);
   Node& figures = style::EvenRow(page, style::kSmallGap);
@@ -26,18 +20,18 @@ void GameScreen::Build(Node& root) {
   grid.lineAmountText = lines;
   grid.fillAmountText = fill;
   grid.isPlaying = [] {
-    const GameManager* manager = Manager();
+    const GameManager* manager = GameManager::Registered();
     return manager && manager->IsPlaying();
   };
   grid.gameEventWithPackAndLevel = [](const std::string& name) {
-    if (GameManager* manager = Manager()) manager->GameEventWithPackAndLevel(name);
+    if (GameManager* manager = GameManager::Registered()) manager->GameEventWithPackAndLevel(name);
   };
   grid_ = grid;
 
   Node& tools = style::Row(page, {.spacing = style::kGap, .justify = Justify::Center});
   tools.SetName("tools");
   previousButton_ = style::ToolButton(tools, "previous_level", "skip_previous", "Previous", [] {
-                      if (GameManager* manager = Manager()) manager->PreviousLevel();
+                      if (GameManager* manager = GameManager::Registered()) manager->PreviousLevel();
                     }).button;
   grid.undoButton = style::ToolButton(tools, "undo", "undo", "Undo", [this] {
                       if (grid_) grid_->UndoLastMove();
@@ -46,12 +40,12 @@ void GameScreen::Build(Node& root) {
     if (grid_) grid_->ResetBoard();
   });
   const style::Disc hint = style::ToolButton(tools, "hint", "lightbulb", "Hint", [] {
-    if (GameManager* manager = Manager()) manager->ShowHint();
+    if (GameManager* manager = GameManager::Registered()) manager->ShowHint();
   });
   hintsText_ = style::CornerBadge(hint, "0");
   hintsText_->GetNode().SetName("hints");
   nextButton_ = style::ToolButton(tools, "next_level", "skip_next", "Next", [] {
-                  if (GameManager* manager = Manager()) manager->NextLevel();
+                  if (GameManager* manager = GameManager::Registered()) manager->NextLevel();
                 }).button;
   style::EvenCaptions(tools);
 }
