@@ -41,45 +41,13 @@ class DotConnectApplication : public BaseApplication {};
 
 const KitPolicy& Policy() { return KitPolicy::DotConnect(); }
 
-GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
-
 void BuildTopBar(Node& ui, GameManager& game) {
-  auto& bar = ui.AddChild("top bar").Add<TopBar>();
-  bar.activeLevelIndex = []() -> std::optional<int> {
-    const GameManager* manager = Manager();
-    if (!manager || !manager->ActiveLevelData()) return std::nullopt;
-    return manager->ActiveLevelData()->LevelIndex();
-  };
-  bar.listenToGameEvents = [](TopBar& topBar) {
-    if (GameEventManager* events = GameEventManager::Instance()) {
-      events->RegisterEventHandler(EventIds::kLevelStarted, topBar, &TopBar::OnLevelStarted);
-      events->RegisterEventHandler(EventIds::kBundleSelected, topBar, &TopBar::OnBundleSelected);
-    }
-  };
-  bar.bundleNameOf = [](const EventData& data) {
-    const BundleInfo* bundle = GameEventManager::Item<BundleInfo>(data);
-    return bundle ? bundle->bundleName : std::string();
-  };
-  bar.headerFor = [](const TopBar& topBar, const std::string& screen) -> std::optional<std::string> {
-    if (screen == ScreenIds::kHome) return std::string();
-    if (screen == ScreenIds::kBundles) return std::string("BUNDLES");
-    if (screen != ScreenIds::kPackLevels) return std::nullopt;
-    // The bundle of the pack being opened, which may have been shown before the bar began to listen.
-    const auto* levels = Slot<Stage>().Find<LevelListScreen<LevelData>>();
-    GameManager* manager = Manager();
-    if (!levels || !levels->CurrentPackInfo() || !manager) return topBar.selectedBundleName;
-    for (const BundleInfo& bundle : manager->BundleInfos()) {
-      for (const PackInfo& pack : bundle.packInfos) {
-        if (&pack == levels->CurrentPackInfo()) return bundle.bundleName;
-      }
-    }
-    return topBar.selectedBundleName;
-  };
+  auto& bar = AddTopBar<LevelData, GameManager>(ui, BarHeaders::Bundles);
   Node* trailing = bar.Trailing();
   if (!trailing) return;
   StarTotal::Chip(*trailing);
   const style::Disc sound = style::IconButton(*trailing, "sound", "volume_up", [] {
-    if (GameManager* manager = Manager()) manager->OnClickMuteButton();
+    if (GameManager* manager = GameManager::Registered()) manager->OnClickMuteButton();
   });
   Icon& off = style::Symbol(sound.node, "volume_off", style::Tone::Ink);
   game.soundOnImage = sound.icon.GetNode();
@@ -90,18 +58,12 @@ void BuildScene(Node& scene) {
   scene.AddChild("application").Add<DotConnectApplication>();
 
   Node& managers = scene.AddChild("managers");
-  managers.Add<SaveManager>(Policy());
-  managers.Add<GameEventManager>();
-  managers.Add<SoundManager>(Policy(),
-                             LoadSounds(kName, {GameGrid::kTilePlacedSound, "gift-awarded", "level-completed"}));
-  auto& popups = managers.Add<PopupManager>();
+  auto& popups = AddPackManagers<GameEventManager>(
+      managers, Policy(), LoadSounds(kName, {GameGrid::kTilePlacedSound, "gift-awarded", "level-completed"}));
   auto& screens = managers.Add<ScreenManager>(Policy());
   auto& game = scene.AddChild("game").Add<GameManager>(ReadCatalogue());
 
-  Node& ui = scene.AddChild("ui");
-  ui.Add<Canvas>();
-  ui.Add<style::Skin>(kPalette);
-  style::Fill(ui, style::Tone::Paper);
+  Node& ui = AddPackCanvas(scene, kPalette);
   Node& screenNodes = ui.AddChild("screens");
   std::vector<Ref<Screen>> list;
   AddScreen<MainScreen>(Policy(), screenNodes, list, "main", "Dot Connect", "art/tiles/dot_connect_large.svg");
@@ -125,10 +87,11 @@ void BuildScene(Node& scene) {
   AddPopup<LevelCompletePopup>(Policy(), popupNodes, popups, PackPopupIds::kLevelComplete).numMovesColor = kMovesColor;
   auto& newPack =
       AddPopup<NewPackUnlocked<LevelData>>(Policy(), popupNodes, popups, PackPopupIds::kNewPackUnlocked, game, [] {
-        if (GameManager* manager = Manager(); manager && manager->NextLevel()) manager->ShowBanner(true);
+        if (GameManager* manager = GameManager::Registered(); manager && manager->NextLevel())
+          manager->ShowBanner(true);
       });
   newPack.afterYes = [] {
-    if (GameManager* manager = Manager()) manager->ShowBanner(true);
+    if (GameManager* manager = GameManager::Registered()) manager->ShowBanner(true);
   };
   AddPopup<TutorialPopup>(Policy(), popupNodes, popups, PopupIds::kTutorial, kRules);
   AddPopup<NotEnoughHintsPopup>(Policy(), popupNodes, popups, "not_enough_hints", kHintsToReward);
@@ -141,13 +104,13 @@ void BuildScene(Node& scene) {
 
   screens.hooks = {.endGame =
                        [] {
-                         if (GameManager* manager = Manager()) {
+                         if (GameManager* manager = GameManager::Registered()) {
                            manager->GameEndEvent(GameEndReason::Discontinue, ScreenNames::kMain);
                          }
                        },
                    .afterPop =
                        [] {
-                         if (GameManager* manager = Manager()) manager->OnLevelLeft();
+                         if (GameManager* manager = GameManager::Registered()) manager->OnLevelLeft();
                        }};
 }
 

@@ -114,17 +114,7 @@ void BuildScene(Node& scene) {
     game.isAnySpaceLeft = [area = Ref(*area)] { return !area || area->CheckIfAnySpaceLeft(); };
   }
 
-  auto& bar = AddTopBar<LevelData, GameManager>(ui, true);
-  bar.bundleNameOf = [](const EventData& data) {
-    const BundleInfo* bundle = GameEventManager::Item<BundleInfo>(data);
-    return bundle ? bundle->bundleName : std::string();
-  };
-  bar.headerFor = [](const TopBar& topBar, const std::string& screen) -> std::optional<std::string> {
-    if (screen == ScreenIds::kHome) return "";
-    if (screen == ScreenIds::kBundles) return "BUNDLES";
-    if (screen == ScreenIds::kPackLevels) return topBar.selectedBundleName;
-    return std::nullopt;
-  };
+  auto& bar = AddTopBar<LevelData, GameManager>(ui, BarHeaders::Bundles);
 
   Node& popupNodes = ui.AddChild("popups");
   AddPopup<LevelCompletePopup>(Policy(), popupNodes, popups, PackPopupIds::kLevelComplete);

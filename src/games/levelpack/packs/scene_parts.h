@@ -9,11 +9,13 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/canvas/canvas.h"
+#include "engine/scene/stage.h"
 #include "games/levelpack/kit/kit_popups.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/screen.h"
 #include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/packs/level_list_screen.h"
 #include "games/levelpack/packs/pack_events.h"
 #include "games/levelpack/packs/pack_popups.h"
 #include "games/levelpack/packs/top_bar.h"
@@ -81,22 +83,57 @@ inline Node& AddPackCanvas(Node& scene, const style::Palette& palette) {
   return ui;
 }
 
-/// The top bar under `ui`, which numbers the level that `Manager` has active and hears "LevelStarted", and
-/// "BundleSelected" too where `hearBundles`.
+/// What the top bar's header names besides the level being played.
+enum class BarHeaders {
+  /// Only the level.
+  Level,
+  /// Also the menus: nothing at home, "BUNDLES" over the bundles, and the bundle's name over a pack's levels.
+  Bundles,
+};
+
+/// The name of the bundle whose pack the level list shows, or else of the bundle selected last.
 template <class Level, class Manager>
-TopBar& AddTopBar(Node& ui, bool hearBundles = false) {
+std::string BundleNameOverLevels(const TopBar& bar) {
+  const auto* levels = Slot<Stage>().Find<LevelListScreen<Level>>();
+  Manager* manager = Manager::Registered();
+  if (!levels || !levels->CurrentPackInfo() || !manager) return bar.selectedBundleName;
+  for (const BundleInfo<Level>& bundle : manager->BundleInfos()) {
+    for (const PackInfo<Level>& pack : bundle.packInfos) {
+      if (&pack == levels->CurrentPackInfo()) return bundle.bundleName;
+    }
+  }
+  return bar.selectedBundleName;
+}
+
+/// The top bar under `ui`, which numbers the level that `Manager` has active as "LevelStarted" comes, and names the
+/// menus as `headers` says.
+template <class Level, class Manager>
+TopBar& AddTopBar(Node& ui, BarHeaders headers = BarHeaders::Level) {
   using Events = PackEvents<Level>;
+  const bool bundles = headers == BarHeaders::Bundles;
   auto& bar = ui.AddChild("top bar").Add<TopBar>();
   bar.activeLevelIndex = []() -> std::optional<int> {
     const Manager* manager = Manager::Registered();
     if (!manager || !manager->ActiveLevelData()) return std::nullopt;
     return manager->ActiveLevelData()->LevelIndex();
   };
-  bar.listenToGameEvents = [hearBundles](TopBar& topBar) {
+  bar.listenToGameEvents = [bundles](TopBar& topBar) {
     Events* events = Events::Instance();
     if (!events) return;
     events->RegisterEventHandler(Events::LevelStarted, topBar, &TopBar::OnLevelStarted);
-    if (hearBundles) events->RegisterEventHandler(Events::BundleSelected, topBar, &TopBar::OnBundleSelected);
+    if (bundles) events->RegisterEventHandler(Events::BundleSelected, topBar, &TopBar::OnBundleSelected);
+  };
+  if (!bundles) return bar;
+  bar.bundleNameOf = [](const EventData& data) {
+    const BundleInfo<Level>* bundle = Events::template Item<BundleInfo<Level>>(data);
+    return bundle ? bundle->bundleName : std::string();
+  };
+  bar.headerFor = [](const TopBar& topBar, const std::string& screen) -> std::optional<std::string> {
+    if (screen == ScreenIds::kHome) return std::string();
+    if (screen == ScreenIds::kBundles) return std::string("BUNDLES");
+    // The bundle of the pack being opened, which may have been shown before the bar began to listen.
+    if (screen == ScreenIds::kPackLevels) return BundleNameOverLevels<Level, Manager>(topBar);
+    return std::nullopt;
   };
   return bar;
 }
