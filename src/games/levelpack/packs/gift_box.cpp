@@ -3,6 +3,7 @@
 #include "engine/core/waits.h"
 #include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/kit/ui_animation.h"
+#include "games/levelpack/packs/menu_look.h"
 #include "ui/style/style.h"
 
 namespace zen::levelpack {
@@ -114,32 +115,31 @@ Routine GiftBox::PlayOpenAnimation() {
   }
 }
 
-GiftProgressView BuildGiftProgress(Node& parent, const KitPolicy& policy) {
+GiftProgressView BuildGiftProgress(Node& parent, const KitPolicy& policy, GiftLead lead) {
   GiftProgressView view;
   Node& panel = style::Row(parent, {.spacing = style::kGap, .padding = Insets::All(style::Dp(12))});
   panel.SetName("gift progress");
   style::Fill(panel, style::Tone::Inset, style::kTileRadius);
   view.panel = panel;
-  Node& place = style::Sized(panel.AddChild("gift place"), {.width = style::Dp(88), .height = style::Dp(88)});
-  auto& box = place.AddChild("gift box").Add<GiftBox>();
-  box.animCurve = Curve{{0, 0}, {.time = 0.7f, .value = 1.08f, .inSlope = 0, .outSlope = 0}, {1, 1}};
-  view.giftBox = box;
+  if (lead == GiftLead::Box) {
+    Node& place = style::Sized(panel.AddChild("gift place"), {.width = style::Dp(88), .height = style::Dp(88)});
+    auto& box = place.AddChild("gift box").Add<GiftBox>();
+    box.animCurve = Curve{{0, 0}, {.time = 0.7f, .value = 1.08f, .inSlope = 0, .outSlope = 0}, {1, 1}};
+    view.giftBox = box;
+    view.lead = place;
+  } else {
+    view.lead = style::Row(panel, {.spacing = style::kSmallGap});
+    view.lead->SetName("gift place");
+  }
   Node& texts = style::Widen(style::Column(panel, {.spacing = style::Dp(6), .justify = Justify::Center}));
+  view.texts = texts;
   Node& line = style::Row(texts, {.spacing = style::kSmallGap});
+  view.line = line;
   style::Widen(style::Left(style::Text(line, "Next gift", style::Type::Caption, style::Tone::SoftInk)).GetNode());
   Label& count = style::Text(line, "", style::Type::Caption, style::Tone::SoftInk);
   count.GetNode().SetName("gift count");
   view.countText = count;
-  Node& track = style::Sized(texts.AddChild("track"), {.height = style::Dp(8)});
-  style::Fill(track, style::Tone::Line, style::Dp(4));
-  Node& fill = track.AddChild("fill");
-  fill.SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft).SetPivot(Anchor::kLeft).SetWidth(0);
-  style::Fill(fill, style::Tone::Accent, style::Dp(4));
-  auto& bar = texts.Add<ProgressBar>(policy);
-  bar.barFillArea = track;
-  bar.bar = fill;
-  bar.minSize = style::Dp(8);
-  view.bar = bar;
+  view.bar = AddProgressBar(texts, policy);
   return view;
 }
 

@@ -41,14 +41,22 @@ struct GiftAward {
   Ref<FadeGroup> giftAnimBkgFade;
 };
 
-/// A level-complete popup's way to the next gift: the box beside a bar and its count, on an inset panel.
+/// What leads the way to the next gift: a box that opens over the popup, or what the game puts in the line itself.
+enum class GiftLead { Box, None };
+
+/// A level-complete popup's way to the next gift: the box beside "Next gift", its count and a bar, on an inset panel.
 struct GiftProgressView {
   Ref<Node> panel;
+  /// None without a box.
   Ref<GiftBox> giftBox;
+  /// What leads the panel: the box's place, or a row for the game's own marks.
+  Ref<Node> lead;
+  /// The column of the line and the bar, and the line, for what a game adds.
+  Ref<Node> texts, line;
   Ref<Label> countText;
   Ref<ProgressBar> bar;
 };
-GiftProgressView BuildGiftProgress(Node& parent, const KitPolicy& policy);
+GiftProgressView BuildGiftProgress(Node& parent, const KitPolicy& policy, GiftLead lead = GiftLead::Box);
 
 /// Over the whole popup, hidden: the place where the gift opens, on a veil of its own. No box yet.
 GiftAward BuildGiftOverlay(Node& root);

@@ -6,7 +6,6 @@
 #include "games/levelpack/block_escape/game_manager.h"
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/ui_animation.h"
-#include "games/levelpack/packs/menu_look.h"
 #include "ui/style/style.h"
 
 namespace zen::block_escape {
@@ -23,10 +22,9 @@ void RefreshHintsText() {
 }  // namespace
 
 void LevelCompletePopup::Build(Node& root) {
-  Node& card = style::PopupPanel(root);
-  style::Text(card, "Level complete!", style::Type::Title).GetNode().SetName("title");
-
-  Node& starArea = style::Sized(card.AddChild("star area"), {.height = style::Dp(96)});
+  card_ = levelpack::BuildLevelCompleteCard(*this, policy_, root, {.giftLead = levelpack::GiftLead::None});
+  Node& middle = *card_.middle;
+  Node& starArea = style::Sized(middle.AddChild("star area"), {.height = style::Dp(96)});
   Node& star = starArea.AddChild("star");
   star.Pin(Anchor::kCenter, Vec2{style::Dp(96)});
   starIcon_ = star.Add<Icon>("star", style::Dp(96), style::PaletteAt(root).highlight);
@@ -36,37 +34,20 @@ void LevelCompletePopup::Build(Node& root) {
   style::Symbol(message, "star_border", style::Tone::SoftInk, style::Dp(48));
   starMessageText_ = style::Paragraph(message, "Finish in {0} moves to earn the star", style::Type::Body);
   starMessageContainer_ = message;
-
-  infoText_ = style::Paragraph(card, "", style::Type::Strong, style::Tone::Ink);
+  infoText_ = style::Paragraph(middle, "", style::Type::Strong, style::Tone::Ink);
   infoText_->GetNode().SetName("info");
 
-  // The way to the next gift of hints.
-  Node& reward = style::Column(card, {.spacing = style::Dp(6), .padding = Insets::All(style::Dp(12))});
-  reward.SetName("gift progress");
-  style::Fill(reward, style::Tone::Inset, style::kTileRadius);
-  rewardContainer_ = reward;
-  Node& line = style::Row(reward, {.spacing = style::kSmallGap});
-  Node& coin = style::Row(line, {.spacing = style::Dp(2)});
+  // The gift of hints that the way leads to, which opens in its place.
+  Node& lead = *card_.gift.lead;
+  Node& coin = style::Row(lead, {.spacing = style::Dp(2)});
   style::Symbol(coin, "card_giftcard", style::Tone::Accent, style::Dp(22));
   rewardCoinAmountText_ = style::Text(coin, "", style::Type::Strong, style::Tone::Accent);
   coinRewardObject_ = coin;
-  Node& gift = style::Row(line, {.spacing = style::Dp(2)});
+  Node& gift = style::Row(lead, {.spacing = style::Dp(2)});
   gift.SetName("gift");
   style::Symbol(gift, "lightbulb", style::Tone::Accent, style::Dp(22));
   hintRewardText_ = style::Text(gift, "", style::Type::Strong, style::Tone::Accent);
   giftAnimationContainer_ = gift;
-  style::Widen(style::Left(style::Text(line, "Next gift", style::Type::Caption, style::Tone::SoftInk)).GetNode());
-  rewardProgressText_ = style::Text(line, "", style::Type::Caption, style::Tone::SoftInk);
-  rewardProgressText_->GetNode().SetName("gift count");
-  rewardProgressBar_ = levelpack::AddProgressBar(reward, policy_);
-
-  nextLevelButton_ = style::PillButton(card, "next", "Next level", [this] { HideWithAction("next_level"); }).node;
-  backToMenuButton_ =
-      style::PillButton(card, "packs", "All packs", [this] { HideWithAction("back_to_bundle_list"); }).node;
-  Node& more = style::EvenRow(card);
-  style::PillButton(
-      more, "levels", "Levels", [this] { HideWithAction("back_to_level_list"); }, style::Emphasis::Secondary);
-  style::PillButton(more, "replay", "Replay", [this] { HideWithAction("replay"); }, style::Emphasis::Secondary);
 }
 
 void LevelCompletePopup::Initialize() {
@@ -86,17 +67,13 @@ void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
 
   StopGift();
   if (coinRewardObject_) coinRewardObject_->SetActive(true);
-  if (rewardContainer_) {
-    rewardContainer_->SetActive(gifts);
-    rewardContainer_->GetOrAdd<FadeGroup>().SetAlpha(1);
-  }
-  if (nextLevelButton_) nextLevelButton_->SetActive(!lastLevel);
-  if (backToMenuButton_) backToMenuButton_->SetActive(lastLevel);
+  levelpack::ShowLevelCompleteChoices(card_, lastLevel, reward);
+  if (card_.gift.panel) card_.gift.panel->GetOrAdd<FadeGroup>().SetAlpha(1);
   if (rewardCoinAmountText_) rewardCoinAmountText_->SetText("x" + std::to_string(giftHints));
-  if (rewardProgressText_) rewardProgressText_->SetText(std::to_string(after) + " / " + std::to_string(reward));
+  if (card_.gift.countText) card_.gift.countText->SetText(std::to_string(after) + " / " + std::to_string(reward));
   // The bar first stands where the count stood, whichever way the showing goes on.
   const auto share = [reward](int count) { return static_cast<float>(count) / static_cast<float>(reward); };
-  if (gifts && rewardProgressBar_) rewardProgressBar_->SetProgress(share(before));
+  if (gifts && card_.gift.bar) card_.gift.bar->SetProgress(share(before));
 
   if (first || starNow) style::Celebrate(GetNode());
   const bool noStar = !hadStar && !starNow;
@@ -120,8 +97,8 @@ void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
     if (infoText_) infoText_->SetText(completed);
     if (!first) return;
   }
-  if (!gifts || !rewardProgressBar_) return;
-  rewardProgressBar_->SetProgressAnimated(share(before), share(after), RewardProgressAnimDuration, delay);
+  if (!gifts || !card_.gift.bar) return;
+  card_.gift.bar->SetProgressAnimated(share(before), share(after), RewardProgressAnimDuration, delay);
   if (after >= reward) {
     if (CurrencyManager::Exists()) CurrencyManager::Instance()->Give(GameManager::Hints, giftHints);
     PlayHintsAwardedAnimation(delay + 0.75f, giftHints);

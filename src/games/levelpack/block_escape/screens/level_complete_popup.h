@@ -6,6 +6,7 @@
 #include "engine/canvas/label.h"
 #include "games/levelpack/kit/popup.h"
 #include "games/levelpack/kit/progress_bar.h"
+#include "games/levelpack/packs/level_complete_card.h"
 
 namespace zen::block_escape {
 
@@ -24,10 +25,10 @@ class LevelCompletePopup : public levelpack::Popup {
 
   Label* InfoText() const { return infoText_.Get(); }
   Label* StarMessageText() const { return starMessageText_.Get(); }
-  Label* RewardProgressText() const { return rewardProgressText_.Get(); }
-  levelpack::ProgressBar* RewardProgressBar() const { return rewardProgressBar_.Get(); }
-  Node* NextLevelButton() const { return nextLevelButton_.Get(); }
-  Node* BackToMenuButton() const { return backToMenuButton_.Get(); }
+  Label* RewardProgressText() const { return card_.gift.countText.Get(); }
+  levelpack::ProgressBar* RewardProgressBar() const { return card_.gift.bar.Get(); }
+  Node* NextLevelButton() const { return card_.nextLevelButton.Get(); }
+  Node* BackToMenuButton() const { return card_.backToMenuButton.Get(); }
   Node* StarImage() const { return starImage_.Get(); }
   Node* StarMessageContainer() const { return starMessageContainer_.Get(); }
   Node* GiftAnimationContainer() const { return giftAnimationContainer_.Get(); }
@@ -44,11 +45,10 @@ class LevelCompletePopup : public levelpack::Popup {
  private:
   void StopGift();
 
-  Ref<Node> coinRewardObject_, nextLevelButton_, backToMenuButton_, starImage_, starMessageContainer_;
-  Ref<Node> rewardContainer_, giftAnimationContainer_;
+  levelpack::LevelCompleteCard card_;
+  Ref<Node> coinRewardObject_, starImage_, starMessageContainer_, giftAnimationContainer_;
   Ref<Icon> starIcon_;
-  Ref<Label> starMessageText_, infoText_, rewardProgressText_, rewardCoinAmountText_, hintRewardText_;
-  Ref<levelpack::ProgressBar> rewardProgressBar_;
+  Ref<Label> starMessageText_, infoText_, rewardCoinAmountText_, hintRewardText_;
   std::string originalMessageText_;
 };
 

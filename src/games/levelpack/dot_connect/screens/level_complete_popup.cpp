@@ -25,42 +25,26 @@ std::string HexRgb(Color color) {
 }  // namespace
 
 void LevelCompletePopup::Build(Node& root) {
-  Node& card = style::PopupPanel(root);
-  style::Text(card, "Level complete!", style::Type::Title).GetNode().SetName("title");
-
-  Node& starArea = style::Sized(card.AddChild("star area"), {.height = style::Dp(88)});
+  card_ = levelpack::BuildLevelCompleteCard(*this, policy_, root, {});
+  Node& middle = *card_.middle;
+  Node& starArea = style::Sized(middle.AddChild("star area"), {.height = style::Dp(88)});
   Node& star = starArea.AddChild("star");
   star.Pin(Anchor::kCenter, Vec2{style::Dp(88)});
   style::Symbol(star, "star", style::Tone::Highlight, style::Dp(88));
   starEarnedImage_ = star.Add<FadeGroup>();
-  starInfoText_ = style::Paragraph(card, "", style::Type::Strong, style::Tone::Ink);
+  starInfoText_ = style::Paragraph(middle, "", style::Type::Strong, style::Tone::Ink);
   starInfoText_->GetNode().SetName("star info");
-  numMovesText_ = style::Paragraph(card, "");
+  numMovesText_ = style::Paragraph(middle, "");
   numMovesText_->GetNode().SetName("moves");
-
-  const levelpack::GiftProgressView gift = levelpack::BuildGiftProgress(card, policy_);
-  giftProgress_ = gift.panel;
-  giftBox_ = gift.giftBox;
-  giftProgressText_ = gift.countText;
-  giftProgressBar_ = gift.bar;
-
-  nextLevelButton_ = style::PillButton(card, "next", "Next level", [this] { HideWithAction("next_level"); }).node;
-  backToMenuButton_ =
-      style::PillButton(card, "packs", "All packs", [this] { HideWithAction("back_to_bundle_list"); }).node;
-  Node& more = style::EvenRow(card);
-  style::PillButton(
-      more, "levels", "Levels", [this] { HideWithAction("back_to_level_list"); }, style::Emphasis::Secondary);
-  style::PillButton(more, "replay", "Replay", [this] { HideWithAction("replay"); }, style::Emphasis::Secondary);
-
-  const levelpack::GiftAward overlay = levelpack::BuildGiftOverlay(root);
-  giftAnimContainer_ = overlay.giftAnimContainer;
-  giftAnimBkgFade_ = overlay.giftAnimBkgFade;
 }
 
-bool LevelCompletePopup::IsGivingGift() const { return giftAnimContainer_ && giftAnimContainer_->GetNode().IsActive(); }
+bool LevelCompletePopup::IsGivingGift() const {
+  const FadeGroup* over = card_.award.giftAnimContainer.Get();
+  return over && over->GetNode().IsActive();
+}
 
 void LevelCompletePopup::ResetUI() {
-  levelpack::ResetGiftAward({giftBox_, giftAnimContainer_, giftAnimBkgFade_}, giveGiftAnimRoutine_);
+  levelpack::ResetGiftAward(card_.award, giveGiftAnimRoutine_);
   if (starEarnedImage_) {
     UIAnimation::DestroyAllAnimations(starEarnedImage_->GetNode());
     starEarnedImage_->SetAlpha(1);
@@ -88,8 +72,7 @@ void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
     PlayStarEarned();
     style::Celebrate(GetNode());
   }
-  levelpack::ShowIf(nextLevelButton_.Get(), !isLastLevel);
-  levelpack::ShowIf(backToMenuButton_.Get(), isLastLevel);
+  levelpack::ShowLevelCompleteChoices(card_, isLastLevel, giftEvery);
   ShowGiftProgress(isNew, giftAwarded, previousCount, levelNumber, giftEvery, levelCount);
   if (GameManager::Exists()) GameManager::Instance()->ShowBanner(false);
 }
@@ -115,31 +98,32 @@ void LevelCompletePopup::PlayStarEarned() {
 void LevelCompletePopup::ShowGiftProgress(bool isNew, bool giftAwarded, int previousCount, int levelNumber,
                                           int giftEvery, int levelCount) {
   // A period below 1 gives no gifts, and there is no way toward one to show.
-  levelpack::ShowIf(giftProgress_.Get(), giftEvery >= 1);
-  if (giftEvery < 1 || !giftProgressBar_ || !giftProgressText_) return;
+  levelpack::ProgressBar* const bar = card_.gift.bar.Get();
+  Label* const text = card_.gift.countText.Get();
+  levelpack::GiftBox* const box = card_.gift.giftBox.Get();
+  if (giftEvery < 1 || !bar || !text) return;
   const auto share = [giftEvery](int count) { return static_cast<float>(count) / static_cast<float>(giftEvery); };
   const int reached = std::max(levelNumber, previousCount);
   const int giftTarget = giftAwarded ? giftEvery : reached % giftEvery;
   if (isNew) {
-    levelpack::ShowIf(giftBox_ ? &giftBox_->GetNode() : nullptr, true);
-    giftProgressText_->SetText(Count(giftTarget - 1, giftEvery));
+    levelpack::ShowIf(box ? &box->GetNode() : nullptr, true);
+    text->SetText(Count(giftTarget - 1, giftEvery));
     const float delay = animDuration + 1.0f;
     const int from = previousCount % giftEvery;
-    giftProgressBar_->SetProgress(share(from));
-    giftProgressBar_->SetProgressAnimated(share(from), share(giftTarget), kBarSeconds, delay,
-                                          [text = giftProgressText_, giftTarget, giftEvery] {
-                                            if (text) text->SetText(Count(giftTarget, giftEvery));
-                                          });
+    bar->SetProgress(share(from));
+    bar->SetProgressAnimated(share(from), share(giftTarget), kBarSeconds, delay,
+                             [count = card_.gift.countText, giftTarget, giftEvery] {
+                               if (count) count->SetText(Count(giftTarget, giftEvery));
+                             });
     if (giftAwarded) {
-      giveGiftAnimRoutine_ =
-          levelpack::PlayGiftAwardedAnimation(*this, {giftBox_, giftAnimContainer_, giftAnimBkgFade_}, delay + 0.75f);
+      giveGiftAnimRoutine_ = levelpack::PlayGiftAwardedAnimation(*this, card_.award, delay + 0.75f);
     }
     return;
   }
   const int value = reached == levelCount ? giftEvery : giftTarget;
-  giftProgressText_->SetText(Count(value, giftEvery));
-  giftProgressBar_->SetProgress(share(value));
-  levelpack::ShowIf(giftBox_ ? &giftBox_->GetNode() : nullptr, reached != levelCount);
+  text->SetText(Count(value, giftEvery));
+  bar->SetProgress(share(value));
+  levelpack::ShowIf(box ? &box->GetNode() : nullptr, reached != levelCount);
 }
 
 void LevelCompletePopup::OnHiding(bool cancelled) {

@@ -9,7 +9,7 @@
 #include "engine/scene/routine.h"
 #include "games/levelpack/kit/popup.h"
 #include "games/levelpack/kit/progress_bar.h"
-#include "games/levelpack/packs/gift_box.h"
+#include "games/levelpack/packs/level_complete_card.h"
 
 namespace zen::dot_connect {
 
@@ -29,11 +29,11 @@ class LevelCompletePopup : public levelpack::Popup {
 
   Label* NumMovesText() const { return numMovesText_.Get(); }
   Label* StarInfoText() const { return starInfoText_.Get(); }
-  Label* GiftProgressText() const { return giftProgressText_.Get(); }
-  levelpack::ProgressBar* GiftProgressBar() const { return giftProgressBar_.Get(); }
-  levelpack::GiftBox* Gift() const { return giftBox_.Get(); }
-  Node* NextLevelButton() const { return nextLevelButton_.Get(); }
-  Node* BackToMenuButton() const { return backToMenuButton_.Get(); }
+  Label* GiftProgressText() const { return card_.gift.countText.Get(); }
+  levelpack::ProgressBar* GiftProgressBar() const { return card_.gift.bar.Get(); }
+  levelpack::GiftBox* Gift() const { return card_.gift.giftBox.Get(); }
+  Node* NextLevelButton() const { return card_.nextLevelButton.Get(); }
+  Node* BackToMenuButton() const { return card_.backToMenuButton.Get(); }
   /// Whether the gift is being opened over the popup.
   bool IsGivingGift() const;
 
@@ -48,11 +48,9 @@ class LevelCompletePopup : public levelpack::Popup {
   void ShowGiftProgress(bool isNew, bool giftAwarded, int previousCount, int levelNumber, int giftEvery,
                         int levelCount);
 
-  Ref<Label> numMovesText_, starInfoText_, giftProgressText_;
-  Ref<FadeGroup> starEarnedImage_, giftAnimContainer_, giftAnimBkgFade_;
-  Ref<Node> nextLevelButton_, backToMenuButton_, giftProgress_;
-  Ref<levelpack::ProgressBar> giftProgressBar_;
-  Ref<levelpack::GiftBox> giftBox_;
+  levelpack::LevelCompleteCard card_;
+  Ref<Label> numMovesText_, starInfoText_;
+  Ref<FadeGroup> starEarnedImage_;
   std::optional<Routine> giveGiftAnimRoutine_;
 };
 

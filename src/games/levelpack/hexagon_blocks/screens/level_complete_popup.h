@@ -7,7 +7,7 @@
 #include "engine/scene/routine.h"
 #include "games/levelpack/kit/popup.h"
 #include "games/levelpack/kit/progress_bar.h"
-#include "games/levelpack/packs/gift_box.h"
+#include "games/levelpack/packs/level_complete_card.h"
 
 namespace zen::hexagon_blocks {
 
@@ -20,13 +20,13 @@ class LevelCompletePopup : public levelpack::Popup {
 
   explicit LevelCompletePopup(const levelpack::KitPolicy& policy) : Popup(policy) { canAndroidBackClosePopup = false; }
 
-  Node* NextLevelButton() const { return nextLevelButton_.Get(); }
-  Node* BackToMenuButton() const { return backToMenuButton_.Get(); }
-  levelpack::ProgressBar* GiftProgressBar() const { return giftProgressBar_.Get(); }
-  Label* GiftProgressText() const { return giftProgressText_.Get(); }
+  Node* NextLevelButton() const { return card_.nextLevelButton.Get(); }
+  Node* BackToMenuButton() const { return card_.backToMenuButton.Get(); }
+  levelpack::ProgressBar* GiftProgressBar() const { return card_.gift.bar.Get(); }
+  Label* GiftProgressText() const { return card_.gift.countText.Get(); }
   Label* GiftAmountText() const { return giftAmountText_.Get(); }
-  levelpack::GiftBox* Gift() const { return giftBox_.Get(); }
-  FadeGroup* GiftAnimContainer() const { return giftAnimContainer_.Get(); }
+  levelpack::GiftBox* Gift() const { return card_.gift.giftBox.Get(); }
+  FadeGroup* GiftAnimContainer() const { return card_.award.giftAnimContainer.Get(); }
 
   void ResetUI();
   void PlayGiftAwardedAnimation(float startDelay);
@@ -37,11 +37,9 @@ class LevelCompletePopup : public levelpack::Popup {
   void OnHiding(bool cancelled) override;
 
  private:
-  Ref<Node> nextLevelButton_, backToMenuButton_, giftProgress_, starEarned_;
-  Ref<Label> titleText_, giftProgressText_, giftAmountText_;
-  Ref<levelpack::ProgressBar> giftProgressBar_;
-  Ref<levelpack::GiftBox> giftBox_;
-  Ref<FadeGroup> giftAnimContainer_, giftAnimBkgFade_;
+  levelpack::LevelCompleteCard card_;
+  Ref<Node> starEarned_;
+  Ref<Label> giftAmountText_;
   Routine SlideBar(float from, float to, float startDelay);
   Routine GiftAwarded(float startDelay);
 
