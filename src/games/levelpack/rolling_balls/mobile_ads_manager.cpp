@@ -116,12 +116,12 @@ void AdNetworkHandler::SetConsentStatus(ConsentType status) {
 }
 
 void AdMobNetworkHandler::DoInitialize() {
-  Logger::Log(LogTag(), "Initializing AdMob, App Id: " + MobileAdsSettings::Instance().adMobConfig.androidConfig.appId);
+  Logger::Log(LogTag(), "Initializing AdMob, App Id: " + MobileAdsSettings::Instance().adMobConfig.Device().appId);
   Logger::LogError(LogTag(), "AdMob has not been setup in Mobile Ads Settings");
 }
 
 BannerPosition AdMobNetworkHandler::DoGetBannerPosition() const {
-  return PositionOf(MobileAdsSettings::Instance().adMobConfig.androidConfig.bannerPosition);
+  return PositionOf(MobileAdsSettings::Instance().adMobConfig.Device().bannerPosition);
 }
 
 void VideoAdsNetworkHandler::DoInitialize() {
@@ -134,7 +134,7 @@ int VideoAdsNetworkHandler::DoGetBannerHeightInPixels() const {
 }
 
 BannerPosition VideoAdsNetworkHandler::DoGetBannerPosition() const {
-  return PositionOf(MobileAdsSettings::Instance().videoAdsConfig.androidConfig.bannerPosition);
+  return PositionOf(MobileAdsSettings::Instance().videoAdsConfig.Device().bannerPosition);
 }
 
 // The manager

@@ -30,6 +30,20 @@ inline constexpr char kAdMob[] = "AdMob";
 inline constexpr char kVideoAds[] = "VideoAds";
 }  // namespace AdNetworks
 
+/// A network's settings for each platform, and the one of this device: Android's. The network adds a switch of its
+/// own, which it names.
+template <class Platform>
+struct PerPlatform {
+  Platform androidConfig, iosConfig;
+
+  const Platform& Device() const { return androidConfig; }
+  void NetworkFields(auto& field, const char* switchName, bool& networkSwitch) {
+    field("androidConfig", androidConfig);
+    field("iosConfig", iosConfig);
+    field(switchName, networkSwitch);
+  }
+};
+
 /// The ad settings shipped with the game, as the resource "MobileAdsSettings".
 struct MobileAdsSettings {
   enum class ConsentSetting { NotRequired = 0, RequireOnlyInEEA = 1, RequireAll = 2 };
@@ -60,14 +74,9 @@ struct MobileAdsSettings {
       field("bannerPosition", bannerPosition);
     }
   };
-  struct AdMobConfig {
-    AdMobPlatform androidConfig, iosConfig;
+  struct AdMobConfig : PerPlatform<AdMobPlatform> {
     bool isChildDirected = false;
-    void Fields(auto& field) {
-      field("androidConfig", androidConfig);
-      field("iosConfig", iosConfig);
-      field("isChildDirected", isChildDirected);
-    }
+    void Fields(auto& field) { NetworkFields(field, "isChildDirected", isChildDirected); }
   };
   struct VideoAdsPlatform {
     std::string gameId, bannerPlacement, interstitialPlacement, rewardPlacement;
@@ -82,14 +91,9 @@ struct MobileAdsSettings {
       field("bannerPosition", bannerPosition);
     }
   };
-  struct VideoAdsConfig {
-    VideoAdsPlatform androidConfig, iosConfig;
+  struct VideoAdsConfig : PerPlatform<VideoAdsPlatform> {
     bool enableTestAds = false;
-    void Fields(auto& field) {
-      field("androidConfig", androidConfig);
-      field("iosConfig", iosConfig);
-      field("enableTestAds", enableTestAds);
-    }
+    void Fields(auto& field) { NetworkFields(field, "enableTestAds", enableTestAds); }
   };
 
   bool adsEnabled = false;
