@@ -58,15 +58,11 @@ class GameManagerTest : public levelpack::PackManagerTest<GameEventManager> {
 };
 
 TEST_F(GameManagerTest, ALevelStartsBehindTheInterstitialAndIsReportedOnce) {
-  screenManager_->Show(levelpack::ScreenIds::kBundles);
-  screenManager_->Show(levelpack::ScreenIds::kPackLevels);
+  OpenLevelList();
   Start(0);
   EXPECT_TRUE(manager_->IsPlaying());
-  EXPECT_EQ(screenManager_->CurrentScreenId(), levelpack::ScreenIds::kGame);
-  EXPECT_EQ(ZentilePrefs::GetInt("GameCountOverall"), 1);
-  const auto started = events_.Last("Game_Start");
-  EXPECT_EQ(started.Payload.At("game_subtype"), "1");
-  EXPECT_EQ(started.Payload.At("difficulty"), "p");
+  ExpectFirstLevelShown();
+  EXPECT_EQ(events_.Last("Game_Start").Payload.At("difficulty"), "p");
 
   manager_->ActiveLevelSaveData()->MoveBlock(1, {2, 0});
   RunFor(std::chrono::seconds(3));

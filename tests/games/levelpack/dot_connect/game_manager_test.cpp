@@ -43,8 +43,7 @@ class DotGameManagerTest : public levelpack::PackManagerTest<GameEventManager> {
   PackInfo& Pack(int index = 0, int bundle = 0) { return manager_->BundleInfos()[bundle].packInfos[index]; }
   LevelData& Level(int index) { return Pack().LevelDatas()[index]; }
   void Start(int index) {
-    screenManager_->Show(ScreenIds::kBundles);
-    screenManager_->Show(ScreenIds::kPackLevels);
+    OpenLevelList();
     manager_->StartLevel(Pack(), Level(index), "LevelSelect");
     RunFrames(2);
   }
@@ -65,11 +64,10 @@ TEST_F(DotGameManagerTest, ALevelStartsBehindTheInterstitialAndALeftLevelContinu
   EXPECT_EQ(manager_->StarAmount(), 0);
   Start(0);
   EXPECT_TRUE(manager_->IsPlaying());
-  EXPECT_EQ(screenManager_->CurrentScreenId(), ScreenIds::kGame);
+  ExpectFirstLevelShown();
   EXPECT_TRUE(manager_->IsShowingBanner());
   const auto started = events_.Last("Game_Start");
   EXPECT_EQ(started.ArgumentValue, "new");
-  EXPECT_EQ(started.Payload.At("game_subtype"), "1");
   EXPECT_EQ(started.Payload.At("difficulty"), "p");
   EXPECT_EQ(started.Payload.At("count_overall"), "1");
 

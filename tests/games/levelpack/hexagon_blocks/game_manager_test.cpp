@@ -70,13 +70,10 @@ class HexGameManagerTest : public levelpack::PackManagerTest<GameEventManager> {
 };
 
 TEST_F(HexGameManagerTest, DropsAreRecordedAndTheLastFreeCellCompletesTheLevel) {
-  screenManager_->Show(levelpack::ScreenIds::kBundles);
-  screenManager_->Show(levelpack::ScreenIds::kPackLevels);
+  OpenLevelList();
   Start(0);
   EXPECT_TRUE(manager_->IsPlaying());
-  EXPECT_EQ(screenManager_->CurrentScreenId(), levelpack::ScreenIds::kGame);
-  EXPECT_EQ(ZentilePrefs::GetInt("GameCountOverall"), 1);
-  EXPECT_EQ(events_.Last("Game_Start").Payload.At("game_subtype"), "1");
+  ExpectFirstLevelShown();
 
   manager_->SetShapePlaced(ShapeOf(1), CellPos{0, 0});
   manager_->SetShapePlaced(ShapeOf(1), std::nullopt);  // back to the tray: no move
@@ -213,8 +210,7 @@ TEST_F(HexGameManagerTest, LocksFollowTheLastCompletedLevelAndTheStarCount) {
 }
 
 TEST_F(HexGameManagerTest, TheCompletionPopupsActionsLeadBackOrNowhere) {
-  screenManager_->Show(levelpack::ScreenIds::kBundles);
-  screenManager_->Show(levelpack::ScreenIds::kPackLevels);
+  OpenLevelList();
   Start(0);
   Win();
   Popup("level_complete").Hide(false, {});

@@ -7,13 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/canvas/canvas.h"
 #include "games/levelpack/kit/kit_scene.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/packs/level_flow.h"
 #include "games/levelpack/packs/test_packs.h"
 #include "shell/shell.h"
+#include "shell/storage/zentile_prefs.h"
 
 namespace zen::levelpack {
 
@@ -42,6 +46,19 @@ class PackManagerTest : public KitSceneTest {
     managers_->Add<Events>();
     managers_->Add<PopupManager>(std::move(popups));
     screenManager_ = &managers_->Add<ScreenManager>(policy, std::move(screens));
+  }
+
+  /// The bundles, and then a pack's levels, as a player opens them.
+  void OpenLevelList() {
+    screenManager_->Show(ScreenIds::kBundles);
+    screenManager_->Show(ScreenIds::kPackLevels);
+  }
+  /// The first level started from the level list: the game screen shows it, and it is counted and reported once.
+  void ExpectFirstLevelShown() {
+    EXPECT_EQ(screenManager_->CurrentScreenId(), ScreenIds::kGame);
+    EXPECT_EQ(ZentilePrefs::GetInt(kGameCountOverall), 1);
+    EXPECT_EQ(events_.Count("Game_Start"), 1);
+    EXPECT_EQ(events_.Last("Game_Start").Payload.At("game_subtype"), "1");
   }
 
   TestPopup& Popup(const std::string& id) { return *popups_.at(id); }
