@@ -1,8 +1,6 @@
 #include "games/levelpack/hexagon_blocks/screens/level_complete_popup.h"
 
-#include "engine/animation/curve.h"
 #include "engine/core/waits.h"
-#include "games/levelpack/kit/ui_animation.h"
 #include "games/levelpack/packs/menu_look.h"
 #include "ui/style/style.h"
 
@@ -10,7 +8,6 @@ namespace zen::hexagon_blocks {
 namespace {
 
 using levelpack::DataValue;
-using levelpack::UIAnimation;
 
 std::string Count(int count, int of) { return std::to_string(count) + " / " + std::to_string(of); }
 
