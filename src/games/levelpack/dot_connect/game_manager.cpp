@@ -76,12 +76,10 @@ void GameManager::ShowPopup(const std::string& id, levelpack::PopupData data) {
 }
 
 void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screenName) {
-  auto started = levelpack::TryStartLevel(progress_, level);
+  auto started = EnterLevel(pack, level);
   if (!started) return;
   auto [save, type] = std::move(*started);
   activeSave_ = std::move(save);
-  activePack_ = &pack;
-  activeLevel_ = &level;
   if (gameGrid) {
     gameGrid->SetupLevel(level, activeSave_);
   } else {

@@ -61,12 +61,10 @@ void GameManager::OnUpdate() {
 }
 
 void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string& screenName) {
-  const auto started = levelpack::TryStartLevel(progress_, level);
+  const auto started = EnterLevel(pack, level);
   if (!started) return;
   const auto [save, type] = *started;
   activeSave_ = save;
-  activePack_ = &pack;
-  activeLevel_ = &level;
   finishedSave_.reset();
   isPlaying_ = false;
   levelpack::ReportGameStart(type, screenName, BasePayload(level));

@@ -65,6 +65,16 @@ class PackGameManager : public SingletonComponent<Game>, public ISaveable, publi
     saves->Register(static_cast<Game&>(*this));
     return saves->LoadSave(*this);
   }
+  /// Makes `level` of `pack` the one in play, as the progress starts it: its save and how the game starts. None when
+  /// its text does not parse, which the parser has logged, and the player stays where they are.
+  auto EnterLevel(Pack& pack, Level& level) {
+    auto started = TryStartLevel(progress_, level);
+    if (started) {
+      activePack_ = &pack;
+      activeLevel_ = &level;
+    }
+    return started;
+  }
   /// Writes the save document now.
   void SaveNow() const {
     if (SaveManager::Exists()) SaveManager::Instance()->Save();
