@@ -34,12 +34,12 @@ void AddWallPiece(SolidMesh& mesh, Body& body, const WallOutline& outline, float
   body.AddConvex(c);
 }
 
-/// The board's margin beyond the outermost walls, and its thickness.
-constexpr float kBoardMargin = 0.3f, kBoardHalfDepth = 0.04f;
+/// The board's margin beyond the outermost walls, and its thickness; the frame's beyond the board, and its thickness.
+constexpr float kBoardMargin = 0.3f, kBoardHalfDepth = 0.04f, kFrameMargin = 0.2f, kFrameHalfDepth = 0.12f;
 
-/// The outline of the board behind a maze, in the walls' own plane, clockwise as seen by the viewer; empty for an
-/// object without walls.
-std::vector<Vec2> BoardOutline(const LevelData& data, const MazeSizes& sizes) {
+/// The outline of a board behind a maze, `margin` beyond its walls, in the walls' own plane, clockwise as seen by the
+/// viewer; empty for an object without walls.
+std::vector<Vec2> BoardOutline(const LevelData& data, const MazeSizes& sizes, float margin) {
   const float wt = sizes.wallThickness;
   std::vector<Vec2> outline;
   LevelData::Type type{};
@@ -51,20 +51,20 @@ std::vector<Vec2> BoardOutline(const LevelData& data, const MazeSizes& sizes) {
   switch (type) {
     case LevelData::Type::Circle: {
       constexpr int kSides = 64;
-      const float radius = sizes.circleLevelSize + wt + kBoardMargin;
+      const float radius = sizes.circleLevelSize + wt + margin;
       for (int side = 0; side < kSides; ++side)
         outline.push_back(Dir(-360.0f * static_cast<float>(side) / kSides) * radius);
       break;
     }
     case LevelData::Type::Square: {
-      const float a = sizes.squareLevelSize + wt + kBoardMargin;
+      const float a = sizes.squareLevelSize + wt + margin;
       outline = {{-a, -a}, {-a, a}, {a, a}, {a, -a}};
       break;
     }
     case LevelData::Type::Triangle: {
       const float s = sizes.triangleLevelSize, h = s * 0.8660254f;
       // The triangle's sides pushed out by the margin and the walls: its corners move out twice as far.
-      const float out = 2 * (wt + kBoardMargin);
+      const float out = 2 * (wt + margin);
       const Vec2 middle{0, -h / 3};
       for (const Vec2 corner : {Vec2{-s, -h}, Vec2{0, h}, Vec2{s, -h}}) {
         const Vec2 away = corner - middle;
@@ -173,12 +173,19 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
     for (const WallOutline& piece : layout.pieces) AddWallPiece(*mesh, body, piece, wl);
     mesh->ComputeNormals();
     if (!layout.pieces.empty()) walls.Add<MeshRenderer>(std::move(mesh), look.wallMaterial);
+    const bool hasBoard = look.boardMaterial && !layout.pieces.empty();
     const std::vector<Vec2> board =
-        layout.pieces.empty() ? std::vector<Vec2>{} : BoardOutline(level.LevelDatas[i], look.sizes);
-    if (look.boardMaterial && !board.empty()) {
+        hasBoard ? BoardOutline(level.LevelDatas[i], look.sizes, kBoardMargin) : std::vector<Vec2>{};
+    const std::vector<Vec2> frame =
+        hasBoard ? BoardOutline(level.LevelDatas[i], look.sizes, kBoardMargin + kFrameMargin) : std::vector<Vec2>{};
+    if (hasBoard && !board.empty()) {
       Node& plate = walls.AddChild("board");
       plate.Add<Transform>(Vec3{0, 0, wl + kBoardHalfDepth});
       plate.Add<MeshRenderer>(ExtrudedMesh(board, kBoardHalfDepth), *look.boardMaterial);
+      // A rim of the walls' own plastic behind the board, which gives the toy its edge.
+      Node& rim = walls.AddChild("frame");
+      rim.Add<Transform>(Vec3{0, 0, wl + 2 * kBoardHalfDepth + kFrameHalfDepth});
+      rim.Add<MeshRenderer>(ExtrudedMesh(frame, kFrameHalfDepth), look.wallMaterial);
     }
     // The plates before and behind: their inner faces lie on the walls' front and back.
     const float size = layout.outsideColliderSize;
@@ -193,7 +200,7 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
                                                       {{0, 0, q}, {w, w, 1}}}};
     for (const auto& [position, box] : boxes)
       CreateOutsideCollider(objectContainer, i, position, box, look.scale, ballOut);
-    built.objects.push_back({objectContainer, main, walls, Reach(board, layout.offset)});
+    built.objects.push_back({objectContainer, main, walls, Reach(frame, layout.offset)});
   }
   return built;
 }

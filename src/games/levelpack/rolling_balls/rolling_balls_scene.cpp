@@ -39,7 +39,7 @@ constexpr float kFieldOfView = 40;
 /// How far the view looks down on the maze, so that its walls show their depth.
 constexpr float kPitch = 6;
 /// The farthest a maze reaches from its middle, before its scale, until one is built: a circle with its board.
-constexpr float kMazeReach = 6.55f;
+constexpr float kMazeReach = 6.75f;
 
 const KitPolicy& Policy() { return KitPolicy::RollingBalls(); }
 
@@ -224,7 +224,7 @@ void BuildScene(Node& scene) {
   eye.Add<MazeCamera>();
   Node& sun = scene.AddChild("sun");
   sun.Add<Transform>(Vec3{0}, Vec3{38, -28, 0});
-  sun.Add<DirectionalLight>(Color::Hex(0xD9D4CC), Color::Hex(0x9A9DA6));
+  sun.Add<DirectionalLight>(Color::Hex(0xD2CDC6), Color::Hex(0xAAADB5));
 
   Node& ui = scene.AddChild("ui");
   ui.Add<Canvas>();
