@@ -22,7 +22,7 @@
 #include "support/app/at_length.h"
 #include "support/engine/engine_test.h"
 
-// Every shipped level is played in the physics as the game plays it: 150 balls in each of its objects in turn, turned
+// Every shipped level is played in the physics as the game builds it: 150 balls in each of its objects in turn, turned
 // by a simple policy until all are out.
 namespace zen {
 namespace {
@@ -85,6 +85,8 @@ struct Played {
   std::vector<std::vector<int>> out;
   std::vector<int> frames;
   int inWalls = 0;
+  /// Balls that left an object before it was turned at all.
+  int leftUnturned = 0;
 };
 
 class RollingBallsLevelsTest : public EngineTest {
@@ -92,49 +94,41 @@ class RollingBallsLevelsTest : public EngineTest {
   static Played Play(const LevelInfo& level);
 };
 
-/// Builds the level as the game does and plays its objects in turn: each faces the viewer in its place while the
-/// others lie flat, and the balls that left the one before are laid out in its middle again. The maze is turned a
-/// sixth of a turn a second, for twenty seconds one way and ten the other, until every ball has left or time is up.
+/// Plays the level's objects in turn, each in the stack that the game builds when it comes to that object: the
+/// object faces the viewer in its place, the others lie flat, and 150 balls stand in its middle. They are let fall for
+/// three seconds, and then the maze is turned a sixth of a turn a second, for twenty seconds one way and ten the
+/// other, rocking back every two seconds, until every ball has left or time is up.
 Played RollingBallsLevelsTest::Play(const LevelInfo& level) {
-  Node& root = Scene().AddChild("play");
-  root.Add<Transform>();
-  root.Add<PhysicsWorld>();
   const rolling_balls::LevelLook look{.sizes = kMazeSizes, .wallLength = rolling_balls::WallLengthFor(kBalls)};
   Played played;
   played.out.assign(static_cast<std::size_t>(level.ObjectCount()), std::vector<int>(kBalls, 0));
-  const auto built = rolling_balls::CreateLevelObjects(root, level, 0, look, [&](rolling_balls::Sphere& ball) {
-    ++played.out[static_cast<std::size_t>(ball.LevelObjIndex)][static_cast<std::size_t>(ball.Index)];
-    ball.GetNode().SetActive(false);
-  });
-  std::vector<Node*> balls;
-  for (int n = 0; n < kBalls; ++n) {
-    Node& ball = root.AddChild("ball");
-    ball.Add<Transform>(Vec3{0}, Vec3{0}, Vec3{kBallDiameter});
-    ball.Add<Body>(Motion::Dynamic).AddSphere(0.5f);
-    ball.Add<rolling_balls::Sphere>().Index = n;
-    balls.push_back(&ball);
-  }
   const std::vector<Vec3> lattice = Lattice(kBalls);
 
   for (int obj = 0; obj < level.ObjectCount(); ++obj) {
-    // Where the transition to this object leaves the stack.
-    built.container->Require<Transform>().SetWorldPosition({0, look.spaceBetweenLevelObjects * obj, 0});
-    for (int other = 0; other < level.ObjectCount(); ++other) {
-      built.objects[other].mainLevelObject->Require<Transform>().SetEuler({other == obj ? 0.0f : 90.0f, 0, 0});
-    }
+    Node& root = Scene().AddChild("play");
+    root.Add<Transform>();
+    root.Add<PhysicsWorld>();
+    // The stack as the transition to this object leaves it.
+    const auto built = rolling_balls::CreateLevelObjects(root, level, obj, look, [&](rolling_balls::Sphere& ball) {
+      ++played.out[static_cast<std::size_t>(ball.LevelObjIndex)][static_cast<std::size_t>(ball.Index)];
+      ball.GetNode().SetActive(false);
+    });
     Node& main = *built.objects[obj].mainLevelObject;
+    std::vector<Node*> balls;
     for (int n = 0; n < kBalls; ++n) {
-      Node& ball = *balls[n];
-      ball.SetActive(true);
-      auto& transform = ball.Require<Transform>();
-      transform.SetParent(main);
-      transform.SetPosition(lattice[n]);
-      transform.SetEuler(Vec3{0});
-      auto& sphere = ball.Require<rolling_balls::Sphere>();
+      Node& ball = main.AddChild("ball");
+      ball.Add<Transform>(lattice[n], Vec3{0}, Vec3{kBallDiameter});
+      ball.Add<Body>(Motion::Dynamic).AddSphere(0.5f);
+      auto& sphere = ball.Add<rolling_balls::Sphere>();
+      sphere.Index = n;
       sphere.LevelObjIndex = obj;
       sphere.ResetObj();
+      balls.push_back(&ball);
     }
-    RunFrames(1);
+    // Left alone, the balls come to rest in the middle: a maze is played by turning it.
+    RunFor(Seconds(3));
+    played.leftUnturned +=
+        static_cast<int>(std::ranges::count_if(balls, [](const Node* ball) { return !ball->IsActive(); }));
 
     const std::vector<WallOutline> walls = rolling_balls::LayOutWalls(level.LevelDatas[obj], look.sizes).pieces;
     const Node& wallNode = *built.objects[obj].walls;
@@ -143,7 +137,8 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level) {
     };
     int frames = 0;
     for (; stillIn() > 0 && frames < kMostFrames; ++frames) {
-      const float direction = (frames / 600) % 3 == 2 ? -1.0f : 1.0f;
+      // As a player does, it rocks back a little every two seconds, which shakes loose a ball that a corner holds.
+      const float direction = ((frames / 600) % 3 == 2 ? -1.0f : 1.0f) * (frames % 120 >= 100 ? -3.0f : 1.0f);
       rolling_balls::TurnMaze(main, direction * 1.0f);
       RunFrames(1);
       if (frames % 6 != 0) continue;
@@ -166,9 +161,9 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level) {
                   place.z);
       break;
     }
+    root.Destroy();
+    RunFrames(1);
   }
-  root.Destroy();
-  RunFrames(1);
   return played;
 }
 
@@ -223,6 +218,7 @@ TEST_P(RollingBallsLevelTest, EveryBallLeavesEachObjectWithinItsTimeAndNonePasse
   const LevelInfo& level = levels[GetParam()];
   const Played played = Play(level);
   EXPECT_EQ(played.inWalls, 0);
+  EXPECT_EQ(played.leftUnturned, 0);
   for (int obj = 0; obj < level.ObjectCount(); ++obj) {
     // Each ball left each object once: none stayed behind, none was counted twice, none went missing on the way.
     EXPECT_EQ(played.out[obj], std::vector<int>(kBalls, 1)) << "object " << obj + 1;

@@ -5,6 +5,9 @@ Every maze is a random spanning tree over its chambers and the outside, with the
 more walls opened for other ways out: so every chamber has a route out. Seed 1 gives the shipped levels. Run from
 the repository's root: tools/rolling_balls_levels/make_levels.py
 
+The walls under the middle chamber, where the balls come to rest, stay closed: the first balls leave only once the
+maze is turned.
+
 The sizes are those of the game (rolling_balls/look.h): balls 0.4 across, walls 0.5 thick, an inner ring of radius 2
 in a circle of 6, a square 10 wide and a triangle 11 to a side. Each kind of maze is offered only in the counts of
 rings, sections and cells whose every passage, after the walls, is at least twice a ball across; the level test
@@ -56,10 +59,12 @@ for passage in ([circle_passage(r, s) for r in CIRCLE_RINGS for s in CIRCLE_SECT
 class Maze:
     def __init__(self):
         self.walls = []  # (table, outer, entry, side a, side b)
+        self.kept = []  # walls that are never opened
 
-    def wall(self, table, outer, entry, a, b):
-        if a != b:  # a wall with the middle on both sides is not built
-            self.walls.append((table, outer, entry, a, b))
+    def wall(self, table, outer, entry, a, b, keep=False):
+        if a == b:  # a wall with the middle on both sides is not built
+            return
+        (self.kept if keep else self.walls).append((table, outer, entry, a, b))
 
     def open(self, rng, extra):
         parent = {}
@@ -81,6 +86,8 @@ class Maze:
                 opened.append(wall)
             else:
                 closed.append(wall)
+        sides = {side for wall in self.walls + self.kept for side in wall[3:]}
+        assert len({find(side) for side in sides}) == 1, "a chamber has no way out"
         middle = [w for w in closed if "middle" not in (w[3], w[4])]
         opened += middle[: int(len(middle) * extra)]
         tables = {}
@@ -92,8 +99,11 @@ class Maze:
 def circle(rng):
     rings, sections = rng.choice(CIRCLE_RINGS), rng.choice(CIRCLE_SECTIONS)
     maze = Maze()
+    seg = 360 / sections
     for j in range(sections):
-        maze.wall("removedCircleSections", 0, j, "middle", (0, j))
+        # The inner ring is open only above its sides: angles run from the top, and 180 is the bottom.
+        below = j * seg < 250 and (j + 1) * seg > 110
+        maze.wall("removedCircleSections", 0, j, "middle", (0, j), keep=below)
         maze.wall("removedCircleSections", rings + 1, j, (rings, j), "outside")
         for k in range(1, rings + 1):
             maze.wall("removedCircleSections", k, j, (k - 1, j), (k, j))
@@ -116,10 +126,13 @@ def square(rng):
         return (x, y)
 
     maze = Maze()
+    bottom = outer + middle - 1  # the middle's lowest row
     for x in range(n + 1):
         for y in range(n):
-            maze.wall("removedVertSections", x, y, cell(x - 1, y), cell(x, y))
-            maze.wall("removedHorSections", y, x, cell(y, x - 1), cell(y, x))
+            a, b = cell(x - 1, y), cell(x, y)
+            maze.wall("removedVertSections", x, y, a, b, keep="middle" in (a, b) and y == bottom)
+            a, b = cell(y, x - 1), cell(y, x)
+            maze.wall("removedHorSections", y, x, a, b, keep=a == "middle" and x == bottom + 1)
     level = {"levelType": 1, "gridMiddleSize": middle, "gridOuterSize": outer}
     level.update(maze.open(rng, 0.7))
     return level
@@ -142,9 +155,11 @@ def triangle(rng):
     maze = Maze()
     for r in range(t):
         for i in range(r, t):
-            maze.wall("removedLeftWalls", r, i, up(r, i), down(r, i - 1) if i - 1 >= r else "outside")
-            maze.wall("removedRightWalls", r, i, up(r, i), down(r, i) if i <= t - 2 else "outside")
-            maze.wall("removedBottomWalls", r, i, up(r, i), down(r - 1, i - 1) if r >= 1 else "outside")
+            # The middle's lowest row keeps its walls.
+            keep = r == outer and up(r, i) == "middle"
+            maze.wall("removedLeftWalls", r, i, up(r, i), down(r, i - 1) if i - 1 >= r else "outside", keep)
+            maze.wall("removedRightWalls", r, i, up(r, i), down(r, i) if i <= t - 2 else "outside", keep)
+            maze.wall("removedBottomWalls", r, i, up(r, i), down(r - 1, i - 1) if r >= 1 else "outside", keep)
     level = {"levelType": 2, "innerTriangleSize": inner, "numOuterTriangles": outer}
     level.update(maze.open(rng, 0.4))
     return level
