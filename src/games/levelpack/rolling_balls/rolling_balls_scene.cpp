@@ -132,7 +132,7 @@ Template EndPiece() {
 Template ScoreText() {
   return [](Node& node) {
     node.Pin(Anchor::kCenter, {style::Dp(80), style::Dp(32)});
-    Label& label = style::Text(node, "+1", style::Type::Heading, style::Tone::Accent);
+    Label& label = style::Text(node, "+1", style::Type::Strong, style::Tone::Accent);
     label.GetNode().Stretch();
   };
 }
