@@ -7,6 +7,7 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/layout_element.h"
 #include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "games/levelpack/kit/list_window.h"
@@ -119,13 +120,18 @@ class RecyclableListHandler : public ListWindow {
   void RemoveListItem(Node& placeholder) override { GiveBack<Item>(placeholder); }
 
  private:
-  /// Placeholders are made as needed, never destroyed: those past the data are switched off and take no room.
+  /// Placeholders are made as needed, never destroyed: those past the data are switched off and take no room. Each
+  /// asks for the template's size but takes less where the content has less, as a grid's narrow cells do.
   void SyncPlaceholdersObjects() {
     const std::size_t count = dataObjects_.size();
     for (std::size_t i = 0; i < std::min(count, PlaceholderCount()); ++i) {
       if (Node* placeholder = Placeholder(i)) placeholder->SetActive(true);
     }
-    while (PlaceholderCount() < count) AddPlaceholder();
+    const Vec2 size = ListItemSize();
+    while (PlaceholderCount() < count) {
+      Node& placeholder = AddPlaceholder();
+      placeholder.Add<LayoutElement>(Sizing{.width = size.x, .height = size.y, .minWidth = 0, .minHeight = 0});
+    }
     for (std::size_t i = count; i < PlaceholderCount(); ++i) {
       if (Node* placeholder = Placeholder(i)) placeholder->SetActive(false);
     }

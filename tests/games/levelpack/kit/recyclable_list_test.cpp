@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/canvas/grid_layout.h"
 #include "list_scene.h"
 
 namespace zen::levelpack {
@@ -112,6 +113,37 @@ TEST_F(RecyclableListTest, NewDataSwitchesSurplusRowsOffAndShowsFromTheTop) {
   ScrollTo(50);
   levels.Refresh();
   EXPECT_THAT(Shown(), ElementsAre());
+}
+
+TEST_F(RecyclableListTest, InAGridEachViewKeepsToItsCellAndToTheTemplatesSize) {
+  content->Get<LinearLayout>()->Remove();
+  RunFrames();
+  // Four columns of (400 - 3 * 12) / 4 = 91.
+  content->Add<GridLayout>(GridStyle{.columns = 4, .cellAspect = 1, .spacing = Vec2{12}});
+  for (const float side : {110.0f, 80.0f}) {
+    const ObjectTemplate cell{"cell",
+                              [](Node& node) {
+                                node.Add<Button>();
+                                node.Add<LevelEntry>();
+                              },
+                              Vec2{side}};
+    RecyclableListHandler<std::string> levels(Levels(8), cell, *content, *scroll, KitPolicy::DotConnect());
+    levels.Setup();
+    RunFrames();
+    const float taken = std::min(side, 91.0f);
+    for (const int column : {0, 3}) {
+      const Node& view = *levels.Placeholder(static_cast<std::size_t>(column))->Children().front();
+      // In the content's units.
+      const Rect area = content->WorldRect();
+      const float scale = area.Width() / 400;
+      const Rect rect = view.WorldRect();
+      EXPECT_NEAR(rect.Width() / scale, taken, 0.01f) << side;
+      EXPECT_NEAR(rect.Height() / scale, taken, 0.01f) << side;
+      EXPECT_NEAR((rect.Center().x - area.min.x) / scale, 45.5f + 103.0f * static_cast<float>(column), 0.01f) << side;
+    }
+    levels.UpdateDataObjects({});
+    RunFrames();
+  }
 }
 
 TEST_F(RecyclableListTest, AnEmptyListMakesNothing) {
