@@ -9,6 +9,7 @@ namespace zen {
 
 /// All that the app knows of a game.
 struct SubgameDeclaration {
+  /// What its tile says: a word or two that a small tile holds at its full size.
   std::string Title;
   /// Its folder of saves, the prefix of its preferences and its key in the remote tables. It must never change.
   std::string Name;

@@ -1,7 +1,12 @@
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <ranges>
 #include <set>
 
+#include "engine/canvas/label.h"
 #include "engine/core/runtime.h"
+#include "engine/scene/stage.h"
 #include "engine/system/data_folder.h"
 #include "engine/system/preferences.h"
 #include "shell/lobby_shell.h"
@@ -59,6 +64,38 @@ TEST_F(LobbyJourney, EachGameSavesIntoItsOwnFolderAndIsLoggedAsItOpensAndCloses)
   EXPECT_EQ(LobbyShell::GetGamesStartedPremium(),
             LobbyShell::GetGamesStarted("sudoku") + LobbyShell::GetGamesStarted("block_puzzle"));
   EXPECT_GT(LobbyShell::GetGamesStartedAll(), LobbyShell::GetGamesStartedPremium());
+}
+
+/// The first text under the node, depth first: a small tile's name comes before its ribbons.
+const Label* FirstLabel(const Node& node) {
+  for (const auto& child : node.Children()) {
+    if (const auto* label = child->Get<Label>(); label && !label->Text().empty()) return label;
+    if (const Label* below = FirstLabel(*child)) return below;
+  }
+  return nullptr;
+}
+
+void CollectTiles(const Node& node, std::vector<const Node*>& tiles) {
+  if (node.Name().starts_with("tile/")) tiles.push_back(&node);
+  for (const auto& child : node.Children()) CollectTiles(*child, tiles);
+}
+
+// A name too long for its tile would be set smaller than the others, on any page of the lobby.
+TEST_F(LobbyJourney, EverySmallTileSetsItsNameAtTheSameSize) {
+  options_.size = PixelSize{360, 640};
+  ReachLobby(Play());
+  std::vector<const Node*> tiles;
+  CollectTiles(Slot<Stage>().Scene(), tiles);
+  std::map<std::string, float> heights;
+  for (const Node* tile : tiles) {
+    if (tile->WorldRect().Width() > Slot<Stage>().WindowSize().x / 2) continue;
+    const Label* name = FirstLabel(*tile);
+    ASSERT_TRUE(name && name->TextBounds()) << tile->Name();
+    heights[name->PlainText()] = name->TextBounds()->Height();
+  }
+  EXPECT_EQ(heights.size(), PlayableGames().size() - 2);
+  const float tallest = std::ranges::max(heights | std::views::values);
+  for (const auto& [title, height] : heights) EXPECT_NEAR(height, tallest, 0.5f) << title;
 }
 
 TEST_F(LobbyJourney, TheSoundSwitchHoldsInEveryGameAndAfterARestart) {

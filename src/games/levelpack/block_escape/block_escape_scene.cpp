@@ -102,7 +102,7 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Block Escape",
+  return {.Title = "Escape",
           .Name = kName,
           .SceneName = "BlockEscapeScene",
           .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",

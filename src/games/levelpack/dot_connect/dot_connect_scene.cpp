@@ -117,7 +117,7 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Dot Connect",
+  return {.Title = "Dots",
           .Name = kName,
           .SceneName = "DotConnectScene",
           .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",

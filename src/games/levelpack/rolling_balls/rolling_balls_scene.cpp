@@ -262,7 +262,7 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Rolling Balls",
+  return {.Title = "Mazes",
           .Name = kName,
           .SceneName = "RollingBallsScene",
           .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",
