@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <set>
 #include <vector>
 
 #include <fmt/format.h>
@@ -59,6 +60,29 @@ block_escape::Board BlockEscapeSearchBoard() {
     board.AddBlock(at.x, at.y, level.Blocks()[block].size, level.Blocks()[block].isVertical);
   }
   return board;
+}
+
+/// The rows and columns that the figure's cells would fill, and then how many bricks they would touch.
+std::pair<int, int> BlockPuzzleTidiness(const BlockPuzzle::BlocksGame& game,
+                                        const std::vector<BlockPuzzle::Cell>& cells) {
+  const auto& board = game.GetBoard();
+  const auto isPlaced = [&](BlockPuzzle::Cell cell) { return std::ranges::find(cells, cell) != cells.end(); };
+  const auto isFull = [&](BlockPuzzle::Cell cell) { return isPlaced(cell) || game.BrickAt(cell).has_value(); };
+  std::set<std::pair<char, int>> filled;
+  int touching = 0;
+  for (const BlockPuzzle::Cell cell : cells) {
+    bool row = true, column = true;
+    for (int along = 0; along < board.X; ++along) row = row && isFull({along, cell.y});
+    for (int along = 0; along < board.Y; ++along) column = column && isFull({cell.x, along});
+    if (row) filled.emplace('r', cell.y);
+    if (column) filled.emplace('c', cell.x);
+    for (const BlockPuzzle::Cell step : {BlockPuzzle::Cell{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const BlockPuzzle::Cell next = cell + step;
+      const bool inside = next.x >= 0 && next.y >= 0 && next.x < board.X && next.y < board.Y;
+      touching += !inside || (game.BrickAt(next).has_value() && !isPlaced(next));
+    }
+  }
+  return {static_cast<int>(filled.size()), touching};
 }
 
 }  // namespace
@@ -150,6 +174,15 @@ void BlockPuzzleMove(Driver& driver) {
       }
     }
   }
+  if (game.CurrentMode() == BlockPuzzle::GameLogic::Mode::StarCollect) {
+    // A daily challenge is won by clearing its gems: lines are filled, so that its end screens and the month's rewards
+    // come too.
+    const auto& [slot, cell] = std::ranges::max(places, {}, [&](const auto& place) {
+      return BlockPuzzleTidiness(game,
+                                 *game.GetPlaceFigure(game.GetFigureItem(place.first), place.second.x, place.second.y));
+    });
+    return BlockPuzzleDrop(driver, slot, cell);
+  }
   // Places picked all over the board leave it ragged, so that it soon fills.
   const auto& [slot, cell] = places.at(static_cast<std::size_t>(game.Score()) * 7919 % places.size());
   BlockPuzzleDrop(driver, slot, cell);
@@ -195,13 +228,13 @@ void BlockEscapeMove(Driver& driver) {
   const int block = std::stoi(move.blockId);
   const block_escape::Pos from = board.blocks.at(static_cast<std::size_t>(block)).First();
   const ScreenView view = driver.Look();
-  const auto centreOf = [&view](const std::string& name) {
-    const auto* node = view.Named(name);
-    if (!node) throw DriverError(fmt::format("Block escape shows no {}", name));
-    return node->Center();
-  };
-  const Vec2 centre = centreOf(fmt::format("block/{}", block));
-  const float pitch = centreOf("cell/1/0").x - centreOf("cell/0/0").x;
+  const NodeView* shown = view.Named(fmt::format("block/{}", block));
+  const NodeView* first = view.Named("cell/0/0");
+  const NodeView* second = view.Named("cell/1/0");
+  // While a new level comes in, its blocks take no finger yet: the caller waits for them.
+  if (!shown || !first || !second) return;
+  const Vec2 centre = shown->Center();
+  const float pitch = second->Center().x - first->Center().x;
   // Row 0 is the bottom row.
   driver.Drag(centre, centre + Vec2{move.pos.x - from.x, from.y - move.pos.y} * pitch);
 }

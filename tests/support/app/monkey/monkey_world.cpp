@@ -32,6 +32,9 @@ constexpr std::array kVariants{
     R"({"show_interstitial_before_win_screen": false})",
     R"({"show_interstitial_before_new_game_animation": false})",
     R"({"sp_shuffle_animation": true})",
+    R"({"tiny_gem_requirements": 1})",
+    R"({"lobby": "minigame_lobby"})",
+    R"({"lobby": "dc_lobby"})",
 };
 
 }  // namespace
@@ -85,7 +88,12 @@ Json MonkeyWorld::ChooseSettings(bool withAds) {
 
 PixelSize MonkeyWorld::ChooseWindow() {
   if (!OneIn(5)) return random_.Pick(kWindows);
-  return {random_.Range(Display::kMinSide, 1500), random_.Range(Display::kMinSide, 1500)};
+  // No side more than three times the other: the block puzzle keeps the shape in which it opened, and in a strip of a
+  // window its figures are too small for a finger.
+  constexpr int kLongestSide = 1500, kMostStretch = 3;
+  const int width = random_.Range(Display::kMinSide, kLongestSide);
+  return {width, random_.Range(std::max(Display::kMinSide, width / kMostStretch),
+                               std::min(kLongestSide, width * kMostStretch))};
 }
 
 std::string MonkeyWorld::ChangeDate() {
