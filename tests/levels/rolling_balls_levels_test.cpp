@@ -33,8 +33,8 @@ using rolling_balls::LevelInfo;
 using rolling_balls::WallOutline;
 
 constexpr int kShippedLevels = 36;
-/// Played in every run: a square, a triangle and a circle, each the only object of its level. A level takes about a
-/// minute and a half under the sanitizers, so the others are played at length.
+/// Played in every run: a square, a triangle and a circle, each the only object of its level. A level takes up to half
+/// a minute under the sanitizers, so the others are played at length.
 constexpr std::array kSampled{0, 1, 2};
 constexpr int kBalls = 150;
 /// Two minutes of play an object at most, in frames of the virtual clock.

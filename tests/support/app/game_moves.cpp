@@ -310,6 +310,8 @@ void RollingBallsMove(Driver& driver) {
     driver.Down(at(0));
     for (int step = 1; step <= kSteps; ++step) driver.Move(at(step));
     driver.Up();
+    // The balls rest in the middle until its way out is turned under them: they are given a moment to roll.
+    driver.Wait(0.3s);
   }
 }
 
