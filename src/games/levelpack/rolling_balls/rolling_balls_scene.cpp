@@ -59,7 +59,7 @@ class MazeCamera : public Component {
         manager && manager->ActiveReach().x > 0 ? manager->ActiveReach() : Vec2{kMazeReach * ContainerScale(aspect)};
     const float halfTan = std::tan(kFieldOfView / 2 * kRadians);
     // Across, the maze fills the width but for a small margin; up and down, it keeps clear of the bars above and below.
-    const float wanted = std::max(reach.x / (0.94f * halfTan * aspect), reach.y / (0.6f * halfTan));
+    const float wanted = std::max(reach.x / (0.94f * halfTan * aspect), reach.y / (0.62f * halfTan));
     if (window != window_ || distance_ == 0) {
       distance_ = wanted;
     } else if (std::abs(wanted - distance_) > 1e-3f) {
