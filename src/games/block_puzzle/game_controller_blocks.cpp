@@ -256,7 +256,7 @@ void GameControllerBlocks::OnScore(const GameLogic::ScoreChanging& score, glm::v
   ShowScorePopup(score, world);
   LoggingPlaced(score);
   // The score is added after this call: the threshold compares what it will be.
-  LoggingScore(Score() + score.PointsSummary());
+  LoggingScore(score.AddedTo(Score()));
   if (score.IsMatching() && KerrowaAnalytics::GetEventCountedCount(Events::BlocksClearedX) < 50)
     KerrowaAnalytics::LogEventCounted(Events::BlocksClearedX, {}, kBoardMilestones);
   UpdateHighlidhtedCells({}, {}, nullptr, true);

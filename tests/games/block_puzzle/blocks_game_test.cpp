@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,16 @@ TEST_F(BlocksGameTest, ANewGameDealsABankSavesItAndComesBackAsItWas) {
   EXPECT_TRUE(again.GetFigureItem(0).IsPlaced());
   EXPECT_EQ(again.GetFigureItem(1).Value, "11");
   EXPECT_EQ(saves_->CurrentGameState.Value()->Moves, 1);
+}
+
+TEST_F(BlocksGameTest, RewardsAsLargeAsTheRemoteSettingsAllowWrapTheScoreAround) {
+  SetRemote(OnlyFigure("1", R"(, "reward_by_placing": -2147483648)"));
+  Store(std::string(81, '0'), {"1", "1", "1"});
+  Start();
+  ASSERT_TRUE(Drop(0, {0, 0}));
+  EXPECT_EQ(saves_->CurrentGameState.Value()->Score, std::numeric_limits<int>::min());
+  ASSERT_TRUE(Drop(1, {4, 4}));
+  EXPECT_EQ(saves_->CurrentGameState.Value()->Score, 0);
 }
 
 TEST_F(BlocksGameTest, AStateThatDoesNotFitTheBoardStartsANewGameOnAnEmptyBoard) {

@@ -1,11 +1,14 @@
 #include "games/block_puzzle/rules/daily_challenge_rules.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "games/block_puzzle/block_puzzle_test.h"
 #include "games/block_puzzle/rules/board_chance.h"
@@ -61,6 +64,17 @@ TEST_F(DailyChallengeTest, EveryShippedDailyBoardHoldsTheGemsToWin) {
     const int gems = static_cast<int>(Board(id).size());
     ASSERT_GE(gems, ModeGameParams{id}.GoalTargetValue()) << "challenge " << id;
     ASSERT_GT(ModeGameParams{id}.SpecialChanceValue(), 0);
+  }
+}
+
+TEST_F(DailyChallengeTest, TargetsBetweenBoundsAsFarApartAsAnIntAllowsStayBetweenThem) {
+  for (const auto& [least, most] : {std::pair{std::numeric_limits<int>::min(), 15},
+                                    std::pair{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}}) {
+    SetRemote(fmt::format(R"({{"dc_blocks_to_win_min": {}, "dc_blocks_to_win_max": {}}})", least, most));
+    for (int id = 1; id <= 50; ++id) {
+      const int target = ModeGameParams{id}.GoalTargetValue();
+      EXPECT_TRUE(target >= least && target <= most) << target;
+    }
   }
 }
 

@@ -422,8 +422,7 @@ bool BlocksGame::CheckLines(GameLogic::ScoreChanging& score, glm::vec2 dropPoint
   }
   const glm::vec2 at = cleared.empty() ? dropPoint : sum / static_cast<float>(cleared.size());
   host_.OnScore(score, at);
-  const int points = score.PointsSummary();
-  ChangeValue(*gameState_, [&](GameStateBlocks& state) { state.Score += points; }, true);
+  ChangeValue(*gameState_, [&](GameStateBlocks& state) { state.Score = score.AddedTo(state.Score); }, true);
   return score.IsMatching();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "games/block_puzzle/rules/board_chance.h"
@@ -16,7 +18,13 @@ namespace {
 constexpr int kAxis = 4;
 constexpr auto& kGemsCollectedEvents = KerrowaAnalyticEvents::DailyChallengeGemsCollectedEvents;
 
-int Nearest(float value) { return static_cast<int>(std::nearbyint(value)); }
+/// Beyond an int's range, its nearest end.
+int Nearest(float value) {
+  constexpr float kBeyondLargest = 2147483648.0f;
+  const float rounded = std::nearbyint(value);
+  if (rounded >= kBeyondLargest) return std::numeric_limits<int>::max();
+  return rounded < -kBeyondLargest ? std::numeric_limits<int>::min() : static_cast<int>(rounded);
+}
 
 /// A mirrored star counts twice, unless it lies on the axis.
 int Count(const std::vector<Cell>& stars, bool doubled) {
@@ -37,7 +45,8 @@ void ModeGameParams::ResetRandomState() {
 }
 
 int ModeGameParams::ValueByParams(float p, int min, int max) {
-  return Nearest(static_cast<float>(min) + static_cast<float>(max - min) * p);
+  // The bounds come from the remote settings, and may lie as far apart as an int allows.
+  return Nearest(static_cast<float>(min) + static_cast<float>(std::int64_t{max} - min) * p);
 }
 
 int ModeGameParams::goalTargetMinOption() { return KerrowaConfig::DCBlocksToWinMin(); }

@@ -98,6 +98,8 @@ int GameLogic::ScoreChanging::PointsSummary() const {
   return Wrapped(std::int64_t{PointsByPlacing()} + PointsByClearing() + PointsByCombos() + PointsByStreak());
 }
 
+int GameLogic::ScoreChanging::AddedTo(int score) const { return Wrapped(std::int64_t{score} + PointsSummary()); }
+
 bool GameLogic::FieldAdapter::Check(int x, int y) const {
   return (occupied && occupied({x, y})) || std::ranges::find(virtualCells, Cell{x, y}) != virtualCells.end();
 }

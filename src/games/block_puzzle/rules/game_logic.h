@@ -137,6 +137,9 @@ struct GameLogic {
     int PointsByCombos() const;
     int PointsByStreak() const;
     int PointsSummary() const;
+    /// The score with these points added. The rewards come from the remote settings and may be as large as an int
+    /// allows: the sum wraps around as each reward's points do.
+    int AddedTo(int score) const;
   };
 
   /// A board as rules see it: the bricks on it, the cells that a figure would take, and how to fill it.
