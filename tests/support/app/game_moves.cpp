@@ -250,7 +250,6 @@ void HexagonBlocksMove(Driver& driver) {
   const GameManager& manager = *GameManager::Instance();
   const LevelData& level = *manager.ActiveLevelData();
   const LevelSaveData& save = *manager.ActiveLevelSaveData();
-  const GameArea& area = *GameArea::Instance();
   const auto& shapes = level.Shapes();
   const auto next = std::ranges::find_if(shapes, [&save](const Shape& shape) {
     return shape.isNeededToSolve && save.placedCellPositions.at(shape.index) != shape.Anchor();
@@ -261,20 +260,30 @@ void HexagonBlocksMove(Driver& driver) {
     const auto& placed = save.placedCellPositions[index];
     if (placed && *placed != shapes[index].Anchor()) return driver.Tap("reset");
   }
-  const GameArea::ShapeObject& object = area.ShapeObjects().at(next->index);
-  const GameArea::GridTile* target = area.GridTileAt(next->Anchor());
-  if (!object.tileContainer || object.tiles.empty() || !object.tiles.front() || !target || !target->tile) {
-    throw DriverError("Hexagon blocks shows no shape or no cell for the next move");
-  }
+  // A new size of the board, as when a banner comes or goes, builds its cells and shapes anew: each frame, they are
+  // looked up again.
+  const std::size_t shape = next->index;
+  const CellPos anchor = next->Anchor();
+  const auto firstTile = [shape]() -> const Node* {
+    if (!GameArea::Exists()) return nullptr;
+    const auto& objects = GameArea::Instance()->ShapeObjects();
+    if (shape >= objects.size()) return nullptr;
+    const GameArea::ShapeObject& object = objects[shape];
+    return object.tileContainer && !object.tiles.empty() && object.tiles.front() ? &object.tiles.front()->RectT()
+                                                                                 : nullptr;
+  };
+  const auto targetCell = [anchor]() -> const Node* {
+    const GameArea::GridTile* target = GameArea::Exists() ? GameArea::Instance()->GridTileAt(anchor) : nullptr;
+    return target && target->tile ? &*target->tile : nullptr;
+  };
+  if (!firstTile() || !targetCell()) return;
   const float height = Slot<Stage>().WindowSize().y;
   const auto toDriver = [height](Vec2 world) { return Vec2{world.x, height - world.y}; };
-  Vec2 finger = toDriver(object.tiles.front()->RectT().WorldRect().Center());
+  Vec2 finger = toDriver(firstTile()->WorldRect().Center());
   driver.Down(finger);
   // The shape rises above the finger as it is lifted: three steps bring its first cell over the target.
-  for (int step = 0; step < 3; ++step) {
-    const Vec2 want = toDriver(target->tile->WorldRect().Center());
-    const Vec2 have = toDriver(object.tiles.front()->RectT().WorldRect().Center());
-    finger += want - have;
+  for (int step = 0; step < 3 && firstTile() && targetCell(); ++step) {
+    finger += toDriver(targetCell()->WorldRect().Center()) - toDriver(firstTile()->WorldRect().Center());
     driver.Move(finger);
   }
   driver.Up();
