@@ -89,7 +89,9 @@ void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string
   RefreshLevelButtons();
   GameStartEvent(type, screenName);
   SaveNow();
-  levelpack::StartBehindInterstitial(Placement, *this, [this] { OnLevelStarted(); });
+  levelpack::StartBehindInterstitial(Placement, *this, [this, visit = ++levelVisits_] {
+    if (visit == levelVisits_) OnLevelStarted();
+  });
 }
 
 void GameManager::OnLevelStarted() {
@@ -113,6 +115,7 @@ void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenNa
 }
 
 void GameManager::OnLevelLeft() {
+  ++levelVisits_;
   isPlaying_ = false;
   if (gameGrid) gameGrid->ClearLevel();
   SaveNow();

@@ -173,5 +173,24 @@ TEST_F(DotConnectAdsTest, TheBannerShowsOverTheBoardAndAWatchedVideoRefillsTheHi
   EXPECT_FALSE(Shows("banner"));
 }
 
+TEST_F(DotConnectAdsTest, ALevelLeftWhileItsAdClosesIsNotOpenedAfterwards) {
+  StartApp();
+  OpenLevel(1);
+  Solve();
+  Press("levels");
+  // The second game, long after the install, comes behind an ad.
+  Play().Pause(2h);
+  Settle();
+  Press("level/2");
+  ASSERT_TRUE(ShowsText("Placeholder ad"));
+  Play().Wait(3s);
+  // Back on the level list before the ad has let the level start.
+  Play().Tap("close");
+  Play().Tap("back");
+  Settle();
+  EXPECT_EQ(TopScreen(), "BundleScreen");
+  EXPECT_FALSE(Manager().IsPlaying());
+}
+
 }  // namespace
 }  // namespace zen::dot_connect
