@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/canvas/drawing_order.h"
 #include "engine/canvas/layers.h"
 #include "engine/core/json.h"
 #include "engine/scene/stage.h"
@@ -163,6 +166,40 @@ TEST_F(BlockPuzzleJourney, AKilledGameContinuesWithItsBoardSlotsAndScore) {
   Drop(1, {8, 1});
   Drop(2, {7, 1});
   EXPECT_EQ(Controller().Board().BrickAt({8, 0}), nullptr);
+}
+
+TEST_F(BlockPuzzleJourney, AFigureHeldAndLetGoOffTheBoardGoesBackToItsOwnSlotAndTheOthersKeepTheirs) {
+  SetRemoteConfig(Dealing("11"));
+  Open();
+  Press("play");
+  const auto places = [this] {
+    std::vector<float> lefts;
+    for (const std::string slot : {"slot/0", "slot/1", "slot/2"}) lefts.push_back(Play().Look().Named(slot)->rect[0]);
+    return lefts;
+  };
+  const std::vector<float> before = places();
+  ASSERT_LT(before[0], before[1]);
+  ASSERT_LT(before[1], before[2]);
+  const Vec2 from = Play().Look().Named("slot/0")->Center();
+  Play().Down(from);
+  Play().Wait(0.2s);
+  Play().Move(from + Vec2{0, 40});
+  Play().Move(from + Vec2{0, 60});
+  EXPECT_EQ(places(), before);
+  Play().Up();
+  Play().Wait(0.5s);
+  EXPECT_EQ(places(), before);
+  EXPECT_EQ(BricksOnBoard(), 0);
+  // And it is drawn over its neighbours while it is held.
+  Play().Down(Play().Look().Named("slot/1")->Center());
+  Play().Wait(0.2s);
+  const auto drawn = NodesInDrawingOrder();
+  const auto at = [&drawn](const Ref<FigureController>& slot) {
+    return std::ranges::find(drawn, &slot->GetNode(), &PlacedNode::node) - drawn.begin();
+  };
+  const auto& slots = Controller().GetFigureControllers();
+  EXPECT_GT(at(slots[1]), at(slots[2]));
+  Play().Up();
 }
 
 TEST_F(BlockPuzzleJourney, AStuckBoardEndsInTheHighScoreScreenAndRetryStartsAnEmptyOne) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "datakit/time_spend_calculator.h"
+#include "engine/canvas/layers.h"
 #include "engine/canvas/layout.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
@@ -385,11 +386,15 @@ void GameControllerBlocks::UpdateHighlidhtedCells(const std::vector<Cell>& match
 }
 
 void GameControllerBlocks::OnFigureDraggingChange(FigureController& slot, bool dragging) {
+  // A held figure is drawn over everything else of the screen, and keeps its place in the row of slots: moving it to
+  // the row's end would shift the other figures along while it is held, and send it back to the last slot.
+  auto& raised = slot.GetNode().GetOrAdd<SortingOverride>();
+  raised.SetOrder(1);
+  raised.SetEnabled(dragging);
   if (!dragging) {
     UpdateHighlidhtedCells({}, {}, nullptr, true);
     return;
   }
-  slot.GetNode().BringToFront();
   OnCueRaised.Raise(Cue::FigurePickedUp);
 }
 
