@@ -131,6 +131,20 @@ TEST_F(BlockEscapeTest, FinishingOnTargetEarnsTheStarAndOpensTheNextLevel) {
   EXPECT_TRUE(Shows("level/2"));
 }
 
+TEST_F(BlockEscapeTest, ALevelStartedAgainAsTheMarkedBlockLeavesShowsItInItsPlace) {
+  OpenLevelOne();
+  Slide(2, 0, -2);
+  Slide(3, 0, -2);
+  const Vec2 from = Centre("block/0");
+  Play().Drag(from, from + Vec2{5, 0} * Pitch());
+  // The popup's replay, at once.
+  Manager().StartLevel(*Manager().ActivePackInfo(), *Manager().ActiveLevelData(), "Win");
+  Play().Wait(2s);
+  EXPECT_EQ(Save().blockPositions[0], (Pos{0, 3}));
+  EXPECT_TRUE(Shows("block/0"));
+  EXPECT_EQ(Area().GetNode().Find("block/0")->Position(), Area().CellCorner({0, 3}));
+}
+
 TEST_F(BlockEscapeTest, ADragHeldWhileTheBackKeyGoesNeverCompletesTheLevel) {
   OpenLevelOne();
   Slide(2, 0, -2);

@@ -104,6 +104,8 @@ void GameArea::SetupLevel(const LevelData& levelData, LevelSaveData& levelSaveDa
     Block* view = blockPool_->GetObject<Block>(&GetNode());
     if (!view) continue;
     view->GetNode().SetName("block/" + std::to_string(i));
+    // A block taken again from the pool may still be on its way out of the last level, fading.
+    UIAnimation::DestroyAllAnimations(view->GetNode());
     view->GetNode().GetOrAdd<FadeGroup>().SetAlpha(1);
     view->Setup(i == 0 ? targetBlockColor : blockColor);
     blockObjects_.push_back({static_cast<int>(i), blocks[i], *view});
