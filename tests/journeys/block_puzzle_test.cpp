@@ -168,6 +168,16 @@ TEST_F(BlockPuzzleJourney, AKilledGameContinuesWithItsBoardSlotsAndScore) {
   EXPECT_EQ(Controller().Board().BrickAt({8, 0}), nullptr);
 }
 
+TEST_F(BlockPuzzleJourney, AScoreNearTheLargestNumberCountsUpToItOnTheScreen) {
+  // The remote settings may reward a placed brick with nearly all that an int holds.
+  SetRemoteConfig(R"({"reward_by_placing": 2147483600,)" + Dealing("1").substr(1));
+  Open();
+  Press("play");
+  Drop(0, {0, 0});
+  Play().Wait(1s);
+  EXPECT_EQ(Saved().Score, 2147483600);
+}
+
 TEST_F(BlockPuzzleJourney, AFigureHeldAndLetGoOffTheBoardGoesBackToItsOwnSlotAndTheOthersKeepTheirs) {
   SetRemoteConfig(Dealing("11"));
   Open();

@@ -1,5 +1,7 @@
 #include "games/block_puzzle/views/displayers.h"
 
+#include <cmath>
+
 #include "engine/animation/tween.h"
 #include "engine/core/format.h"
 #include "engine/core/runtime.h"
@@ -85,10 +87,13 @@ void ScoreCurrencyDisplayer::UpdateValueText(bool animate) {
     return;
   }
   Tween::KillAll(*this);
-  Tween::Value<float>(*this, static_cast<float>(shown_), static_cast<float>(target), 300ms, [this](float value) {
-    shown_ = static_cast<int>(value + 0.5f);
-    if (auto* label = GetNode().Get<Label>()) label->SetText(GetValueFormated(shown_));
-  });
+  Tween::Value<float>(*this, static_cast<float>(shown_), static_cast<float>(target), 300ms,
+                      [this, target](float value) {
+                        // A float near the largest int may round past it: the count stops at the score.
+                        const double rounded = std::round(static_cast<double>(value));
+                        shown_ = rounded >= target ? target : static_cast<int>(rounded);
+                        if (auto* label = GetNode().Get<Label>()) label->SetText(GetValueFormated(shown_));
+                      });
 }
 
 }  // namespace zen::BlockPuzzle
