@@ -78,6 +78,13 @@ TEST_F(DailyChallengeTest, TargetsBetweenBoundsAsFarApartAsAnIntAllowsStayBetwee
   }
 }
 
+TEST_F(DailyChallengeTest, ABoardAskedForMoreGemsThanItHasCellsIsLaidAtOnce) {
+  SetRemote(R"({"dc_blocks_min": 2147483647, "dc_blocks_max": 2147483647, "dc_starting_blocks_region_max": 81})");
+  const std::vector<Cell> gems = Board(20260315);
+  EXPECT_GT(gems.size(), 0u);
+  EXPECT_LE(gems.size(), 81u);
+}
+
 TEST_F(DailyChallengeTest, AChallengeLaysTheSameMirroredBoardEveryTime) {
   SetRemote(R"({"dc_symmetrical_config": true})");
   const std::vector<Cell> first = Board(20260315);

@@ -113,7 +113,9 @@ void DailyChallengeNewGameProcessor::PrepareBoard(glm::ivec2 size, const std::fu
       fieldHorizontalSize = 5;
       mirrored = true;
     }
-    for (int n = Nearest(2.0f * static_cast<float>(target)); n > 0; --n) {
+    // Twice the target, and never more than twice the cells: the remote settings may ask for billions.
+    const int draws = std::min(Nearest(2.0f * static_cast<float>(target)), 2 * fieldSize * fieldHorizontalSize);
+    for (int n = draws; n > 0; --n) {
       const int x = chance.Range(0, fieldHorizontalSize);
       stars.emplace_back(x, chance.Range(0, fieldSize));
     }
