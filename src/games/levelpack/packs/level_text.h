@@ -37,7 +37,7 @@ class LazyLevel {
 
   bool IsParsed() const { return parsed_.has_value(); }
 
-  /// `name` says which level it is in the log.
+  /// `name` says which level it is in the log: "Level p_0".
   const Parsed& Get(std::string_view name) const {
     if (!parsed_) parsed_ = Apply(parser_, name);
     return *parsed_;
@@ -49,7 +49,7 @@ class LazyLevel {
     try {
       return parser(Text());
     } catch (const std::exception& error) {
-      Log::Error("[LevelData] Level {} cannot be played: {}", name, error.what());
+      Log::Error("[LevelData] {} cannot be played: {}", name, error.what());
       throw;
     }
   }
@@ -73,7 +73,8 @@ class PackLevel {
       : level_(std::move(level)),
         packId_(std::move(packId)),
         levelIndex_(levelIndex),
-        id_(packId_ + "_" + std::to_string(levelIndex_)) {}
+        id_(packId_ + "_" + std::to_string(levelIndex_)),
+        name_("Level " + id_) {}
 
   /// A level made from its text rather than from a source.
   static Level FromText(std::string levelText, std::string packId, int levelIndex) {
@@ -81,7 +82,7 @@ class PackLevel {
   }
 
   /// Logs and throws the parser's error, at every look, for a text that does not parse.
-  const ParsedT& Parsed() const { return level_.Get(id_); }
+  const ParsedT& Parsed() const { return level_.Get(name_); }
   const std::string& Id() const { return id_; }
   const std::string& PackId() const { return packId_; }
   int LevelIndex() const { return levelIndex_; }
@@ -91,6 +92,8 @@ class PackLevel {
   std::string packId_;
   int levelIndex_ = 0;
   std::string id_;
+  /// How the log names it.
+  std::string name_;
 };
 
 }  // namespace zen::levelpack

@@ -121,7 +121,7 @@ LevelData LevelData::FromText(std::string levelText, std::string packId, int lev
   return {levelpack::LazyLevel<ParsedLevel>(std::move(levelText), &ParseLevelText), std::move(packId), levelIndex};
 }
 
-std::string LevelData::Name() const { return fmt::format("{} of pack {}", levelIndex_, packId_); }
+std::string LevelData::Name() const { return fmt::format("Level {} of pack {}", levelIndex_, packId_); }
 
 const std::string& LevelData::Id() const {
   if (!id_) id_ = level_.IsParsed() ? Parsed().id : level_.Apply(&ParseLevelId, Name());

@@ -131,27 +131,10 @@ ParsedLevel ParseLevelFile(std::string_view text) {
 }
 
 LevelData::LevelData(levelpack::LevelSource levelFile, std::string name)
-    : levelFile_(std::move(levelFile)), name_(std::move(name)) {}
+    : LevelData(levelpack::LazyLevel<ParsedLevel>(std::move(levelFile), &ParseLevelFile), std::move(name)) {}
 
 LevelData LevelData::FromText(std::string text, std::string name) {
-  LevelData level({}, std::move(name));
-  level.text_ = std::move(text);
-  return level;
-}
-
-const ParsedLevel& LevelData::Load() const {
-  if (parsed_) return *parsed_;
-  if (!text_) {
-    text_ = levelFile_ ? levelFile_() : std::string();
-    levelFile_ = nullptr;
-  }
-  try {
-    parsed_ = ParseLevelFile(*text_);
-  } catch (const LevelDataError& error) {
-    Log::Error("[LevelData] {} cannot be played: {}", name_, error.what());
-    throw;
-  }
-  return *parsed_;
+  return {levelpack::LazyLevel<ParsedLevel>(std::move(text), &ParseLevelFile), std::move(name)};
 }
 
 std::vector<LevelInfo> MakeLevelInfos(std::vector<std::vector<levelpack::LevelSource>> levels) {

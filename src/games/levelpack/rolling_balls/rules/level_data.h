@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "games/levelpack/packs/catalogue.h"
+#include "games/levelpack/packs/level_text.h"
 
 namespace zen::rolling_balls {
 
 /// A level file that cannot be played: JSON that does not read, a count outside what a maze can hold, a removal list
 /// that is not pairs of whole numbers, or a pair that names no wall.
-class LevelDataError : public std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using levelpack::LevelDataError;
 
 /// Which walls of a maze are open: by outer list, then by entry. True opens the wall.
 using RemovalTable = std::vector<std::vector<bool>>;
@@ -59,7 +58,7 @@ class LevelData {
   LevelData(levelpack::LevelSource levelFile, std::string name);
   static LevelData FromText(std::string text, std::string name = "text");
 
-  bool IsLoaded() const { return parsed_.has_value(); }
+  bool IsLoaded() const { return level_.IsParsed(); }
   const std::string& Name() const { return name_; }
 
   Type LevelType() const { return Load().levelType; }
@@ -76,12 +75,13 @@ class LevelData {
   const RemovalTable& RemovedLeftWalls() const { return Load().removedLeftWalls; }
   const RemovalTable& RemovedRightWalls() const { return Load().removedRightWalls; }
   const RemovalTable& RemovedBottomWalls() const { return Load().removedBottomWalls; }
-  const ParsedLevel& Load() const;
+  const ParsedLevel& Load() const { return level_.Get(name_); }
 
  private:
-  mutable levelpack::LevelSource levelFile_;
-  mutable std::optional<std::string> text_;
-  mutable std::optional<ParsedLevel> parsed_;
+  LevelData(levelpack::LazyLevel<ParsedLevel> level, std::string name)
+      : level_(std::move(level)), name_(std::move(name)) {}
+
+  levelpack::LazyLevel<ParsedLevel> level_;
   std::string name_;
 };
 
