@@ -240,7 +240,7 @@ void BlockEscapeMove(Driver& driver) {
 }
 
 std::string HexagonBlocksBoard() {
-  const auto* manager = hexagon_blocks::GameManager::Exists() ? hexagon_blocks::GameManager::Instance() : nullptr;
+  const auto* manager = hexagon_blocks::GameManager::Registered();
   if (!manager || !manager->IsPlaying() || !manager->ActiveLevelSaveData()) return "";
   return manager->ActiveLevelSaveData()->Save().at("placed_cell_positions").get<std::string>();
 }
@@ -291,7 +291,7 @@ void HexagonBlocksMove(Driver& driver) {
 
 std::string RollingBallsBoard() {
   using rolling_balls::GameManager;
-  const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  const GameManager* manager = GameManager::Registered();
   if (!manager || !manager->ActiveMainLevelObject() || !manager->IsLevelActive()) return "";
   // What is saved: a game cut short goes on from here, with the balls still in put back in the middle.
   return fmt::format("{} {} {}", manager->ActiveLevelIndex(), manager->ActiveLevelObjIndex(), manager->NumBallsOut());
@@ -329,7 +329,7 @@ namespace {
 /// The level in play and its record; none between levels.
 std::pair<const dot_connect::LevelData*, const dot_connect::LevelSaveData*> DotConnectLevel() {
   using dot_connect::GameManager;
-  const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  const GameManager* manager = GameManager::Registered();
   if (!manager || !manager->IsPlaying() || !manager->ActiveLevelData() || !manager->ActiveLevelSaveData() ||
       !manager->ActiveLevelSaveData()->placedLineSegments) {
     return {};

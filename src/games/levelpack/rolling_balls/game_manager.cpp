@@ -422,8 +422,7 @@ void GameManager::SelectAndStartLevel(int levelNumber, int objNumber, std::optio
 }
 
 bool GameManager::IsCovered() const {
-  const levelpack::PopupManager* popups =
-      levelpack::PopupManager::Exists() ? levelpack::PopupManager::Instance() : nullptr;
+  const levelpack::PopupManager* popups = levelpack::PopupManager::Registered();
   return popups && !popups->ActivePopups().empty();
 }
 
@@ -434,7 +433,7 @@ void GameManager::OnUpdate() {
     return;
   }
   if (Slot<Input>().TakeKeyPress(Key::Back)) {
-    levelpack::PopupManager* popups = levelpack::PopupManager::Exists() ? levelpack::PopupManager::Instance() : nullptr;
+    levelpack::PopupManager* popups = levelpack::PopupManager::Registered();
     if (!popups || !popups->CloseActivePopup()) OnClickBackToLobby();
     return;
   }

@@ -29,16 +29,14 @@ std::optional<int> PositiveNumber(const std::string& text) {
   return value;
 }
 
-GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
-
 std::string ActiveLevelNumber() {
-  const GameManager* manager = Manager();
+  const GameManager* manager = GameManager::Registered();
   if (!manager) return "";
   return std::to_string(manager->ActiveLevel() ? manager->ActiveLevel()->LevelNumber : manager->ActiveLevelIndex() + 1);
 }
 
 std::string ActiveObjectNumber() {
-  const GameManager* manager = Manager();
+  const GameManager* manager = GameManager::Registered();
   return manager ? std::to_string(manager->ActiveLevelObjIndex() + 1) : "";
 }
 
@@ -133,25 +131,25 @@ TumblewellDebugInfoScreen::Models TumblewellDebugInfoScreen::GetModels() {
   level->SetText(ActiveLevelNumber());
   level->OnEndEditHandler = [](const std::string& text) {
     const std::optional<int> number = PositiveNumber(text);
-    if (GameManager* manager = Manager(); manager && number) manager->SelectAndStartLevel(*number, 1);
+    if (GameManager* manager = GameManager::Registered(); manager && number) manager->SelectAndStartLevel(*number, 1);
   };
   auto object = std::make_shared<Rows::InputField>("Current sublevel");
   object->ContentType = TextContent::Integer;
   object->SetText(ActiveObjectNumber());
   object->OnEndEditHandler = [](const std::string& text) {
     const std::optional<int> number = PositiveNumber(text);
-    GameManager* manager = Manager();
+    GameManager* manager = GameManager::Registered();
     if (!manager || !number || *number > 3) return;
     manager->SelectAndStartLevel(manager->ActiveLevelIndex() + 1, *number);
   };
   models.push_back(level);
   models.push_back(object);
   models.push_back(std::make_shared<Rows::Button>("Complete level", [level] {
-    if (GameManager* manager = Manager()) manager->ForceNextLevel();
+    if (GameManager* manager = GameManager::Registered()) manager->ForceNextLevel();
     level->SetText(ActiveLevelNumber());
   }));
   models.push_back(std::make_shared<Rows::Button>("Complete sublevel", [object] {
-    if (GameManager* manager = Manager()) manager->ForceNextSubLevel();
+    if (GameManager* manager = GameManager::Registered()) manager->ForceNextSubLevel();
     object->SetText(ActiveObjectNumber());
   }));
   return models;

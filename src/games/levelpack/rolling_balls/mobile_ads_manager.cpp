@@ -163,8 +163,7 @@ void MobileAdsManager::OnCreate() {
 }
 
 void MobileAdsManager::RegisterWithSaves() {
-  if (levelpack::SaveManager* saves = levelpack::SaveManager::Exists() ? levelpack::SaveManager::Instance() : nullptr)
-    saves->Register(*this);
+  if (levelpack::SaveManager* saves = levelpack::SaveManager::Registered()) saves->Register(*this);
 }
 
 void MobileAdsManager::InitializeInstance() {

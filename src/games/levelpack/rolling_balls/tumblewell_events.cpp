@@ -13,7 +13,7 @@ namespace zen::rolling_balls {
 namespace {
 
 const GameManager* Manager() {
-  const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
+  const GameManager* manager = GameManager::Registered();
   if (!manager || !manager->ActiveLevel()) {
     Log::Warning("[TumblewellEvents] There is no level being played to report");
     return nullptr;

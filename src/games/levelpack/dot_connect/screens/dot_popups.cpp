@@ -9,22 +9,15 @@
 #include "ui/style/style.h"
 
 namespace zen::dot_connect {
-namespace {
-
-GameManager* Manager() { return GameManager::Exists() ? GameManager::Instance() : nullptr; }
-
-}  // namespace
-
 void TutorialPopup::OnShowing(const levelpack::PopupData& inData) {
   TutorialScreen::OnShowing(inData);
-  if (GameManager* manager = Manager()) manager->ShowBanner(false);
+  if (GameManager* manager = GameManager::Registered()) manager->ShowBanner(false);
 }
 
 void TutorialPopup::OnHiding(bool cancelled) {
   TutorialScreen::OnHiding(cancelled);
-  const levelpack::ScreenManager* screens =
-      levelpack::ScreenManager::Exists() ? levelpack::ScreenManager::Instance() : nullptr;
-  GameManager* manager = Manager();
+  const levelpack::ScreenManager* screens = levelpack::ScreenManager::Registered();
+  GameManager* manager = GameManager::Registered();
   if (manager && screens && screens->CurrentScreenId() == levelpack::ScreenIds::kGame) manager->ShowBanner(true);
 }
 
@@ -39,10 +32,10 @@ void NotEnoughHintsPopup::Build(Node& root) {
   reward.uiContainer = watch.node;
   reward.hintsToReward = hintsToReward_;
   reward.showAdReward = [](std::function<void(bool)> completion) {
-    if (GameManager* manager = Manager()) manager->ShowADRewardedVideo(std::move(completion));
+    if (GameManager* manager = GameManager::Registered()) manager->ShowADRewardedVideo(std::move(completion));
   };
   reward.grantHints = [](int hints) {
-    if (GameManager* manager = Manager()) manager->GiveHints(hints);
+    if (GameManager* manager = GameManager::Registered()) manager->GiveHints(hints);
   };
 }
 
@@ -68,7 +61,7 @@ void StarTotal::OnStart() {
 void StarTotal::OnStarsIncreased(const std::string&, const levelpack::EventData&) { Refresh(); }
 
 void StarTotal::Refresh() {
-  if (const GameManager* manager = Manager(); manager && starAmountText_) {
+  if (const GameManager* manager = GameManager::Registered(); manager && starAmountText_) {
     starAmountText_->SetText(std::to_string(manager->StarAmount()));
   }
 }
