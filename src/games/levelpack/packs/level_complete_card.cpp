@@ -15,8 +15,10 @@ LevelCompleteCard BuildLevelCompleteCard(Popup& popup, const KitPolicy& policy, 
   parts.title->GetNode().SetName("title");
   parts.middle = style::Column(card);
   parts.middle->SetName("middle");
-  parts.gift = BuildGiftProgress(card, policy, look.giftLead);
-  parts.award.giftBox = parts.gift.giftBox;
+  if (look.gift) {
+    parts.gift = BuildGiftProgress(card, policy, look.giftLead);
+    parts.award.giftBox = parts.gift.giftBox;
+  }
 
   const Ref<Popup> self(popup);
   const auto choose = [self](const char* action) {
@@ -25,12 +27,13 @@ LevelCompleteCard BuildLevelCompleteCard(Popup& popup, const KitPolicy& policy, 
     };
   };
   parts.nextLevelButton = style::PillButton(card, "next", "Next level", choose("next_level")).node;
+  if (!look.packChoices) return parts;
   parts.backToMenuButton = style::PillButton(card, "packs", "All packs", choose("back_to_bundle_list")).node;
   Node& more = look.replay ? style::EvenRow(card) : card;
   style::PillButton(more, "levels", "Levels", choose("back_to_level_list"), style::Emphasis::Secondary);
   if (look.replay) style::PillButton(more, "replay", "Replay", choose("replay"), style::Emphasis::Secondary);
 
-  if (look.giftLead == GiftLead::Box) {
+  if (look.gift && look.giftLead == GiftLead::Box) {
     const GiftAward overlay = BuildGiftOverlay(root);
     parts.award.giftAnimContainer = overlay.giftAnimContainer;
     parts.award.giftAnimBkgFade = overlay.giftAnimBkgFade;

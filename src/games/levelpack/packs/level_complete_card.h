@@ -15,8 +15,11 @@ struct LevelCompleteLook {
   std::string title = "Level complete!";
   /// A trophy over the title.
   bool trophy = false;
-  /// What leads the way to the next gift; with a box, it opens over the popup when the gift is given.
+  /// The way to the next gift, and what leads it; with a box, it opens over the popup when the gift is given.
+  bool gift = true;
   GiftLead giftLead = GiftLead::Box;
+  /// The ways back to the pack's levels and to the packs; without them, "Next level" alone.
+  bool packChoices = true;
   /// A button to play the level again beside the one to the pack's levels.
   bool replay = true;
 };
@@ -27,15 +30,16 @@ struct LevelCompleteCard {
   Ref<Label> title;
   /// Between the title and the gift: the game's own star, texts and figures.
   Ref<Node> middle;
+  /// Empty without a gift.
   GiftProgressView gift;
   /// Over the whole popup, hidden: where the gift box opens. Empty without a box.
   GiftAward award;
   Ref<Node> nextLevelButton, backToMenuButton;
 };
 
-/// The card of a pack game's level-complete popup, top to bottom: the title, the game's middle, the way to the next
-/// gift, and "Next level" (or "All packs" after a pack's last level), "Levels" and "Replay", which close the popup
-/// with "next_level", "back_to_bundle_list", "back_to_level_list" and "replay".
+/// The card of a level-complete popup, top to bottom: the title, the game's middle, the way to the next gift, and
+/// "Next level" (or "All packs" after a pack's last level), "Levels" and "Replay", which close the popup with
+/// "next_level", "back_to_bundle_list", "back_to_level_list" and "replay".
 LevelCompleteCard BuildLevelCompleteCard(Popup& popup, const KitPolicy& policy, Node& root,
                                          const LevelCompleteLook& look);
 

@@ -11,6 +11,7 @@
 #include "engine/core/runtime.h"
 #include "engine/scene/node.h"
 #include "games/levelpack/kit/ui_animation.h"
+#include "games/levelpack/packs/level_complete_card.h"
 #include "games/levelpack/rolling_balls/game_manager.h"
 #include "shell/debug/debug_info_screen.h"
 #include "ui/style/style.h"
@@ -43,16 +44,15 @@ std::string ActiveObjectNumber() {
 }  // namespace
 
 void LevelCompletePopup::Build(Node& root) {
-  Node& card = style::PopupPanel(root);
-  style::Emblem(card, "emoji_events", style::Tone::SoftAccent, style::Tone::Accent);
-  levelNumberText_ = style::Text(card, "", style::Type::Title);
-  levelNumberText_->GetNode().SetName("level");
-  style::Text(card, "Complete!", style::Type::Heading, style::Tone::SoftInk);
-  scoreText_ = style::Text(card, "", style::Type::Strong, style::Tone::SoftInk);
+  const levelpack::LevelCompleteCard card = levelpack::BuildLevelCompleteCard(
+      *this, policy_, root, {.title = "", .trophy = true, .gift = false, .packChoices = false});
+  levelNumberText_ = card.title;
+  Node& middle = *card.middle;
+  style::Text(middle, "Complete!", style::Type::Heading, style::Tone::SoftInk);
+  scoreText_ = style::Text(middle, "", style::Type::Strong, style::Tone::SoftInk);
   scoreText_->GetNode().SetName("score");
-  ballIncreaseText_ = style::Text(card, "", style::Type::Heading, style::Tone::Accent);
+  ballIncreaseText_ = style::Text(middle, "", style::Type::Heading, style::Tone::Accent);
   ballIncreaseText_->GetNode().SetName("balls added");
-  style::PillButton(card, "next", "Next level", [this] { HideWithAction("next_level"); });
 }
 
 void LevelCompletePopup::OnShowing(const levelpack::PopupData& inData) {
