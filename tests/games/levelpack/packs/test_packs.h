@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <utility>
 
+#include <gtest/gtest.h>
+
 #include "games/levelpack/packs/catalogue.h"
+#include "games/levelpack/packs/level_text.h"
 
 namespace zen::levelpack {
 
@@ -19,6 +23,26 @@ PackInfo<Level> MakeTestPack(std::string id, PackUnlockType type, int amount, in
   pack.unlockAmount = amount;
   for (int i = 0; i < levels; ++i) pack.levelFiles.push_back([text, i] { return text(i); });
   return pack;
+}
+
+/// A level text and a part of the reason that its parser must give for refusing it.
+struct RefusedText {
+  const char* text;
+  const char* reason;
+};
+
+/// Each text of `refused` makes `parse` throw a LevelDataError whose message holds its reason.
+template <class Parse>
+void ExpectRefused(Parse parse, std::span<const RefusedText> refused) {
+  for (const auto& [text, reason] : refused) {
+    SCOPED_TRACE(text);
+    try {
+      parse(text);
+      ADD_FAILURE() << "it was read";
+    } catch (const LevelDataError& error) {
+      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << error.what();
+    }
+  }
 }
 
 }  // namespace zen::levelpack

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/levelpack/packs/test_packs.h"
 #include "support/engine/engine_test.h"
 
 namespace zen::block_escape {
@@ -33,7 +34,7 @@ TEST_F(LevelDataTest, ALevelTextParsesOnFirstLookAndWritesBackTheSame) {
 }
 
 TEST_F(LevelDataTest, ALevelThatCannotBePlayedIsALoggedErrorAtEachLook) {
-  const std::pair<const char*, const char*> broken[] = {
+  const levelpack::RefusedText broken[] = {
       {"", "the grid size"},
       {"t;6", "the block count"},
       {"t;6;2;0;3;2;False;2;2;3", "the orientation of block 1"},
@@ -50,19 +51,7 @@ TEST_F(LevelDataTest, ALevelThatCannotBePlayedIsALoggedErrorAtEachLook) {
       {"t;6;-1", "outside"},
       {"t;0;1", "outside"},
   };
-  for (const auto& [text, reason] : broken) {
-    EXPECT_THROW(
-        {
-          try {
-            ParseLevelText(text);
-          } catch (const LevelDataError& error) {
-            EXPECT_THAT(error.what(), testing::HasSubstr(reason)) << text;
-            throw;
-          }
-        },
-        LevelDataError)
-        << text;
-  }
+  levelpack::ExpectRefused(ParseLevelText, broken);
 
   const LevelData level = LevelData::FromText("t;6;2;0;3;2;False", "p", 0);
   EXPECT_THROW(level.Blocks(), LevelDataError);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/levelpack/packs/test_packs.h"
 #include "support/engine/engine_test.h"
 
 namespace zen::dot_connect {
@@ -50,7 +51,7 @@ TEST_F(DotLevelDataTest, PositionsAreEqualAndHashedByTheirText) {
 }
 
 TEST_F(DotLevelDataTest, ATextThatCannotBePlayedSaysWhy) {
-  const std::pair<const char*, const char*> broken[] = {
+  const levelpack::RefusedText broken[] = {
       {"{\"rows\": 1}", "no line feed"},
       {"\n{\"rows\": 1}", "the id is empty"},
       {"a\n{\"rows\": ", "the grid does not read"},
@@ -67,15 +68,7 @@ TEST_F(DotLevelDataTest, ATextThatCannotBePlayedSaysWhy) {
       {"a\n{\"rows\": 1, \"cols\": 3, \"cells\": [[0,0,0]], \"line_coords\": [[0,0,0,1],[0,1,0,2]]}",
        "line 1 crosses 0_1, which another line takes"},
   };
-  for (const auto& [text, why] : broken) {
-    SCOPED_TRACE(text);
-    EXPECT_THROW(
-        try { ParseLevelText(text); } catch (const LevelDataError& error) {
-          EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
-          throw;
-        },
-        LevelDataError);
-  }
+  levelpack::ExpectRefused(ParseLevelText, broken);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/levelpack/packs/test_packs.h"
 #include "support/engine/engine_test.h"
 
 namespace zen::hexagon_blocks {
@@ -65,7 +66,7 @@ TEST_F(HexLevelDataTest, ShapesComeInTheOrderTheirCodesAreFirstMet) {
 }
 
 TEST_F(HexLevelDataTest, ALevelThatCannotBePlayedIsALoggedErrorAtEachLook) {
-  const std::pair<const char*, const char*> broken[] = {
+  const levelpack::RefusedText broken[] = {
       {"", "the level type"},
       {"t,3,False,1,1,2", "the level type (field 1) is 3"},
       {"t,0,Maybe,1,1,2", "not True or False"},
@@ -78,15 +79,7 @@ TEST_F(HexLevelDataTest, ALevelThatCannotBePlayedIsALoggedErrorAtEachLook) {
       {"t,0,False,1,2,2,2,3", "the text ends before the second code of cell [1,0]"},
       {"t,0,False,1,2,2,2,3,3,", "1 fields follow the 4 codes"},
   };
-  for (const auto& [text, why] : broken) {
-    SCOPED_TRACE(text);
-    EXPECT_THROW(
-        try { ParseLevelText(text); } catch (const LevelDataError& error) {
-          EXPECT_NE(std::string(error.what()).find(why), std::string::npos) << error.what();
-          throw;
-        },
-        LevelDataError);
-  }
+  levelpack::ExpectRefused(ParseLevelText, broken);
   int reads = 0;
   const LevelData level([&reads] { return ++reads, std::string("t,0,False,2"); }, "p", 0);
   EXPECT_THROW(level.Shapes(), LevelDataError);

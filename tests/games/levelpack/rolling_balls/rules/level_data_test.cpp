@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/levelpack/packs/test_packs.h"
 #include "support/engine/engine_test.h"
 
 namespace zen::rolling_balls {
@@ -76,7 +77,7 @@ TEST_F(RollingLevelDataTest, EachTypeHasItsTablesSizes) {
 }
 
 TEST_F(RollingLevelDataTest, AFileThatCannotBePlayedSaysWhy) {
-  const std::pair<const char*, const char*> broken[] = {
+  const levelpack::RefusedText broken[] = {
       {R"({"levelType": )", "does not read"},
       {"[0]", "no object"},
       {R"({"levelType": "1"})", "\"levelType\" is no whole number"},
@@ -92,14 +93,7 @@ TEST_F(RollingLevelDataTest, AFileThatCannotBePlayedSaysWhy) {
       {R"({"levelType": 1, "gridMiddleSize": 1, "removedVertSections": "0_-1"})", "names 0_-1"},
       {R"({"levelType": 2, "innerTriangleSize": 1, "removedLeftWalls": [0, 0]})", "\"removedLeftWalls\" is no text"},
   };
-  for (const auto& [text, reason] : broken) {
-    try {
-      ParseLevelFile(text);
-      ADD_FAILURE() << text << " was read";
-    } catch (const LevelDataError& error) {
-      EXPECT_NE(std::string(error.what()).find(reason), std::string::npos) << text << ": " << error.what();
-    }
-  }
+  levelpack::ExpectRefused(ParseLevelFile, broken);
 
   const LevelData level = LevelData::FromText(R"({"levelType": 1, "gridMiddleSize": 1, "removedHorSections": "9_0"})",
                                               "Object 2 of level 4");
