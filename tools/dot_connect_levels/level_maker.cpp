@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "../common/pack_plan.h"
+
 namespace zen::levels {
 namespace {
 
@@ -15,11 +17,6 @@ using dot_connect::Line;
 using dot_connect::ParsedLevel;
 
 constexpr int kTries = 3000;
-
-int RoundedBetween(int first, int last, int index, int count) {
-  if (count <= 1) return first;
-  return static_cast<int>(std::lround(first + static_cast<double>(last - first) * index / (count - 1)));
-}
 
 bool AreNeighbours(CellPos a, CellPos b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1; }
 

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "../common/pack_plan.h"
 #include "engine/core/json.h"
 #include "games/levelpack/hexagon_blocks/rules/level_files.h"
 
@@ -35,14 +36,6 @@ struct Rectangle {
     return around;
   }
 };
-
-float Between(float first, float last, int index, int count) {
-  return count <= 1 ? first : first + (last - first) * static_cast<float>(index) / static_cast<float>(count - 1);
-}
-
-int RoundedBetween(int first, int last, int index, int count) {
-  return static_cast<int>(std::lround(Between(static_cast<float>(first), static_cast<float>(last), index, count)));
-}
 
 /// Whether the cells marked true form one piece.
 bool IsConnected(const Rectangle& rect, const std::vector<bool>& in) {
