@@ -13,13 +13,6 @@
 // between, and then the game screen shows, with the tutorial on the sub-game's first game.
 namespace zen::levelpack {
 
-/// Whether the program was built for debugging: the scenes' test switches hold only then.
-#ifdef NDEBUG
-inline constexpr bool kDebugBuild = false;
-#else
-inline constexpr bool kDebugBuild = true;
-#endif
-
 /// The preference, in the sub-game's store, that counts every level started.
 inline constexpr char kGameCountOverall[] = "GameCountOverall";
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/system/device.h"
 #include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/singleton_component.h"
 #include "games/levelpack/packs/level_flow.h"
@@ -93,7 +95,9 @@ class PackGameManager : public SingletonComponent<Game>, public ISaveable, publi
   bool isPlaying_ = false;
 
  private:
-  bool Holds(bool testSwitch) const { return testSwitch && (switches_ == TestSwitches::Always || kDebugBuild); }
+  bool Holds(bool testSwitch) const {
+    return testSwitch && (switches_ == TestSwitches::Always || Slot<Device>().debugBuild);
+  }
 
   TestSwitches switches_;
 };
