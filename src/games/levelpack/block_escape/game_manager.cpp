@@ -12,6 +12,7 @@
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
 #include "games/levelpack/kit/sound_manager.h"
+#include "games/levelpack/packs/level_complete_card.h"
 #include "games/levelpack/packs/level_flow.h"
 #include "platform/analytics/analytics.h"
 #include "platform/analytics/payload.h"
@@ -153,19 +154,19 @@ void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::Ev
 }
 
 void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& outData) {
-  const std::string* action = outData.empty() ? nullptr : std::any_cast<std::string>(&outData[0]);
-  if (!action) return;
+  // A close without an action does nothing.
+  const std::string action = levelpack::LevelCompleteAction(outData);
   levelpack::ScreenManager* screens = levelpack::ScreenManager::Instance();
-  if (*action == "next_level") {
+  if (action == "next_level") {
     if (!unlockedPack_) return NextLevel();
     if (levelpack::PopupManager* popups = levelpack::PopupManager::Instance()) {
       popups->Show("new_pack_unlocked", {unlockedPack_});
     }
-  } else if (*action == "back_to_level_list") {
+  } else if (action == "back_to_level_list") {
     if (screens) screens->Back();
-  } else if (*action == "back_to_bundle_list") {
+  } else if (action == "back_to_bundle_list") {
     if (screens) screens->BackTo(levelpack::ScreenIds::kBundles);
-  } else if (*action == "replay") {
+  } else if (action == "replay") {
     if (activePack_ && activeLevel_) StartLevel(*activePack_, *activeLevel_, WinScreen);
   }
 }

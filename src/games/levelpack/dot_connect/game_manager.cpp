@@ -14,6 +14,7 @@
 #include "games/levelpack/kit/screen_manager.h"
 #include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/kit/ui_component.h"
+#include "games/levelpack/packs/level_complete_card.h"
 #include "games/levelpack/packs/level_flow.h"
 #include "platform/analytics/analytics.h"
 #include "platform/core/sdk.h"
@@ -254,11 +255,7 @@ void GameManager::ShowNewPackOr(const std::function<void()>& otherwise) {
 }
 
 void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& outData) {
-  std::string action = "back_to_level_list";
-  if (!outData.empty()) {
-    const std::string* text = std::any_cast<std::string>(&outData.front());
-    action = text ? *text : std::string();
-  }
+  const std::string action = levelpack::LevelCompleteAction(outData, "back_to_level_list");
   levelpack::ScreenManager* screens = levelpack::ScreenManager::Registered();
   if (action == "next_level") {
     ShowNewPackOr([this] {

@@ -19,6 +19,7 @@
 #include "games/levelpack/kit/screen_manager.h"
 #include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/packs/bundle_screen.h"
+#include "games/levelpack/packs/level_complete_card.h"
 #include "games/levelpack/packs/level_flow.h"
 #include "platform/analytics/analytics.h"
 #include "platform/core/sdk.h"
@@ -142,8 +143,7 @@ void GameManager::ActiveLevelComplete() {
 }
 
 void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& data) {
-  const std::string* given = levelpack::DataItem<std::string>(data, 0);
-  const std::string action = given ? *given : data.empty() ? "back_to_level_list" : "";
+  const std::string action = levelpack::LevelCompleteAction(data, "back_to_level_list");
   ScreenManager* screens = ScreenManager::Instance();
   if (action == "next_level") {
     if (!unlockedPack_) return NextLevel();

@@ -41,6 +41,12 @@ LevelCompleteCard BuildLevelCompleteCard(Popup& popup, const KitPolicy& policy, 
   return parts;
 }
 
+std::string LevelCompleteAction(const PopupData& data, std::string withoutData) {
+  if (data.empty()) return withoutData;
+  const std::string* action = DataItem<std::string>(data, 0);
+  return action ? *action : std::string();
+}
+
 void ShowLevelCompleteChoices(const LevelCompleteCard& card, bool isLastLevel, int giftEvery) {
   ShowIf(card.nextLevelButton.Get(), !isLastLevel);
   ShowIf(card.backToMenuButton.Get(), isLastLevel);

@@ -47,4 +47,8 @@ LevelCompleteCard BuildLevelCompleteCard(Popup& popup, const KitPolicy& policy, 
 /// (from 1 up) levels.
 void ShowLevelCompleteChoices(const LevelCompleteCard& card, bool isLastLevel, int giftEvery);
 
+/// The action that a level-complete popup closed with: its first item, when that is a text, or `withoutData` when it
+/// closed with none. Empty otherwise.
+std::string LevelCompleteAction(const PopupData& data, std::string withoutData = {});
+
 }  // namespace zen::levelpack
