@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -284,6 +285,19 @@ TEST_F(BlockPuzzleJourney, TheTestersSingleCellSwitchDealsTheRunningGameAnew) {
   UseTestersLine("Single Cell");
   EXPECT_EQ(figureSizes(), std::vector<std::size_t>(3, 1));
   for (int slot = 0; slot < 3; ++slot) EXPECT_EQ(Controller().Game().GetFigureItem(slot).Value, "1");
+}
+
+TEST_F(BlockPuzzleJourney, TheRescueTimerStandsAnAvailabilityOfAnyLength) {
+  Json config = ParseJson(Dealing("11"));
+  config["lobby"] = "minigame_lobby";
+  config["save_the_day_availability"] = std::numeric_limits<int>::min();
+  SetRemoteConfig(PrintJson(config));
+  Open();
+  Press("play");
+  Drop(0, {0, 0});
+  HomeScreen::PushLobby();
+  Settle();
+  EXPECT_THAT(Play().TakeExceptions(), testing::IsEmpty());
 }
 
 TEST_F(BlockPuzzleJourney, TheRescueHintToPlayFirstLightsTheButtonThatStartsAClassicGame) {

@@ -63,8 +63,9 @@ void MinigameAreaController::MinigameSetup() {
 void MinigameAreaController::OnUpdate() {
   const Ref<HyperCasualManager> manager = HyperCasualManager::Instance();
   if (!manager) return;
-  const auto remaining = manager->ClassicGameData.Value() +
-                         std::chrono::minutes{KerrowaConfig::SaveTheDayAvailability()} - DateTime::UtcNow();
+  // As a span: the availability comes from the remote settings, and a date that far off may lie outside the calendar.
+  const auto remaining = (manager->ClassicGameData.Value() - DateTime::UtcNow()) +
+                         std::chrono::minutes{KerrowaConfig::SaveTheDayAvailability()};
   timerText_->SetText(MinigameTimeLeftText(std::chrono::floor<std::chrono::seconds>(remaining)));
   if (!manager->IsMinigameAvailableByDate() && manager->IsClassicGameWasPlayed.Value()) MinigameSetup();
 }
