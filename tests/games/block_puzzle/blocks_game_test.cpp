@@ -78,24 +78,31 @@ TEST_F(BlocksGameTest, AStateThatDoesNotFitTheBoardStartsANewGameOnAnEmptyBoard)
   EXPECT_TRUE(game_->BrickAt({0, 0}));
 }
 
+constexpr std::string_view kCounts = R"("Score":30,"Moves":3,"BankNumber":1)";
+
 TEST_F(BlocksGameTest, DamagedStoredGamesStartAfreshAndAStrayMarkIsLeftOut) {
   SetRemote(OnlyFigure("1"));
   const std::string file = (DataPath() / "ZentileSimpleStorage/block_puzzle/game_GameStateBlocks.json").string();
-  const auto write = [&](const std::string& figures, const std::string& marks) {
+  const auto write = [&](const std::string& figures, const std::string& marks, std::string_view counts = kCounts) {
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::ofstream(file) << R"({"value":{"doNoStripListFigureItem":[],"figures":)" << figures << R"(,"field":")"
-                        << Field([](Cell c) { return c.y == 0 && c.x < 3; }) << R"(","Marks":)" << marks
-                        << R"(,"Score":30,"Moves":3,"BankNumber":1,"Custom":{"Mode":0,"value1":0}},)"
+                        << Field([](Cell c) { return c.y == 0 && c.x < 3; }) << R"(","Marks":)" << marks << ","
+                        << counts << R"(,"Custom":{"Mode":0,"value1":0}},)"
                         << R"("savedAt":"2026-03-15T10:00:00Z"})";
   };
   const std::string figures = R"([{"Name":"a","Value":"1","Rotation":0,"Marks":[],"CanNotBePlaced":false},
                                   {"Name":"a","Value":"1","Rotation":0,"Marks":[],"CanNotBePlaced":false},
                                   {"Name":"a","Value":"","Rotation":0,"Marks":[],"CanNotBePlaced":false}])";
-  for (const auto& [what, figuresText, marksText] : std::vector<std::tuple<std::string, std::string, std::string>>{
-           {"a null figure", R"([{"Value":"1"}, null, {"Value":"1"}])", "[]"},
-           {"null marks", figures, "null"},
+  using Case = std::tuple<std::string, std::string, std::string, std::string_view>;
+  for (const auto& [what, figuresText, marksText, counts] : std::vector<Case>{
+           {"a null figure", R"([{"Value":"1"}, null, {"Value":"1"}])", "[]", kCounts},
+           {"a shape that is not one", R"([{"Value":"1"}, {"Value":"../{0}<b>"}, {"Value":"1"}])", "[]", kCounts},
+           {"null marks", figures, "null", kCounts},
+           // Play would add to them past the largest int.
+           {"a count of banks too large", figures, "[]", R"("Score":30,"Moves":3,"BankNumber":2147483647)"},
+           {"a negative count of moves", figures, "[]", R"("Score":30,"Moves":-1,"BankNumber":1)"},
        }) {
-    write(figuresText, marksText);
+    write(figuresText, marksText, counts);
     saves_ = std::make_unique<SavesManager>();
     Start();
     EXPECT_EQ(Bricks(), 0) << what;

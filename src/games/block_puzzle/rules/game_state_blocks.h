@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,8 +42,12 @@ struct GameStateBlocks {
   void SetFigures(std::vector<FigureItem> items) { figures = std::move(items); }
   bool IsActiveState() const { return !field.empty(); }
 
-  /// Read with a null figure or a null list of marks: not to be played.
+  /// Read with a null figure, a shape that is not one, a null list of marks, or a count of moves or banks that is
+  /// negative or too large to grow: not to be played.
   bool damaged = false;
+
+  /// Far above any game's, and far enough below the largest int that play can add to it.
+  static constexpr int kMostCount = 1 << 30;
 
   void Fields(auto& f) {
     std::vector<FigureItem> none;
@@ -56,7 +62,7 @@ struct GameStateBlocks {
       for (auto& figure : read) {
         if (figure) figures.push_back(std::move(*figure));
       }
-      damaged = figures.size() != read.size() || !marks;
+      damaged = figures.size() != read.size() || !marks || !std::ranges::all_of(figures, IsShape);
       Marks = std::move(marks).value_or(std::vector<MarkPoint>{});
     } else {
       f("figures", figures);
@@ -67,7 +73,15 @@ struct GameStateBlocks {
     f("Moves", Moves);
     f("BankNumber", BankNumber);
     f("Custom", Custom);
+    if constexpr (std::is_same_v<std::decay_t<decltype(f)>, JsonRecordReader>) {
+      damaged = damaged || !std::ranges::all_of(std::array{Moves, BankNumber}, IsCount);
+    }
   }
+
+ private:
+  /// Bricks and gaps in lines, or nothing for a placed figure.
+  static bool IsShape(const FigureItem& figure) { return figure.Value.find_first_not_of("01\n") == std::string::npos; }
+  static bool IsCount(int count) { return count >= 0 && count <= kMostCount; }
 };
 
 }  // namespace zen::BlockPuzzle
