@@ -1,17 +1,23 @@
 #include <algorithm>
+#include <functional>
 #include <limits>
+#include <map>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/canvas/drawing_order.h"
 #include "engine/canvas/layers.h"
+#include "engine/core/date_time.h"
 #include "engine/core/json.h"
 #include "engine/scene/stage.h"
 #include "engine/system/device.h"
 #include "engine/system/preferences.h"
 #include "games/block_puzzle/game_controller_blocks.h"
+#include "games/block_puzzle/game_tutorial_controller.h"
 #include "games/block_puzzle/kerrowa_application.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
+#include "games/block_puzzle/meta/daily_progress.h"
 #include "games/block_puzzle/screens/debug/kerrowa_debug_info_screen.h"
 #include "games/block_puzzle/screens/end_game_screen.h"
 #include "games/block_puzzle/screens/game_screen.h"
@@ -44,6 +50,8 @@ class BlockPuzzleJourney : public JourneyTest {
   void Prepare() override {
     if (tutorialDone_) Slot<Preferences>().SetInt("tutorial_state", 99);
     if (refusedVersion_) Slot<Preferences>().SetString("VNT_GameServer_ForceUpdate", Slot<Device>().appVersion);
+    for (const auto& [key, value] : storedCounts_) Slot<Preferences>().SetInt(key, value);
+    if (prepare_) prepare_();
   }
 
   void Open() {
@@ -98,6 +106,9 @@ class BlockPuzzleJourney : public JourneyTest {
 
   bool tutorialDone_ = true;
   bool refusedVersion_ = false;
+  /// Stored before each start, as a damaged store may hold them.
+  std::map<std::string, int> storedCounts_;
+  std::function<void()> prepare_;
 };
 
 TEST_F(BlockPuzzleJourney, AFirstStartTeachesTheGameSceneBySceneAndThenPlaysIt) {
@@ -211,6 +222,45 @@ TEST_F(BlockPuzzleJourney, AFigureHeldAndLetGoOffTheBoardGoesBackToItsOwnSlotAnd
   const auto& slots = Controller().GetFigureControllers();
   EXPECT_GT(at(slots[1]), at(slots[2]));
   Play().Up();
+}
+
+TEST_F(BlockPuzzleJourney, ADamagedCountOfStepsStaysAtTheLargestIntAsFiguresDrop) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  SetRemoteConfig(Dealing("1"));
+  Open();
+  Press("play");
+  Drop(0, {0, 0});
+  // A new game counts from 0, and a continued one goes on from the stored count.
+  storedCounts_["StepIndexCurrent"] = kMost;
+  Kill();
+  Open();
+  Press("continue");
+  Drop(1, {2, 0});
+  EXPECT_EQ(BricksOnBoard(), 2);
+  EXPECT_EQ(Slot<Preferences>().GetInt("StepIndexCurrent"), kMost);
+}
+
+TEST_F(BlockPuzzleJourney, ADamagedCountOfRetriesOfTheDayStaysAtTheLargestInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const auto retries = [] { return fmt::format("RetriesDC{}", DayIdByDate(DateTime::Today())); };
+  storedCounts_ = {{"tutorial_state_daily", GameTutorialController::kCompleted}};
+  prepare_ = [&] { Slot<Preferences>().SetInt(retries(), kMost); };
+  Open();
+  Press("daily");
+  Settle();
+  if (Shows("close") && !TopScreen().starts_with("Game")) Press("close");
+  ASSERT_THAT(Screens(), ElementsAre("GameDailyScreen"));
+  EXPECT_EQ(Slot<Preferences>().GetInt(retries()), kMost);
+}
+
+TEST_F(BlockPuzzleJourney, ANegativeTutorialStepStartsTheTutorialFromItsFirstScene) {
+  tutorialDone_ = false;
+  storedCounts_["tutorial_state"] = -1;
+  Open();
+  EXPECT_THAT(Screens(), ElementsAre("GameScreenTutorial"));
+  Drop(1, {3, 0});
+  Play().Wait(1s);
+  EXPECT_EQ(Slot<Preferences>().GetInt("tutorial_state"), 1);
 }
 
 TEST_F(BlockPuzzleJourney, AStuckBoardEndsInTheHighScoreScreenAndRetryStartsAnEmptyOne) {

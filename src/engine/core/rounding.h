@@ -24,4 +24,13 @@ int RoundToInt(T value) {
   return static_cast<int>(rounded);
 }
 
+/// The sum, or the nearer end of the type's range when it lies beyond: a count read from a damaged save can grow no
+/// further, and never wraps.
+template <std::integral T>
+T AddClamped(T value, T added) {
+  T sum{};
+  if (!__builtin_add_overflow(value, added, &sum)) return sum;
+  return added > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
 }  // namespace zen

@@ -8,6 +8,7 @@
 #include "engine/canvas/layout.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/rounding.h"
 #include "engine/core/stable_sort.h"
 #include "engine/core/waits.h"
 #include "games/block_puzzle/game_tutorial_controller.h"
@@ -471,7 +472,7 @@ void GameControllerBlocks::LoggingStartGame() {
                                 GetLogEventPayload(Events::GameStart, nullptr));
   if (intent_.Tutorial == GameLogic::TutorialMode::None) KerrowaAnalytics::LogEventGameStartX();
   if (intent_.Info.Mode != GameLogic::Mode::StarCollect || !gameDCRetries_) return;
-  gameDCRetries_->SetValue(gameDCRetries_->Value() + 1);
+  gameDCRetries_->SetValue(AddClamped(gameDCRetries_->Value(), 1));
   if (intent_.Retry) {
     KerrowaAnalytics::LogEvent(Events::DailyChallengeRetry);
   } else if (intent_.NewGame) {
@@ -507,7 +508,7 @@ void GameControllerBlocks::LoggingPlaced(const GameLogic::ScoreChanging& /*score
                                       kBoardMilestones);
   }
   if (const auto timers = TimeSpendCalculator::Instance()) timers->ResetTime(kStepTimer);
-  gameStepIndex_.SetValue(gameStepIndex_.Value() + 1);
+  gameStepIndex_.SetValue(AddClamped(gameStepIndex_.Value(), 1));
 }
 
 void GameControllerBlocks::LoggingScore(int score) {

@@ -44,6 +44,11 @@ PrefsValue<int> GameTutorialController::GetState(Mode mode) {
   return {mode == Mode::DailyChallenge ? "tutorial_state_daily" : "tutorial_state", 0};
 }
 
+int GameTutorialController::FinishedScenes(Mode mode) {
+  // A damaged store may hold a negative count: the tutorial then starts from its first scene.
+  return std::max(GetState(mode).Value(), 0);
+}
+
 const TutorialConfig& GameTutorialController::GetTutorialConfig(Mode mode) {
   auto& configs = Slot<TutorialConfigs>();
   switch (mode) {
@@ -60,7 +65,7 @@ const TutorialConfig& GameTutorialController::GetTutorialConfig(Mode mode) {
 }
 
 bool GameTutorialController::IsFinished(Mode mode) {
-  return GetState(mode).Value() >= static_cast<int>(GetTutorialConfig(mode).BaseScenes.size());
+  return FinishedScenes(mode) >= static_cast<int>(GetTutorialConfig(mode).BaseScenes.size());
 }
 
 void GameTutorialController::OnCreate() {
@@ -71,7 +76,7 @@ void GameTutorialController::OnCreate() {
 void GameTutorialController::OnStart() { Refresh(); }
 
 bool GameTutorialController::TryToStartNextTutorial() {
-  const int step = GetState(tutorialMode_).Value();
+  const int step = FinishedScenes(tutorialMode_);
   if (tutorialMode_ == Mode::DailyChallenge && step == 0)
     KerrowaAnalytics::LogEventScreenShown("Daily_Challenge_Tutorial", "stage", "Start");
   ChangeScene.Raise(step);
@@ -164,9 +169,9 @@ void GameTutorialController::MoveComplete() {
 }
 
 void GameTutorialController::FinishTutorial() {
-  const PrefsValue<int> state = GetState(tutorialMode_);
-  KerrowaAnalytics::LogEventTutorialStepComplete(state.Value() + 1);
-  state.SetValue(state.Value() + 1);
+  const int finished = FinishedScenes(tutorialMode_) + 1;
+  KerrowaAnalytics::LogEventTutorialStepComplete(finished);
+  GetState(tutorialMode_).SetValue(finished);
   if (TryToStartNextTutorial()) return;
   SkipTutorial(tutorialMode_);
   scene_.reset();

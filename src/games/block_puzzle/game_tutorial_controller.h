@@ -64,6 +64,8 @@ class GameTutorialController : public Component {
 
   /// The scenes finished, or 99 when the tutorial was completed or skipped.
   static PrefsValue<int> GetState(GameLogic::TutorialMode mode);
+  /// The stored count of finished scenes, and 0 for one below it.
+  static int FinishedScenes(GameLogic::TutorialMode mode);
   /// Throws for `None`.
   static const TutorialConfig& GetTutorialConfig(GameLogic::TutorialMode mode);
   static bool IsFinished(GameLogic::TutorialMode mode);

@@ -1,6 +1,8 @@
 #include "engine/core/rounding.h"
 
+#include <cstdint>
 #include <limits>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,20 @@ TEST(RoundingTest, AHalfGoesToTheEvenNeighbourAndAllElseToTheNearest) {
   EXPECT_EQ(RoundToInt(10 * 1.25f), 12);
   EXPECT_EQ(RoundToInt(6 * 1.25f), 8);
   EXPECT_EQ(RoundHalfToEven(-0.5), 0.0);
+}
+
+TEST(RoundingTest, AClampedSumStopsAtTheEndsOfItsType) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  for (const auto [value, added, sum] : {std::tuple{2, 3, 5},
+                                         {kMost, 1, kMost},
+                                         {kMost - 1, 1, kMost},
+                                         {kMost, kMost, kMost},
+                                         {kLeast, -1, kLeast},
+                                         {kLeast, kMost, -1},
+                                         {-4, 1, -3}}) {
+    EXPECT_EQ(AddClamped(value, added), sum) << value << " + " << added;
+  }
+  EXPECT_EQ(AddClamped(std::int64_t{1} << 62, std::int64_t{1} << 62), std::numeric_limits<std::int64_t>::max());
 }
 
 }  // namespace

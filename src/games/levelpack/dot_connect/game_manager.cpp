@@ -7,6 +7,7 @@
 #include "ads/manager/ads_config.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
+#include "engine/core/rounding.h"
 #include "engine/scene/stage.h"
 #include "games/levelpack/dot_connect/game_events.h"
 #include "games/levelpack/dot_connect/views/game_grid.h"
@@ -178,7 +179,7 @@ void GameManager::ShowADRewardedVideo(std::function<void(bool)> completion) {
 }
 
 void GameManager::GiveHints(int amount) {
-  progress_.hintAmount += amount;
+  progress_.hintAmount = AddClamped(progress_.hintAmount, amount);
   RefreshHintText();
   SaveNow();
 }
@@ -193,7 +194,7 @@ void GameManager::ShowBanner(bool show) {
 }
 
 void GameManager::IncreaseStarAmount(int amount) {
-  progress_.starAmount += amount;
+  progress_.starAmount = AddClamped(progress_.starAmount, amount);
   AnnounceStars();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/canvas/layers.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/rounding.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/stage.h"
@@ -258,7 +259,7 @@ void GameManager::OnSphereExitedLevel(Sphere& ball) {
 }
 
 void GameManager::IncScore(int points) {
-  state_.score += points;
+  state_.score = AddClamped(state_.score, points);
   SetScoreText();
 }
 

@@ -209,6 +209,14 @@ TEST_F(GameGridTest, MovesCountChangedLinesAndUndoTakesOneStepBack) {
   EXPECT_EQ(analytics, std::vector<std::string>{"Undo_Used"});
 }
 
+TEST_F(GameGridTest, ACountOfMovesAsLargeAsAnIntGoesStaysThere) {
+  auto damaged = std::make_shared<LevelSaveData>();
+  damaged->numMoves = std::numeric_limits<int>::max();
+  Start(damaged);
+  Draw({{0, 0}, {0, 1}});
+  EXPECT_EQ(record->numMoves, std::numeric_limits<int>::max());
+}
+
 TEST_F(GameGridTest, HintsLaySolutionsCountAsMovesAndOutliveResetAndUndo) {
   Start();
   // Line 0 joined the long way, through two cells of line 1's solution.

@@ -1,5 +1,6 @@
 #include "games/levelpack/rolling_balls/game_manager.h"
 
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -154,6 +155,16 @@ TEST_F(RollingGameManagerTest, AGameSavedAsTheLastBallFlewResumesInTheNextObject
   EXPECT_EQ(manager_->NumBallsOut(), 0);
   EXPECT_EQ(manager_->ActiveSpheres().size(), 15u);
   EXPECT_EQ(manager_->Score(), 15);
+}
+
+TEST_F(RollingGameManagerTest, AScoreAsLargeAsAnIntGoesStaysThere) {
+  Json saved = Saved();
+  saved["score"] = std::numeric_limits<int>::max();
+  Restart();
+  Store(KitPolicy::RollingBalls(), PrintJson({{"game", saved}}));
+  Build();
+  manager_->OnSphereExitedLevel(*manager_->ActiveSpheres()[0]);
+  EXPECT_EQ(manager_->Score(), std::numeric_limits<int>::max());
 }
 
 TEST_F(RollingGameManagerTest, LeavingMidwayResumesWithTheBallsLeft) {

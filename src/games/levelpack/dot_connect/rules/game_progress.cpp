@@ -7,6 +7,7 @@
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/rounding.h"
 
 namespace zen::dot_connect {
 namespace {
@@ -138,7 +139,7 @@ GameProgress GameProgress::Load(const Json* saved, int startingHints) {
       // A level completed before its star was kept earns it now, once: the next save stores it as starred.
       if (status == 0) {
         status = kStarred;
-        ++progress.starAmount;
+        progress.starAmount = AddClamped(progress.starAmount, 1);
       }
       auto& levels = progress.StatusesOf(packId);
       const auto known = std::ranges::find(levels, index, &std::pair<int, int>::first);
@@ -211,7 +212,7 @@ LevelCompletion GameProgress::CompleteLevel(const LevelData& level, int levelCou
   LevelCompletion completion;
   completion.alreadyEarned = HasEarnedStar(level);
   if (!completion.alreadyEarned) {
-    ++starAmount;
+    starAmount = AddClamped(starAmount, 1);
     completion.unlockedPack = levelpack::NewlyOpenedPack(catalogue, starAmount);
   }
   const int last = packLastCompletedLevel.LastCompleted(level.PackId()).value_or(-1);
@@ -220,7 +221,7 @@ LevelCompletion GameProgress::CompleteLevel(const LevelData& level, int levelCou
   if (levelsForGift < 1) {
     Log::Warning("[GameManager] The gift period is {}, so no gift is given", levelsForGift);
   } else if (completion.isNew && (index + 1) % levelsForGift == 0) {
-    ++hintAmount;
+    hintAmount = AddClamped(hintAmount, 1);
     completion.giftAwarded = true;
   }
   packLastCompletedLevel.SetCompleted(level.PackId(), index);

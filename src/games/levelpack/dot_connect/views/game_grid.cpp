@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/rounding.h"
 #include "engine/core/runtime.h"
 #include "engine/core/waits.h"
 #include "games/levelpack/dot_connect/game_events.h"
@@ -468,7 +469,7 @@ void GameGrid::OnPointerUp(const PointerEvent& event) {
     TakeUndoSnapshot();
     record.placedLineSegments = std::move(board);
     if (activeLineIndex_ != lastChangedLineIndex_) {
-      ++record.numMoves;
+      record.numMoves = AddClamped(record.numMoves, 1);
       RefreshMoveText();
     }
     lastChangedLineIndex_ = activeLineIndex_;
@@ -582,7 +583,7 @@ void GameGrid::ShowHint() {
   lastChangedLineIndex_ = hinted;
   record.hintLineIndices.push_back(hinted);
   DrawLines();
-  ++record.numMoves;
+  record.numMoves = AddClamped(record.numMoves, 1);
   RefreshMoveText();
   CompleteIfDone();
   RefreshLineText();

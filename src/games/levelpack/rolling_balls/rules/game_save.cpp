@@ -1,6 +1,7 @@
 #include "games/levelpack/rolling_balls/rules/game_save.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -61,7 +62,7 @@ bool GameSave::FitTo(const std::vector<LevelInfo>& levels, const BallRules& rule
   if (activeLevelIndex < 0 || activeLevelIndex >= levelCount || activeLevelObjIndex < 0 ||
       activeLevelObjIndex >= levels[activeLevelIndex].ObjectCount()) {
     Log::Error("[GameManager] The saved level {}, object {}, does not exist; the first level starts new",
-               activeLevelIndex + 1, activeLevelObjIndex + 1);
+               std::int64_t{activeLevelIndex} + 1, std::int64_t{activeLevelObjIndex} + 1);
     activeLevelIndex = activeLevelObjIndex = numBallsOut = 0;
     gameLength = 0;
     levelFits = false;

@@ -1,5 +1,7 @@
 #include "games/levelpack/dot_connect/rules/game_progress.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/json.h"
@@ -61,6 +63,14 @@ TEST_F(DotGameProgressTest, CompletionsGiveAStarOnceAGiftEachPeriodAndOpenTheLas
   EXPECT_TRUE(Logged("The gift period is 0"));
   const LevelCompletion last = Complete(3, -1);
   EXPECT_TRUE(last.isLastLevel);
+}
+
+TEST_F(DotGameProgressTest, AmountsAsLargeAsAnIntGoesStayThere) {
+  const Json saved{{"star_amount", std::numeric_limits<int>::max()}, {"hint_amount", std::numeric_limits<int>::max()}};
+  progress_ = GameProgress::Load(&saved, 5);
+  EXPECT_TRUE(Complete(1).giftAwarded);
+  EXPECT_EQ(progress_.starAmount, std::numeric_limits<int>::max());
+  EXPECT_EQ(progress_.hintAmount, std::numeric_limits<int>::max());
 }
 
 TEST_F(DotGameProgressTest, TheSaveKeepsItsOrderAndReadsBackWhole) {

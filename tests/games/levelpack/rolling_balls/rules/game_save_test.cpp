@@ -1,6 +1,7 @@
 #include "games/levelpack/rolling_balls/rules/game_save.h"
 
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,14 @@ TEST_F(RollingGameSaveTest, WhatDoesNotFitTheLevelsTakesStartingValues) {
   const Case cases[] = {
       {"a level past the last", [](GameSave& s) { s.activeLevelIndex = 9999; }, false, {0, 0, 30, 0, 40, 4, 0}},
       {"a negative level", [](GameSave& s) { s.activeLevelIndex = -1; }, false, {0, 0, 30, 0, 40, 4, 0}},
+      {"a level as far as an int goes",
+       [](GameSave& s) { s.activeLevelIndex = std::numeric_limits<int>::max(); },
+       false,
+       {0, 0, 30, 0, 40, 4, 0}},
+      {"an object as far as an int goes",
+       [](GameSave& s) { s.activeLevelObjIndex = std::numeric_limits<int>::max(); },
+       false,
+       {0, 0, 30, 0, 40, 4, 0}},
       {"an object past the level's", [](GameSave& s) { s.activeLevelObjIndex = 3; }, false, {0, 0, 30, 0, 40, 4, 0}},
       {"no balls", [](GameSave& s) { s.numBallsTotal = 0; }, true, {1, 1, 15, 0, 40, 4, 3}},
       {"more balls than the most", [](GameSave& s) { s.numBallsTotal = 151; }, true, {1, 1, 15, 0, 40, 4, 3}},
