@@ -34,21 +34,13 @@ struct Visit {
   SittingPlan plan{.number = 2};
 };
 
-/// Whether the app may give up the one file's contents with the other's: a day is under way only with its game.
+/// Whether the app may give up the one file's contents with the other's: a day is under way only with its game, and
+/// the block puzzle's best score ever is the one in the player's record.
 bool DependsOn(const FilePath& file, const FilePath& damaged) {
-  return file == damaged || (Contains(file.string(), "Daily") && Contains(damaged.string(), "Daily"));
-}
-
-/// Whether the file still holds what it held. A record that is stored again unchanged carries the time of that
-/// store, which says nothing of its contents: a holder that fetched nothing from its server writes its record anew.
-bool HoldsTheSame(const std::string& stored, const std::string& before) {
-  if (stored == before) return true;
-  Json now = Json::parse(stored, nullptr, false), then = Json::parse(before, nullptr, false);
-  const auto isRecord = [](const Json& json) { return json.is_object() && json.contains("savedAt"); };
-  if (!isRecord(now) || !isRecord(then)) return false;
-  now.erase("savedAt");
-  then.erase("savedAt");
-  return now == then;
+  const auto both = [&](std::string_view ofFile, std::string_view ofDamaged) {
+    return Contains(file.string(), ofFile) && Contains(damaged.string(), ofDamaged);
+  };
+  return file == damaged || both("Daily", "Daily") || both("stats_UserStats", "user_UserData");
 }
 
 void RequireUntouched(const FilePath& folder, const StoredFiles& expected, const FilePath& damaged) {

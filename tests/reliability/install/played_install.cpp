@@ -77,6 +77,16 @@ void WriteFiles(const FilePath& folder, const StoredFiles& files) {
   }
 }
 
+bool HoldsTheSame(const std::string& stored, const std::string& before) {
+  if (stored == before) return true;
+  Json now = Json::parse(stored, nullptr, false), then = Json::parse(before, nullptr, false);
+  const auto isRecord = [](const Json& json) { return json.is_object() && json.contains("savedAt"); };
+  if (!isRecord(now) || !isRecord(then)) return false;
+  now.erase("savedAt");
+  then.erase("savedAt");
+  return now == then;
+}
+
 const PlayedInstall& PlayedInstall::Get() {
   static const PlayedInstall kInstall = Play();
   return kInstall;

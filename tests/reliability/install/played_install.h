@@ -15,6 +15,10 @@ StoredFiles ReadFiles(const FilePath& folder);
 /// The folder then holds these files and nothing else.
 void WriteFiles(const FilePath& folder, const StoredFiles& files);
 
+/// Whether a file still holds what it held. A record that is stored again unchanged carries the time of that store,
+/// which says nothing of its contents: a holder that fetched nothing from its server writes its record anew.
+bool HoldsTheSame(const std::string& stored, const std::string& before);
+
 /// The data folder of a player who has finished every game, and has another of each a few moves from its end.
 struct PlayedInstall {
   struct Game {

@@ -82,7 +82,9 @@ void Round::RequireResumption(const FilePath& folder, std::size_t first, std::si
     }
   }
   for (const auto& other : PlayedInstall::Get().games) {
-    if (&other == &game || Files().Read(folder / other.save) == PlayedInstall::Get().files.at(other.save)) continue;
+    if (&other == &game || HoldsTheSame(Files().Read(folder / other.save), PlayedInstall::Get().files.at(other.save))) {
+      continue;
+    }
     throw Fault(fmt::format("{} has changed", other.save.string()));
   }
 
@@ -98,12 +100,17 @@ void Round::RequireResumption(const FilePath& folder, std::size_t first, std::si
   const std::string board = sitting.Open(game.playable);
   if (!complaint.empty()) throw Fault("The next start complains: " + complaint);
 
-  const auto allowed = std::span(boards).first(std::min(last + 1, boards.size())).subspan(first);
+  // A game whose last position is the last allowed one may have saved its end with it, before that was seen.
+  const auto allowed = std::span(boards).first(std::min(last + 2, boards.size())).subspan(first);
+  const bool mayHaveEnded = std::ranges::count(allowed, "") > 0;
   const auto end = std::ranges::find(boards, "");
   const auto seen = std::ranges::find(boards.begin(), end, board);
-  if (std::ranges::count(allowed, board) == 0 && (seen != end || std::ranges::count(allowed, "") == 0)) {
-    throw Fault(fmt::format("The game goes on from {}, and not from board {} to {}",
-                            seen == end ? "a new board" : fmt::format("board {}", seen - boards.begin()), first, last));
+  if (std::ranges::count(allowed.first(std::min(allowed.size(), last + 1 - first)), board) == 0 &&
+      (seen != end || !mayHaveEnded)) {
+    throw Fault(fmt::format(
+        "The game goes on from {}, and not from board {} to {} of: {}",
+        seen == end ? fmt::format("a new board, {}", board) : fmt::format("board {}", seen - boards.begin()), first,
+        last, fmt::join(boards, " | ")));
   }
   sitting.Move(game.playable);
 }
