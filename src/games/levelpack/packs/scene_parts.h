@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animation/curve.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/canvas/canvas.h"
 #include "engine/scene/stage.h"
@@ -38,11 +39,15 @@ T& AddScreen(const KitPolicy& policy, Node& screens, std::vector<Ref<Screen>>& l
   return screen;
 }
 
+/// How a pack popup's card swells into place: a little past its size, and back.
+inline Curve PopupZoom() { return Curve{{0, 0}, {.time = 0.7f, .value = 1.04f, .inSlope = 0, .outSlope = 0}, {1, 1}}; }
+
 /// A popup on `node` whose card zooms in and out.
 template <class T, class... Args>
 T& MakePopup(const KitPolicy& policy, Node& node, Args&&... args) {
   auto& popup = node.Add<T>(policy, std::forward<Args>(args)...);
   popup.animType = Popup::AnimType::Zoom;
+  popup.animCurve = PopupZoom();
   popup.animContainer = popup.GetNode().Find("card");
   return popup;
 }

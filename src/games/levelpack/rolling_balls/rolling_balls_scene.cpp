@@ -97,7 +97,6 @@ template <class T>
 T& AddPopup(Node& popups, PopupManager& manager, const std::string& id) {
   auto& popup = levelpack::AddPopup<T>(Policy(), popups, manager, id);
   popup.animDuration = 0.22f;
-  popup.animCurve = Curve{{0, 0}, {.time = 0.7f, .value = 1.04f, .inSlope = 0, .outSlope = 0}, {1, 1}};
   // A popup that keeps only a flag is not put away by its manager: it starts out of sight.
   popup.GetNode().SetActive(false);
   return popup;
