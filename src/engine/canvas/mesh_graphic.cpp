@@ -19,22 +19,29 @@ class StillMesh : public MeshGraphic {
 
 }  // namespace
 
-const Mesh& MeshGraphic::GetMesh() const {
+const MeshGraphic::Built& MeshGraphic::Current() const {
   const Rect rect = GetNode().LocalRect();
   if (!built_ || built_->rect != rect || built_->color != GetColor()) {
     Mesh mesh;
     Populate(mesh);
-    built_ = Built{rect, GetColor(), std::move(mesh)};
+    std::optional<MeshOutline> outline;
+    if (mesh.edges != MeshEdges::Hard) outline = MeshOutline::Of(mesh);
+    built_ = Built{rect, GetColor(), std::move(mesh), std::move(outline)};
   }
-  return built_->mesh;
+  return *built_;
 }
+
+const Mesh& MeshGraphic::GetMesh() const { return Current().mesh; }
 
 void MeshGraphic::InvalidateMesh() {
   built_.reset();
   if (IsRunning()) GetNode().InvalidatePicture();
 }
 
-void MeshGraphic::Draw(DrawList& list) const { list.AddMesh(GetMesh()); }
+void MeshGraphic::Draw(DrawList& list) const {
+  const Built& built = Current();
+  list.AddMesh(built.mesh, built.outline ? &*built.outline : nullptr);
+}
 
 void MeshGraphic::CopyLookTo(Node& node) const { node.Add<StillMesh>(GetMesh()); }
 

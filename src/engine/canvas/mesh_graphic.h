@@ -28,7 +28,11 @@ class MeshGraphic : public Graphic {
     Rect rect;
     Color color;
     Mesh mesh;
+    /// Made with the mesh, for a mesh whose edges are smoothed.
+    std::optional<MeshOutline> outline;
   };
+
+  const Built& Current() const;
 
   mutable std::optional<Built> built_;
 };

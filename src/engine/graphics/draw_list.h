@@ -35,7 +35,8 @@ class DrawList {
   /// Stretches the picture over `rect`.
   void AddPicture(const Rect& rect, const Picture& picture, const PictureStyle& style = {});
   void AddGlyphs(std::span<const PlacedGlyph> glyphs, const Font& font, Color color);
-  void AddMesh(const Mesh& mesh);
+  /// With the mesh's outline, where a smooth mesh has one at hand; without, the outline is worked out here.
+  void AddMesh(const Mesh& mesh, const MeshOutline* outline = nullptr);
   /// Draws what a camera sees over everything before it, and under everything after it.
   void AddWorld(WorldPass pass);
 
@@ -67,8 +68,8 @@ class DrawList {
   /// Makes the picture available to the triangles that follow, and gives its corners in their texture.
   Rect UsePicture(const Picture& picture, Vec2 drawnSize, const Rect& window);
   void AddSector(const Placement& placement, const Vertex& look, Sector sector);
-  /// Smooths the outline of the mesh whose vertices and triangles begin there, moving it in by half a pixel or not.
-  void AddFringe(std::size_t first, std::size_t firstIndex, bool movesIn);
+  /// Smooths the outline of the mesh whose vertices begin there, moving it in by half a pixel or not.
+  void AddFringe(std::size_t first, const MeshOutline& outline, bool movesIn);
 
   /// Four copies of `look`, to be placed at the lower left, lower right, upper right and upper left.
   std::span<Vertex, 4> AddQuad(const Vertex& look);

@@ -147,7 +147,7 @@ void DrawList::AddSector(const Placement& placement, const Vertex& look, Sector 
   }
 }
 
-void DrawList::AddMesh(const Mesh& mesh) {
+void DrawList::AddMesh(const Mesh& mesh, const MeshOutline* outline) {
   if (mesh.vertices.empty() || mesh.indices.size() < 3) return;
   Rect bounds{mesh.vertices[0].position, mesh.vertices[0].position};
   Rect window{mesh.vertices[0].uv, mesh.vertices[0].uv};
@@ -163,7 +163,7 @@ void DrawList::AddMesh(const Mesh& mesh) {
     look.source = Vertex::Source::Picture;
     texture = UsePicture(mesh.picture, bounds.Size() * scale_, window);
   }
-  const std::size_t first = vertices_.size(), firstIndex = indices_.size();
+  const std::size_t first = vertices_.size();
   for (const auto& [position, color, uv] : mesh.vertices) {
     look.position = state_.transform * position;
     look.color = Premultiplied(color);
@@ -174,95 +174,129 @@ void DrawList::AddMesh(const Mesh& mesh) {
     const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
     if (std::max({a, b, c}) < mesh.vertices.size()) AddTriangle(first + a, first + b, first + c);
   }
-  if (mesh.edges != MeshEdges::Hard) AddFringe(first, firstIndex, mesh.edges == MeshEdges::Smooth);
+  if (mesh.edges == MeshEdges::Hard) return;
+  if (outline && outline->places.size() == mesh.vertices.size()) {
+    AddFringe(first, *outline, mesh.edges == MeshEdges::Smooth);
+  } else {
+    AddFringe(first, MeshOutline::Of(mesh), mesh.edges == MeshEdges::Smooth);
+  }
 }
 
-// The outline is where the edges lie that only one triangle has. It may move in by half a pixel; then a strip a pixel
-// wide fades from it to nothing outside, and a convex corner gets a wedge between the strips of its two edges. In
-// pixels, so it holds at any scale.
-void DrawList::AddFringe(std::size_t first, std::size_t firstIndex, bool movesIn) {
+MeshOutline MeshOutline::Of(const Mesh& mesh) {
+  MeshOutline outline;
   // Corners at the same place are one corner, whichever triangles they belong to.
-  std::unordered_map<std::uint64_t, std::uint32_t> places;
-  const auto place = [&](std::size_t vertex) {
-    const Vec2 position = vertices_[vertex].position;
+  std::unordered_map<std::uint64_t, std::uint32_t> firsts;
+  outline.places.reserve(mesh.vertices.size());
+  for (std::uint32_t vertex = 0; vertex < mesh.vertices.size(); ++vertex) {
+    const Vec2 position = mesh.vertices[vertex].position;
     const std::uint64_t key =
         std::uint64_t{std::bit_cast<std::uint32_t>(position.x)} << 32 | std::bit_cast<std::uint32_t>(position.y);
-    return places.try_emplace(key, static_cast<std::uint32_t>(vertex)).first->second;
-  };
-  struct Edge {
-    std::uint32_t from = 0, to = 0;
+    outline.places.push_back(firsts.try_emplace(key, vertex).first->second);
+  }
+  struct Use {
+    Edge edge;
     int uses = 0;
   };
-  // By the places of its ends, the lower first. The inside lies on the left of from -> to.
-  std::map<std::pair<std::uint32_t, std::uint32_t>, Edge> edges;
-  for (std::size_t i = firstIndex; i + 2 < indices_.size(); i += 3) {
-    std::array corners{indices_[i], indices_[i + 1], indices_[i + 2]};
-    const Vec2 a = vertices_[corners[0]].position, b = vertices_[corners[1]].position;
-    const Vec2 c = vertices_[corners[2]].position;
+  // By the places of its ends, the lower first.
+  std::map<std::pair<std::uint32_t, std::uint32_t>, Use> uses;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    std::array corners{mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]};
+    if (std::ranges::max(corners) >= mesh.vertices.size()) continue;
+    const Vec2 a = mesh.vertices[corners[0]].position, b = mesh.vertices[corners[1]].position;
+    const Vec2 c = mesh.vertices[corners[2]].position;
     const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
     if (!(std::abs(area) > 1e-6f)) continue;
     if (area < 0) std::swap(corners[1], corners[2]);
     for (std::size_t side = 0; side < 3; ++side) {
       const std::uint32_t from = corners[side], to = corners[(side + 1) % 3];
-      const std::uint32_t p = place(from), q = place(to);
-      Edge& edge = edges[{std::min(p, q), std::max(p, q)}];
-      if (edge.uses++ == 0) edge = {from, to, 1};
+      const std::uint32_t p = outline.places[from], q = outline.places[to];
+      Use& use = uses[{std::min(p, q), std::max(p, q)}];
+      if (use.uses++ == 0) use.edge = {from, to};
     }
   }
+  struct Meeting {
+    int arriving = 0, leaving = 0;
+    std::uint32_t in = 0, out = 0;
+  };
+  std::map<std::uint32_t, Meeting> meetings;
+  for (const auto& [ends, use] : uses) {
+    if (use.uses != 1 || ends.first == ends.second) continue;
+    const auto index = static_cast<std::uint32_t>(outline.edges.size());
+    outline.edges.push_back(use.edge);
+    Meeting& end = meetings[outline.places[use.edge.to]];
+    end.in = index;
+    ++end.arriving;
+    Meeting& start = meetings[outline.places[use.edge.from]];
+    start.out = index;
+    ++start.leaving;
+  }
+  // A corner where more than two edges of the outline meet is no corner of the outline's.
+  for (const auto& [place, meeting] : meetings) {
+    if (meeting.arriving == 1 && meeting.leaving == 1) outline.corners.push_back({meeting.in, meeting.out});
+  }
+  return outline;
+}
+
+// The outline may move in by half a pixel; then a strip a pixel wide fades from it to nothing outside, and a convex
+// corner gets a wedge between the strips of its two edges. In pixels, so it holds at any scale; a transform that
+// mirrors turns the outline round.
+void DrawList::AddFringe(std::size_t first, const MeshOutline& outline, bool movesIn) {
+  const glm::mat2& linear = state_.transform.linear;
+  const bool mirrored = linear[0][0] * linear[1][1] - linear[1][0] * linear[0][1] < 0;
+  const auto at = [&](std::uint32_t vertex) -> Vertex& { return vertices_[first + vertex]; };
 
   struct Side {
     std::uint32_t from, to;
     Vec2 outward;
   };
+  std::vector<Side> sides;
+  sides.reserve(outline.edges.size());
+  for (auto [from, to] : outline.edges) {
+    if (mirrored) std::swap(from, to);
+    const Vec2 along = at(to).position - at(from).position;
+    const Vec2 outward = glm::length(along) > 0 ? glm::normalize(Vec2{along.y, -along.x}) : Vec2{0};
+    sides.push_back({from, to, outward});
+  }
   struct Corner {
-    std::uint32_t vertex = 0;
-    int arriving = 0, leaving = 0;
-    Vec2 in{0}, out{0};
-    Vec2 inset{0};
+    std::uint32_t vertex;
+    Vec2 in, out;
   };
-  std::vector<Side> outline;
-  std::unordered_map<std::uint32_t, Corner> corners;
-  for (const auto& [ends, edge] : edges) {
-    const Vec2 along = vertices_[edge.to].position - vertices_[edge.from].position;
-    if (edge.uses != 1 || !(glm::length(along) > 0)) continue;
-    const Vec2 outward = glm::normalize(Vec2{along.y, -along.x});
-    outline.push_back({edge.from, edge.to, outward});
-    Corner& end = corners[place(edge.to)];
-    end.vertex = edge.to;
-    end.in = outward;
-    ++end.arriving;
-    Corner& start = corners[place(edge.from)];
-    start.out = outward;
-    ++start.leaving;
-  }
-  // A corner where more than two edges of the outline meet stays where it is.
-  for (auto& [where, corner] : corners) {
+  std::vector<Corner> corners;
+  corners.reserve(outline.corners.size());
+  std::vector<std::pair<std::uint32_t, Vec2>> insets;
+  for (auto [arriving, leaving] : outline.corners) {
+    if (mirrored) std::swap(arriving, leaving);
+    const Corner corner{sides[arriving].to, sides[arriving].outward, sides[leaving].outward};
+    corners.push_back(corner);
     const float bend = 1 + glm::dot(corner.in, corner.out);
-    if (!movesIn || corner.arriving != 1 || corner.leaving != 1 || !(bend > 0.1f)) continue;
-    corner.inset = -(corner.in + corner.out) / bend * (kFringe / 2);
+    if (movesIn && bend > 0.1f) {
+      insets.emplace_back(outline.places[corner.vertex], -(corner.in + corner.out) / bend * (kFringe / 2));
+    }
   }
-  for (std::size_t vertex = first; vertex < vertices_.size(); ++vertex) {
-    if (const auto corner = corners.find(place(vertex)); corner != corners.end()) {
-      vertices_[vertex].position += corner->second.inset;
+  if (!insets.empty()) {
+    std::ranges::sort(insets, {}, &std::pair<std::uint32_t, Vec2>::first);
+    for (std::uint32_t vertex = 0; vertex < outline.places.size(); ++vertex) {
+      const auto inset =
+          std::ranges::lower_bound(insets, outline.places[vertex], {}, &std::pair<std::uint32_t, Vec2>::first);
+      if (inset != insets.end() && inset->first == outline.places[vertex]) at(vertex).position += inset->second;
     }
   }
 
   const auto outside = [&](std::uint32_t vertex, Vec2 outward) {
-    Vertex faded = vertices_[vertex];
+    Vertex faded = at(vertex);
     faded.position += outward * kFringe;
     faded.color = {};
     vertices_.push_back(faded);
     return static_cast<std::uint32_t>(vertices_.size() - 1);
   };
-  for (const auto& [from, to, outward] : outline) {
+  for (const auto& [from, to, outward] : sides) {
     const std::uint32_t farTo = outside(to, outward), farFrom = outside(from, outward);
-    AddTriangle(from, farFrom, farTo);
-    AddTriangle(from, farTo, to);
+    AddTriangle(first + from, farFrom, farTo);
+    AddTriangle(first + from, farTo, first + to);
   }
-  for (const auto& [where, corner] : corners) {
-    const bool isConvex = corner.in.x * corner.out.y - corner.in.y * corner.out.x > 0;
-    if (corner.arriving != 1 || corner.leaving != 1 || !isConvex) continue;
-    AddTriangle(corner.vertex, outside(corner.vertex, corner.in), outside(corner.vertex, corner.out));
+  for (const auto& [vertex, in, out] : corners) {
+    const bool isConvex = in.x * out.y - in.y * out.x > 0;
+    if (isConvex) AddTriangle(first + vertex, outside(vertex, in), outside(vertex, out));
   }
 }
 

@@ -110,6 +110,27 @@ struct Mesh {
   MeshEdges edges = MeshEdges::Hard;
 };
 
+/// Where a mesh's outline lies among its vertices: what smoothing its edges needs of it that stays the same however
+/// it is placed, so that a mesh drawn frame after frame works it out once. It holds only while the vertices and the
+/// triangles stay as they were.
+struct MeshOutline {
+  struct Edge {
+    std::uint32_t from = 0, to = 0;
+  };
+  /// A place where one edge of the outline arrives and one leaves: the indices of the two in `edges`.
+  struct Corner {
+    std::uint32_t arriving = 0, leaving = 0;
+  };
+
+  /// For each vertex, the first vertex at the same place.
+  std::vector<std::uint32_t> places;
+  /// Those that only one triangle has; the inside lies on the left of from -> to, in the mesh's own units.
+  std::vector<Edge> edges;
+  std::vector<Corner> corners;
+
+  static MeshOutline Of(const Mesh& mesh);
+};
+
 /// The area of the window that drawing is confined to, in pixels. By default, all of it.
 struct Clip {
   Rect rect{Vec2{-1e5f}, Vec2{1e5f}};
