@@ -1,5 +1,7 @@
 #include "games/levelpack/dot_connect/views/grid_cell.h"
 
+#include <array>
+
 #include "engine/canvas/box.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/ring.h"
@@ -44,6 +46,44 @@ void Reach(GridCell::Part& band, Vec2 anchor, Vec2 size, bool lowSideOpen, bool 
   band->Pin(anchor, size + grow, shift);
 }
 
+/// The picture of one of a line's parts: the cell's middle and the middles of its sides that the stroke joins, in
+/// halves of the cell, and whether it holds a dot.
+struct LineShape {
+  const char* name;
+  bool isEnd;
+  std::vector<Vec2> points;
+};
+
+/// In the order of `AllLineSegements`.
+const std::vector<LineShape>& LineShapes() {
+  const Vec2 top{0, 1}, bottom{0, -1}, left{-1, 0}, right{1, 0}, middle{0, 0};
+  static const std::vector<LineShape> kShapes{
+      {"end", true, {}},
+      {"end_top", true, {middle, top}},
+      {"end_bottom", true, {middle, bottom}},
+      {"end_left", true, {middle, left}},
+      {"end_right", true, {middle, right}},
+      {"straight_vertical", false, {top, bottom}},
+      {"straight_horizontal", false, {left, right}},
+      {"loose_top", false, {middle, top}},
+      {"loose_bottom", false, {middle, bottom}},
+      {"loose_left", false, {middle, left}},
+      {"loose_right", false, {middle, right}},
+      {"corner_top_left", false, {top, middle, left}},
+      {"corner_top_right", false, {top, middle, right}},
+      {"corner_bottom_left", false, {bottom, middle, left}},
+      {"corner_bottom_right", false, {bottom, middle, right}},
+  };
+  return kShapes;
+}
+
+void ShowMark(Node& part, DotMark mark) {
+  Node* dot = part.Find("dot");
+  if (!dot) return;
+  if (Node* ring = dot->Find(kMarkRing)) ring->SetActive(mark == DotMark::Ring);
+  if (Node* diamond = dot->Find(kMarkDiamond)) diamond->SetActive(mark == DotMark::Diamond);
+}
+
 }  // namespace
 
 std::vector<GridCell::Part*> GridCell::AllLineSegements() {
@@ -54,9 +94,6 @@ std::vector<GridCell::Part*> GridCell::AllLineSegements() {
 }
 
 void GridCell::Build(Node& root) {
-  const float half = look_.size / 2;
-  const Vec2 top{0, half}, bottom{0, -half}, left{-half, 0}, right{half, 0}, middle{0, 0};
-
   background = AddPart(root, "background");
   background->Add<Box>(look_.ground);
   block = AddPart(root, "block");
@@ -71,56 +108,6 @@ void GridCell::Build(Node& root) {
   bottomLine = AddEdge(root, "bottom_line", Anchor::kBottom, {side, line}, look_.gridLine);
   leftLine = AddEdge(root, "left_line", Anchor::kLeft, {line, side}, look_.gridLine);
   rightLine = AddEdge(root, "right_line", Anchor::kRight, {line, side}, look_.gridLine);
-
-  const auto stroke = [this](Node& part, std::vector<Vec2> points) {
-    Node& node = part.AddChild("stroke");
-    node.Stretch();
-    auto& graphic = node.Add<levelpack::UILine>(kWhite);
-    graphic.SetThickness(look_.strokeHalfWidth);
-    graphic.SetLineRoundness(kStrokeRoundness);
-    graphic.SetPoints(points);
-  };
-  const auto dot = [this](Node& part) {
-    Node& node = part.AddChild("dot");
-    node.Pin(Anchor::kCenter, Vec2{look_.dotDiameter});
-    node.Add<Box>(kWhite, Box::kPill);
-    Node& ring = node.AddChild(kMarkRing);
-    ring.Pin(Anchor::kCenter, Vec2{look_.dotDiameter * 0.56f});
-    ring.Add<Ring>(kWhite, look_.dotDiameter * 0.1f);
-    ring.SetActive(false);
-    Node& diamond = node.AddChild(kMarkDiamond);
-    diamond.Pin(Anchor::kCenter, Vec2{look_.dotDiameter * 0.36f});
-    diamond.SetRotation(45);
-    diamond.Add<Box>(kWhite, look_.dotDiameter * 0.04f);
-    diamond.SetActive(false);
-  };
-  const auto end = [&](const char* name, std::optional<Vec2> toward) -> Ref<Node> {
-    Node& part = AddPart(root, name);
-    if (toward) stroke(part, {middle, *toward});
-    dot(part);
-    return part;
-  };
-  const auto path = [&](const char* name, std::vector<Vec2> points) -> Ref<Node> {
-    Node& part = AddPart(root, name);
-    stroke(part, std::move(points));
-    return part;
-  };
-
-  endUnConnected = end("end", std::nullopt);
-  endTop = end("end_top", top);
-  endBottom = end("end_bottom", bottom);
-  endLeft = end("end_left", left);
-  endRight = end("end_right", right);
-  straightVertical = path("straight_vertical", {top, bottom});
-  straightHorizontal = path("straight_horizontal", {left, right});
-  unconnectedTop = path("loose_top", {middle, top});
-  unconnectedBottom = path("loose_bottom", {middle, bottom});
-  unconnectedLeft = path("loose_left", {middle, left});
-  unconnectedRight = path("loose_right", {middle, right});
-  cornerTopLeft = path("corner_top_left", {top, middle, left});
-  cornerTopRight = path("corner_top_right", {top, middle, right});
-  cornerBottomLeft = path("corner_bottom_left", {bottom, middle, left});
-  cornerBottomRight = path("corner_bottom_right", {bottom, middle, right});
 
   hint = AddPart(root, "hint");
   // Inside the reach of the neighbours' line caps, which round off over the cell's edges.
@@ -165,21 +152,58 @@ void GridCell::Setup(bool blank, bool isBlock, bool topBlank, bool bottomBlank, 
 
 void GridCell::SetLineSegment(bool isEnd, bool top, bool bottom, bool left, bool right) {
   const int directions = int{top} + int{bottom} + int{left} + int{right};
-  Show(endUnConnected, isEnd && directions == 0);
-  Show(endTop, isEnd && top);
-  Show(endBottom, isEnd && bottom);
-  Show(endLeft, isEnd && left);
-  Show(endRight, isEnd && right);
-  Show(straightVertical, !isEnd && top && bottom);
-  Show(straightHorizontal, !isEnd && left && right);
-  Show(unconnectedTop, !isEnd && directions == 1 && top);
-  Show(unconnectedBottom, !isEnd && directions == 1 && bottom);
-  Show(unconnectedLeft, !isEnd && directions == 1 && left);
-  Show(unconnectedRight, !isEnd && directions == 1 && right);
-  Show(cornerTopLeft, !isEnd && top && left);
-  Show(cornerTopRight, !isEnd && top && right);
-  Show(cornerBottomLeft, !isEnd && bottom && left);
-  Show(cornerBottomRight, !isEnd && bottom && right);
+  const bool loose = !isEnd && directions == 1;
+  const std::array shown{isEnd && directions == 0, isEnd && top,
+                         isEnd && bottom,          isEnd && left,
+                         isEnd && right,           !isEnd && top && bottom,
+                         !isEnd && left && right,  loose && top,
+                         loose && bottom,          loose && left,
+                         loose && right,           !isEnd && top && left,
+                         !isEnd && top && right,   !isEnd && bottom && left,
+                         !isEnd && bottom && right};
+  const std::vector<Part*> parts = AllLineSegements();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    Part& part = *parts[index];
+    if (shown[index] && !part) part = BuildLinePart(index);
+    Show(part, shown[index]);
+  }
+}
+
+// Most cells only ever show a few of the line's pictures; each is made the first time it shows, so that a large
+// board stays light to lay out and to draw.
+Ref<Node> GridCell::BuildLinePart(std::size_t index) {
+  const LineShape& shape = LineShapes()[index];
+  const float half = look_.size / 2;
+  Node& part = AddPart(GetNode(), shape.name);
+  // Under the hint's ring and the board's outline.
+  if (hint) part.SetSiblingIndex(hint->SiblingIndex());
+  if (!shape.points.empty()) {
+    Node& node = part.AddChild("stroke");
+    node.Stretch();
+    auto& graphic = node.Add<levelpack::UILine>(kWhite);
+    graphic.SetThickness(look_.strokeHalfWidth);
+    graphic.SetLineRoundness(kStrokeRoundness);
+    std::vector<Vec2> points;
+    for (const Vec2 point : shape.points) points.push_back(point * half);
+    graphic.SetPoints(points);
+  }
+  if (shape.isEnd) {
+    Node& dot = part.AddChild("dot");
+    dot.Pin(Anchor::kCenter, Vec2{look_.dotDiameter});
+    dot.Add<Box>(kWhite, Box::kPill);
+    Node& ring = dot.AddChild(kMarkRing);
+    ring.Pin(Anchor::kCenter, Vec2{look_.dotDiameter * 0.56f});
+    ring.Add<Ring>(kWhite, look_.dotDiameter * 0.1f);
+    ring.SetActive(false);
+    Node& diamond = dot.AddChild(kMarkDiamond);
+    diamond.Pin(Anchor::kCenter, Vec2{look_.dotDiameter * 0.36f});
+    diamond.SetRotation(45);
+    diamond.Add<Box>(kWhite, look_.dotDiameter * 0.04f);
+    diamond.SetActive(false);
+    ShowMark(part, dotMark_);
+  }
+  Tint(part, activeColor);
+  return part;
 }
 
 void GridCell::SetColor(Color color) {
@@ -203,11 +227,9 @@ void GridCell::ClearLineSegment() {
 void GridCell::ShowHint(bool show) { Show(hint, show); }
 
 void GridCell::SetDotMark(DotMark mark) {
+  dotMark_ = mark;
   for (Part* part : {&endUnConnected, &endTop, &endBottom, &endLeft, &endRight}) {
-    Node* dot = *part ? (*part)->Find("dot") : nullptr;
-    if (!dot) continue;
-    if (Node* ring = dot->Find(kMarkRing)) ring->SetActive(mark == DotMark::Ring);
-    if (Node* diamond = dot->Find(kMarkDiamond)) diamond->SetActive(mark == DotMark::Diamond);
+    if (*part) ShowMark(**part, mark);
   }
 }
 

@@ -38,7 +38,8 @@ struct GridCellLook {
 /// strokes and dot of the line that passes, and the board's outline on the sides that face no board.
 class GridCell : public Component {
  public:
-  /// One of the cell's pictures: a child node, shown or hidden.
+  /// One of the cell's pictures: a child node, shown or hidden. A picture of the line is made when it first shows,
+  /// and is null until then.
   using Part = Ref<Node>;
 
   explicit GridCell(const GridCellLook& look = {}) : look_(look) {}
@@ -75,7 +76,11 @@ class GridCell : public Component {
   void Build(Node& root) override;
 
  private:
+  /// The picture of `AllLineSegements` at that index, in the line's colour and with the dot's mark.
+  Ref<Node> BuildLinePart(std::size_t index);
+
   GridCellLook look_;
+  DotMark dotMark_ = DotMark::None;
 };
 
 /// The pool's template of the game's own cell art.
