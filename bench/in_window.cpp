@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kStarts = 15;
 constexpr int kQueuedEvents = 20'000;
+constexpr auto kWatchedInGame = 5s;
 
 WatchedProgram StartBare() { return {"bare-window", {}}; }
 
@@ -33,17 +34,41 @@ void QueueEvents(const TemporaryFolder& data) {
   for (int event = 0; event < kQueuedEvents; ++event) SDK::Analytics().LogEvent("Hint_Click", {{"level", event}});
 }
 
-/// Leaves a game of each kind to continue, and tells where the tiles are.
-std::vector<Vec2> PlayEachGame(const TemporaryFolder& data) {
+/// Where a game's tile is, from the lobby as it comes back: the drags that turn its pages, and then the tile.
+struct TileWay {
+  std::vector<std::pair<Vec2, Vec2>> drags;
+  Vec2 tile{0};
+};
+
+/// Leaves a game of each kind to continue, and tells the way to each tile.
+std::vector<TileWay> PlayEachGame(const TemporaryFolder& data) {
+  constexpr int kMostPages = 4;
   Driver app({.dataFolder = data.Path()}, Quietly);
-  std::vector<Vec2> tiles;
+  std::vector<TileWay> ways;
   for (const auto& game : PlayableGames()) {
     ReachLobby(app);
     app.Wait(1s);
-    tiles.push_back(app.Look().Named(fmt::format("tile/{}", game.name))->Center());
+    TileWay& way = ways.emplace_back();
+    const std::string name = fmt::format("tile/{}", game.name);
+    for (int page = 0;; ++page) {
+      const ScreenView view = app.Look();
+      const NodeView* tile = view.Named(name);
+      if (tile && tile->tappable) {
+        way.tile = tile->Center();
+        break;
+      }
+      const NodeView* pages = view.Named("pages");
+      if (!pages || page == kMostPages) throw std::runtime_error("The lobby shows no tile of " + name);
+      // As a finger turns the page: from right to left.
+      const float y = pages->Center().y;
+      way.drags.emplace_back(Vec2{pages->rect[0] + pages->rect[2] * 0.85f, y},
+                             Vec2{pages->rect[0] + pages->rect[2] * 0.15f, y});
+      app.Drag(way.drags.back().first, way.drags.back().second);
+      app.Wait(0.5s);
+    }
     EnterGame(app, game);
   }
-  return tiles;
+  return ways;
 }
 
 void Operate(const std::string& command) {
@@ -66,7 +91,7 @@ void MeasureStart() {
   }
   const double bare = Median(bareTimes), game = Median(fewTimes), more = Median(manyTimes) - game;
   Report("start to first frame", fmt::format("{:.0f} ms; bare {:.0f} ms: {:.2f} times", game, bare, game / bare),
-         "1.5 times", game <= 1.5 * bare);
+         "1.2 times", game <= 1.2 * bare);
   Report("start with 20,000 unsent events", fmt::format("{:.0f} ms more", more), "100 ms more", more <= 100);
 }
 
@@ -80,27 +105,49 @@ void MeasureIdling() {
   std::this_thread::sleep_for(kWatched);
   const double percent = (game.ProcessorTime() - before) / kWatched * 100;
   const int frames = game.TakeFrames();
-  Report("idle in the lobby", fmt::format("{} frames in 10 s; {:.2f} % of a core", frames, percent), "no frames; 1 %",
-         frames == 0 && percent <= 1);
+  Report("idle in the lobby", fmt::format("{} frames in 10 s; {:.2f} % of a core", frames, percent), "no frames; 0.5 %",
+         frames == 0 && percent <= 0.5);
 }
 
 void MeasurePeakMemory() {
   const double bare = StartBare().PeakMegabytes();
   const TemporaryFolder data;
-  const auto tiles = PlayEachGame(data);
+  const auto ways = PlayEachGame(data);
   const auto game = StartGame(data);
   std::this_thread::sleep_for(6s);
-  for (const Vec2 tile : tiles) {
+  const auto games = PlayableGames();
+  for (std::size_t index = 0; index < ways.size(); ++index) {
+    for (const auto& [from, to] : ways[index].drags) {
+      Operate(
+          fmt::format("mousemove --window %1 {:.0f} {:.0f} mousedown 1 sleep 0.05 "
+                      "mousemove --window %1 {:.0f} {:.0f} sleep 0.05 mousemove --window %1 {:.0f} {:.0f} "
+                      "sleep 0.05 mouseup 1",
+                      from.x, from.y, (from.x + to.x) / 2, to.y, to.x, to.y));
+    }
     game.TakeFrames();
+    const Vec2 tile = ways[index].tile;
     Operate(fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", tile.x, tile.y));
     if (game.TakeFrames() == 0) throw std::runtime_error("A click on a tile did nothing");
+    // The saved game that the tile continues, once it has settled.
+    std::this_thread::sleep_for(2s);
+    game.TakeFrames();
+    const auto before = game.ProcessorTime();
+    std::this_thread::sleep_for(kWatchedInGame);
+    const double percent = (game.ProcessorTime() - before) / kWatchedInGame * 100;
+    const int frames = game.TakeFrames();
+    // A game under way may show a running clock, or balls that roll.
+    ReportVerdict(fmt::format("idle in {}, in a window", games[index].name),
+                  fmt::format("{} frames in 5 s; {:.2f} % of a core", frames, percent), "no frames; 0.5 %",
+                  frames > 0       ? "animates"
+                  : percent <= 0.5 ? "ok"
+                                   : "MISSED");
     // Where each game has its `home` button.
     Operate("mousemove --window %1 40 40 click 1");
   }
   const double peak = game.PeakMegabytes();
   Report("peak memory, every game opened",
-         fmt::format("{:.0f} MB; bare {:.0f} MB: {:.0f} more", peak, bare, peak - bare), "40 MB more",
-         peak - bare <= 40);
+         fmt::format("{:.0f} MB; bare {:.0f} MB: {:.0f} more", peak, bare, peak - bare), "30 MB more",
+         peak - bare <= 30);
 }
 
 }  // namespace zen::bench

@@ -11,10 +11,11 @@
 int main(int argc, char** argv) {
   using namespace zen::bench;
   const std::map<std::string, std::function<void()>> measurements{
-      {"start", MeasureStart},          {"idling", MeasureIdling},
-      {"memory", MeasurePeakMemory},    {"play", MeasurePlay},
-      {"trips", MeasureTrips},          {"world", MeasureWorld},
-      {"rolling", MeasureRollingBalls}, {"frames", MeasureFrameCost},
+      {"start", MeasureStart},       {"idling", MeasureIdling},
+      {"memory", MeasurePeakMemory}, {"play", MeasurePlay},
+      {"trips", MeasureTrips},       {"screens", MeasureScreens},
+      {"world", MeasureWorld},       {"rolling", MeasureRollingBalls},
+      {"frames", MeasureFrameCost},  {"dots", [] { MeasureLargestDotBoard(); }},
   };
   try {
     if (argc == 1) {
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
       MeasurePeakMemory();
       MeasurePlay();
       MeasureTrips();
+      MeasureScreens();
       MeasureWorld();
       MeasureRollingBalls();
       MeasureFrameCost();

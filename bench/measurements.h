@@ -3,6 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
+namespace zen {
+class Driver;
+}
+
 namespace zen::bench {
 
 /// For a driver to run before its first frame: it keeps the log out of the table.
@@ -15,7 +19,12 @@ void MeasurePeakMemory();
 
 // The app under the driver.
 void MeasurePlay();
+/// Dot connect's largest board: the last level of its last pack, opened as from its level list, and played to its end.
+void MeasureLargestDotBoard();
+void MeasureLargestDotBoard(Driver& app);
 void MeasureTrips();
+/// Every screen on the way into each game and in its play: its draw calls, and its cost while it is still.
+void MeasureScreens();
 
 // The engine's own 3-D view and physics, with no app around them.
 void MeasureWorld();

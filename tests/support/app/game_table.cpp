@@ -36,7 +36,13 @@ bool TakesTapsOn(const ScreenView& view, std::string_view screen) {
 }
 
 DriverError Lost(Driver& driver, std::string_view goal) {
-  return DriverError(fmt::format("Found no way to {} from {}", goal, fmt::join(driver.Look().screens, " > ")));
+  const ScreenView view = driver.Look();
+  std::vector<std::string> buttons;
+  for (const auto& node : view.nodes) {
+    if (node.tappable) buttons.push_back(node.name);
+  }
+  return DriverError(fmt::format("Found no way to {} from {}, where these take taps: {}", goal,
+                                 fmt::join(view.screens, " > "), fmt::join(buttons, ", ")));
 }
 
 }  // namespace
@@ -44,7 +50,8 @@ DriverError Lost(Driver& driver, std::string_view goal) {
 std::span<const PlayableGame> PlayableGames() {
   using namespace GameMoves;
   static const std::vector<PlayableGame> kGames{
-      // One line to a game.
+      // One line to a game. A pack game's "yes" takes the offer of a pack that has just opened, and "replay" plays a
+      // pack's last level again.
       {"sudoku", "SudokuMainScreen", {"difficulty/Easy", "resume", "continue", "new game"}, SudokuBoard, SudokuMove},
       {"2048", "MainScreen", {"play again"}, Twenty48Board, Twenty48Move},
       {"sliding", "GameScreen", {"size/3", "play", "play again", "tile/sliding"}, SlidingBoard, SlidingMove},
@@ -58,29 +65,29 @@ std::span<const PlayableGame> PlayableGames() {
       {"block_puzzle", "GameScreen", {"skip", "yes", "continue", "play", "retry"}, BlockPuzzleBoard, BlockPuzzleMove},
       {"block_escape",
        "GameScreen",
-       {"next", "play", "pack/first_steps", "level/2", "level/1", "start"},
+       {"next", "play", "pack/first_steps", "level/2", "level/1", "start", "yes", "replay"},
        BlockEscapeBoard,
        BlockEscapeMove},
       {"hexagon_square",
        "GameScreen",
-       {"next", "play", "pack/square_first", "level/2", "level/1", "start"},
+       {"next", "play", "pack/square_first", "level/2", "level/1", "start", "yes", "replay"},
        HexagonBlocksBoard,
        HexagonBlocksMove},
       {"hexagon_triangle",
        "GameScreen",
-       {"next", "play", "pack/triangle_first", "level/2", "level/1", "start"},
+       {"next", "play", "pack/triangle_first", "level/2", "level/1", "start", "yes", "replay"},
        HexagonBlocksBoard,
        HexagonBlocksMove},
       {"hexagon_hexagon",
        "GameScreen",
-       {"next", "play", "pack/hexagon_first", "level/2", "level/1", "start"},
+       {"next", "play", "pack/hexagon_first", "level/2", "level/1", "start", "yes", "replay"},
        HexagonBlocksBoard,
        HexagonBlocksMove},
 
       {"dot_connect",
        "GameScreen",
        // A locked level cannot be tapped: the way in takes the second level once it opens.
-       {"start", "next", "play", "pack/garden_first", "level/2", "level/1"},
+       {"start", "next", "play", "pack/garden_first", "level/2", "level/1", "yes", "replay"},
        DotConnectBoard,
        DotConnectMove},
   };
@@ -122,13 +129,14 @@ void TapTile(Driver& driver, std::string_view name) {
   driver.Tap(tile);
 }
 
-void EnterGame(Driver& driver, const PlayableGame& game) {
+void EnterGame(Driver& driver, const PlayableGame& game, const std::function<void()>& onStep) {
   if (!OpenGame() || OpenGame()->name != game.name) {
     ReachLobby(driver);
     TapTile(driver, game.name);
   }
   for (int step = 0; step < kMostSteps; ++step) {
     driver.Wait(kStepTime);
+    if (onStep) onStep();
     const ScreenView view = driver.Look();
     if (TakesTapsOn(view, game.playScreen)) {
       if (!game.board().empty()) return;

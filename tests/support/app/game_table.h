@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@ void ReachLobby(Driver& driver);
 /// In the lobby, turns its pages of small tiles until that game's tile shows, and taps it.
 void TapTile(Driver& driver, std::string_view name);
 /// From the app's start, the lobby or that game's own screens, until a move can be made: in the saved game if there is
-/// one, or else in a new one. Throws DriverError if that never comes.
-void EnterGame(Driver& driver, const PlayableGame& game);
+/// one, or else in a new one. Throws DriverError if that never comes. `onStep` sees each screen on the way, once it
+/// has had time to open, before anything on it is tapped.
+void EnterGame(Driver& driver, const PlayableGame& game, const std::function<void()>& onStep = {});
 
 }  // namespace zen
