@@ -7,7 +7,7 @@ namespace {
 
 void CopyInto(const Node& source, Node& copy, const Node& copyRoot) {
   for (const auto& component : source.Components()) {
-    const auto* part = dynamic_cast<const CanvasComponent*>(component.get());
+    const auto* part = ComponentAs<const CanvasComponent>(component.get());
     if (part && part->IsEnabled()) part->CopyLookTo(copy);
   }
   for (const auto& child : source.Children()) {

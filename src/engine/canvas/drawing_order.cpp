@@ -17,7 +17,7 @@ void Collect(Node& node, Surroundings surroundings, Layers& layers) {
   state.transform = state.transform * node.LocalToParent();
   for (const auto& component : node.Components()) {
     if (!component->IsRunning()) continue;
-    if (const auto* part = dynamic_cast<const CanvasComponent*>(component.get())) part->Influence(surroundings);
+    if (const auto* part = ComponentAs<const CanvasComponent>(component.get())) part->Influence(surroundings);
   }
   layers[surroundings.order].push_back({&node, surroundings});
   if (const auto mask = std::exchange(surroundings.mask, std::nullopt)) {

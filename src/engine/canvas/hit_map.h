@@ -49,7 +49,7 @@ std::vector<Ref<Handler>> RunningOn(const Node& node) {
   std::vector<Ref<Handler>> handlers;
   for (const auto& component : node.Components()) {
     if (!component->IsRunning()) continue;
-    if (auto* handler = dynamic_cast<Handler*>(component.get())) handlers.emplace_back(*handler, *component);
+    if (auto* handler = ComponentAs<Handler>(component.get())) handlers.emplace_back(*handler, *component);
   }
   return handlers;
 }

@@ -16,22 +16,21 @@ namespace zen {
 namespace {
 
 bool TakesPart(const Component& component) {
-  const auto* part = dynamic_cast<const CanvasComponent*>(&component);
+  const auto* part = ComponentAs<const CanvasComponent>(&component);
   return part && part->TakesPartInLayout();
 }
 
 /// Whether the node's children are sized and placed by what they ask for.
 bool ArrangesChildren(const Node& node) {
   return std::ranges::any_of(node.Components(), [](const auto& component) {
-    return dynamic_cast<const LayoutGroup*>(component.get()) && TakesPart(*component);
+    return ComponentAs<const LayoutGroup>(component.get()) && TakesPart(*component);
   });
 }
 
 /// Whether the node takes a size of its own choosing, which its parent's pass gives it.
 bool SizesItself(const Node& node) {
   return std::ranges::any_of(node.Components(), [](const auto& component) {
-    return (dynamic_cast<const ContentFitter*>(component.get()) ||
-            dynamic_cast<const AspectFitter*>(component.get())) &&
+    return (ComponentAs<const ContentFitter>(component.get()) || ComponentAs<const AspectFitter>(component.get())) &&
            TakesPart(*component);
   });
 }

@@ -13,7 +13,7 @@ constexpr int kMaxRepeats = 4;
 LayoutItem ItemOf(Node& node) {
   LayoutItem item{.node = &node};
   for (const auto& component : node.Components()) {
-    auto* part = dynamic_cast<CanvasComponent*>(component.get());
+    auto* part = ComponentAs<CanvasComponent>(component.get());
     if (part && part->TakesPartInLayout()) part->JoinLayout(item);
   }
   return item;

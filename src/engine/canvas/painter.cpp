@@ -26,7 +26,7 @@ void PaintStage(DrawList& list) {
   for (const auto& [node, surroundings] : NodesInDrawingOrder()) {
     if (!Shows(surroundings.state)) continue;
     for (const auto& component : node->Components()) {
-      const auto* graphic = component->IsRunning() ? dynamic_cast<const Graphic*>(component.get()) : nullptr;
+      const auto* graphic = component->IsRunning() ? ComponentAs<const Graphic>(component.get()) : nullptr;
       if (!graphic) continue;
       list.SetState(surroundings.state);
       Guarded([&] { graphic->Draw(list); });

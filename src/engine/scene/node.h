@@ -10,6 +10,7 @@
 
 #include "engine/core/object.h"
 #include "engine/scene/component.h"
+#include "engine/scene/component_cast.h"
 #include "engine/scene/rectangle.h"
 
 namespace zen {
@@ -79,7 +80,7 @@ class Node final : public Object, public Rectangle {
   template <class T>
   T* Get() const {
     for (const auto& component : components_) {
-      if (auto* found = dynamic_cast<T*>(component.get())) return found;
+      if (auto* found = ComponentAs<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -109,7 +110,7 @@ class Node final : public Object, public Rectangle {
   std::vector<T*> GetAllInChildren(Search search = Search::ActiveOnly) const {
     std::vector<T*> all;
     for (Component* component : ComponentsBelow(search)) {
-      if (auto* found = dynamic_cast<T*>(component)) all.push_back(found);
+      if (auto* found = ComponentAs<T>(component)) all.push_back(found);
     }
     return all;
   }

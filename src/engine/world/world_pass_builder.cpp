@@ -32,11 +32,11 @@ void Gather(const Node& node, glm::mat4 place, Gathered& into) {
   if (const Transform* transform = TransformOf(node)) place = place * transform->LocalMatrix();
   for (const auto& component : node.Components()) {
     if (!component->IsRunning()) continue;
-    if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()); renderer && renderer->Mesh()) {
+    if (const auto* renderer = ComponentAs<const MeshRenderer>(component.get()); renderer && renderer->Mesh()) {
       const auto [found, added] = into.meshIndex.try_emplace(renderer->Mesh().get(), into.byMesh.size());
       if (added) into.byMesh.emplace_back();
       into.byMesh[found->second].push_back({renderer, place});
-    } else if (const auto* light = dynamic_cast<const DirectionalLight*>(component.get()); light && !into.light) {
+    } else if (const auto* light = ComponentAs<const DirectionalLight>(component.get()); light && !into.light) {
       into.light = light;
       into.lightPlace = place;
     }

@@ -41,6 +41,25 @@ class Probe : public Component {
   std::shared_ptr<Trace> trace_;
 };
 
+// Components that are found by an interface, which some reach through a base that they share.
+struct Face {
+  virtual ~Face() = default;
+  int mark = 0;
+};
+struct Named {
+  virtual ~Named() = default;
+  virtual int Number() const = 0;
+};
+struct LeftFace : virtual Face {};
+struct RightFace : virtual Face {};
+class BothFaces : public Component, public LeftFace, public RightFace, public Named {
+  int Number() const override { return 1; }
+};
+class NamedFace : public Component, public Named, public virtual Face {
+  int Number() const override { return 2; }
+};
+class Faceless : public Component {};
+
 class StageTest : public EngineTest {
  protected:
   Probe& AddProbe(Node& parent, std::string name) { return parent.AddChild(std::move(name)).Add<Probe>(trace_); }
@@ -155,6 +174,29 @@ TEST_F(StageTest, ATemplateThatFailsLeavesNothingBehind) {
   RunFrames();
   EXPECT_THAT(TakeTrace(), ElementsAre());
   EXPECT_TRUE(Scene().Children().empty());
+}
+
+TEST_F(StageTest, AComponentIsFoundByEachOfItsBasesAsOftenAsItIsAskedFor) {
+  Node& root = Slot<Stage>().Root();
+  std::vector<Component*> components;
+  for (int copy = 0; copy < 2; ++copy) {
+    Node& node = root.AddChild("faces");
+    components.push_back(&node.Add<Faceless>());
+    components.push_back(&node.Add<BothFaces>());
+    components.push_back(&node.Add<NamedFace>());
+  }
+  for (int round = 0; round < 2; ++round) {
+    for (Component* component : components) {
+      EXPECT_EQ(ComponentAs<Face>(component), dynamic_cast<Face*>(component));
+      EXPECT_EQ(ComponentAs<const Named>(static_cast<const Component*>(component)),
+                dynamic_cast<const Named*>(component));
+      EXPECT_EQ(ComponentAs<Faceless>(component), dynamic_cast<Faceless*>(component));
+    }
+  }
+  ComponentAs<Face>(components[1])->mark = 5;
+  EXPECT_EQ(components[1]->GetNode().Get<Face>()->mark, 5);
+  EXPECT_EQ(components[2]->GetNode().Get<Named>()->Number(), 1);
+  EXPECT_EQ(ComponentAs<Named>(static_cast<Component*>(nullptr)), nullptr);
 }
 
 TEST_F(StageTest, RectanglesFollowTheirParentAndCanKeepTheirPlace) {
