@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 
@@ -18,7 +20,8 @@ void MeasureIdling();
 void MeasurePeakMemory();
 
 // The app under the driver.
-void MeasurePlay();
+/// Of every game, or of the one named.
+void MeasurePlay(std::string_view only = {});
 /// Dot connect's largest board: the last level of its last pack, opened as from its level list, and played to its end.
 void MeasureLargestDotBoard();
 void MeasureLargestDotBoard(Driver& app);

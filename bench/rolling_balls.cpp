@@ -57,11 +57,13 @@ void MeasureRollingBalls() {
   const auto* manager = rolling_balls::GameManager::Instance();
   const int stillIn = manager->NumBallsTotal() - manager->NumBallsOut();
   Report("opening rolling balls with 150 balls", fmt::format("{:.1f} ms, the first level's meshes included", open),
-         "50 ms", open <= 50);
+         "30 ms", open <= 30);
   Report("frames of rolling balls with 150 balls",
          fmt::format("99 % within {:.2f} ms; longest {:.1f} ms; {} balls still in after {} frames", play.frameMsP99,
                      play.frameMsMax, stillIn, kFrames),
          "4 ms", play.frameMsP99 <= 4);
+  Report("draw calls of rolling balls with 150 balls",
+         fmt::format("{} at the most, the 3-D view's included", play.drawCallsMax), "20", play.drawCallsMax <= 20);
   Report("draw calls of rolling balls' 3-D view", fmt::format("{} at the most", worldDraws), "10", worldDraws <= 10);
 }
 

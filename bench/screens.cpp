@@ -33,8 +33,8 @@ class Tour {
     const std::string top = view.screens.empty() ? std::string("its only screen") : view.screens.back();
     if (!seen_.insert(fmt::format("{}: {}", game, top)).second) return;
     const FrameStats opening = app_.TakeStats();
-    // Long enough for entrances to end, and for the host to take its idle pace.
-    app_.Wait(2s);
+    // Long enough for entrances and celebrations to end, and for the host to take its idle pace.
+    app_.Wait(4s);
     const FrameStats settling = app_.TakeStats();
     app_.Wait(5s);
     const FrameStats idle = app_.TakeStats();

@@ -96,11 +96,12 @@ void MeasureLargestDotBoard() {
   MeasureLargestDotBoard(app);
 }
 
-void MeasurePlay() {
+void MeasurePlay(std::string_view only) {
   const TemporaryFolder data;
   Driver app({.dataFolder = data.Path(), .size = kWindow, .seed = 1}, Quietly);
   int drawCalls = 0;
   for (const auto& game : PlayableGames()) {
+    if (!only.empty() && game.name != only) continue;
     const double first = Open(app, game);
     EnterGame(app, game);
     app.TakeStats();
@@ -118,7 +119,7 @@ void MeasurePlay() {
     // Rolling balls is held to its own reach, with the most balls.
     if (game.name != "rolling_balls") ReportFrames(fmt::format("frames in {}", game.name), play);
   }
-  MeasureLargestDotBoard(app);
+  if (only.empty()) MeasureLargestDotBoard(app);
   Report("draw calls", fmt::format("{} at the most, in any frame of that play", drawCalls), "20", drawCalls <= 20);
 }
 
