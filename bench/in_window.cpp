@@ -71,6 +71,21 @@ std::vector<TileWay> PlayEachGame(const TemporaryFolder& data) {
   return ways;
 }
 
+struct Idling {
+  int frames;
+  double percentOfACore;
+};
+
+/// The frames that the program draws and the processor time that it takes while it is left alone, once it has settled.
+Idling Idle(const WatchedProgram& program, Milliseconds settling, Milliseconds watched) {
+  std::this_thread::sleep_for(settling);
+  program.TakeFrames();
+  const auto before = program.ProcessorTime();
+  std::this_thread::sleep_for(watched);
+  const double percent = (program.ProcessorTime() - before) / watched * 100;
+  return {program.TakeFrames(), percent};
+}
+
 void Operate(const std::string& command) {
   if (std::system(("xdotool search --name '^Zentile$' " + command).c_str()) != 0)
     throw std::runtime_error("xdotool failed");
@@ -99,12 +114,7 @@ void MeasureIdling() {
   constexpr auto kWatched = 10s;
   const TemporaryFolder data;
   const auto game = StartGame(data);
-  std::this_thread::sleep_for(3s);
-  game.TakeFrames();
-  const auto before = game.ProcessorTime();
-  std::this_thread::sleep_for(kWatched);
-  const double percent = (game.ProcessorTime() - before) / kWatched * 100;
-  const int frames = game.TakeFrames();
+  const auto [frames, percent] = Idle(game, 3s, kWatched);
   Report("idle in the lobby", fmt::format("{} frames in 10 s; {:.2f} % of a core", frames, percent), "no frames; 0.5 %",
          frames == 0 && percent <= 0.5);
 }
@@ -129,12 +139,7 @@ void MeasurePeakMemory() {
     Operate(fmt::format("mousemove --window %1 {:.0f} {:.0f} click 1", tile.x, tile.y));
     if (game.TakeFrames() == 0) throw std::runtime_error("A click on a tile did nothing");
     // The saved game that the tile continues, once it has settled.
-    std::this_thread::sleep_for(2s);
-    game.TakeFrames();
-    const auto before = game.ProcessorTime();
-    std::this_thread::sleep_for(kWatchedInGame);
-    const double percent = (game.ProcessorTime() - before) / kWatchedInGame * 100;
-    const int frames = game.TakeFrames();
+    const auto [frames, percent] = Idle(game, 2s, kWatchedInGame);
     // A game under way may show a running clock, or balls that roll.
     ReportVerdict(fmt::format("idle in {}, in a window", games[index].name),
                   fmt::format("{} frames in 5 s; {:.2f} % of a core", frames, percent), "no frames; 0.5 %",
