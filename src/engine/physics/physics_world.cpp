@@ -86,6 +86,13 @@ struct SolidRay : btCollisionWorld::ClosestRayResultCallback {
   }
 };
 
+/// The worlds that run, in the order they began to, so that a body outside every world finds one without a search of
+/// the whole stage.
+std::vector<Ref<PhysicsWorld>>& RunningWorlds() {
+  static std::vector<Ref<PhysicsWorld>> worlds;
+  return worlds;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Vec3 gravity) : gravity_(gravity), simulation_(std::make_unique<Simulation>()) {
@@ -106,6 +113,8 @@ void PhysicsWorld::SetGravity(Vec3 gravity) {
 void PhysicsWorld::OnCreate() { Slot<FrameLoop>().At(Phase::Physics).Connect(*this, &PhysicsWorld::Advance); }
 
 void PhysicsWorld::OnEnable() {
+  std::erase_if(RunningWorlds(), [this](const Ref<PhysicsWorld>& world) { return !world || world.Get() == this; });
+  RunningWorlds().push_back(*this);
   steppedTo_ = std::chrono::round<Ticks>(Slot<Clock>().GameTime());
   pending_ = Ticks{0};
   for (Body* body : Slot<Stage>().Root().GetAllInChildren<Body>()) {
@@ -114,6 +123,7 @@ void PhysicsWorld::OnEnable() {
 }
 
 void PhysicsWorld::OnDisable() {
+  std::erase_if(RunningWorlds(), [this](const Ref<PhysicsWorld>& world) { return !world || world.Get() == this; });
   for (const Ref<Body>& body : std::vector(bodies_)) {
     if (body) Leave(*body);
   }
@@ -306,8 +316,8 @@ PhysicsWorld* PhysicsWorldFor(const Node& node) {
   for (const Node* above = &node; above; above = above->Parent()) {
     if (auto* world = above->Get<PhysicsWorld>(); world && world->IsRunning()) return world;
   }
-  for (PhysicsWorld* world : Slot<Stage>().Root().GetAllInChildren<PhysicsWorld>()) {
-    if (world->IsRunning()) return world;
+  for (const Ref<PhysicsWorld>& world : RunningWorlds()) {
+    if (world && world->IsRunning()) return world.Get();
   }
   return nullptr;
 }

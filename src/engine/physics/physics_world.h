@@ -68,7 +68,7 @@ class PhysicsWorld : public Component {
   bool paused_ = false;
 };
 
-/// The world on `node` or above it, or else the stage's first that runs; or null.
+/// The world on `node` or above it, or else the first of those that run to have begun; or null.
 PhysicsWorld* PhysicsWorldFor(const Node& node);
 
 }  // namespace zen
