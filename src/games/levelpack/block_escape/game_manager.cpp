@@ -141,16 +141,10 @@ void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::Ev
     if (levelpack::CurrencyManager* currencies = levelpack::CurrencyManager::Instance()) currencies->Give(Stars, 1);
   }
   SaveNow();
-  if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play("level-completed");
-  levelpack::PopupManager* popups = levelpack::PopupManager::Instance();
-  if (!popups) return;
-  popups->Show("level_complete",
-               {completion.first, completion.hadStar, completion.starNow, completion.lastOfPack, completion.before,
-                completion.after, settings_.levelsForGift, settings_.giftedHints,
-                static_cast<int>(activeLevel_->MovesToComplete().size()), movesMade},
-               Tied(*this, [this](bool cancelled, const levelpack::PopupData& outData) {
-                 OnLevelCompletePopupClosed(cancelled, outData);
-               }));
+  ShowLevelComplete({completion.first, completion.hadStar, completion.starNow, completion.lastOfPack, completion.before,
+                     completion.after, settings_.levelsForGift, settings_.giftedHints,
+                     static_cast<int>(activeLevel_->MovesToComplete().size()), movesMade},
+                    &GameManager::OnLevelCompletePopupClosed);
 }
 
 void GameManager::OnLevelCompletePopupClosed(bool, const levelpack::PopupData& outData) {

@@ -237,17 +237,10 @@ void GameManager::OnActiveLevelCompleted(const std::string&, const levelpack::Ev
   RefreshHintText();
   RefreshLevelButtons();
   SaveNow();
-  if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play("level-completed");
-  levelpack::PopupManager* popups = levelpack::PopupManager::Instance();
-  if (!popups) return;
-  const int index = activeLevel_->LevelIndex();
-  popups->Show("level_complete",
-               {completion.isLastLevel, *moves, static_cast<int>(activeLevel_->LinePositions().size()),
-                completion.alreadyEarned, completion.isNew, completion.giftAwarded, completion.previousCount, index + 1,
-                numLevelsForGift, activePack_->LevelCount()},
-               Tied(*this, [this](bool cancelled, const levelpack::PopupData& outData) {
-                 OnLevelCompletePopupClosed(cancelled, outData);
-               }));
+  ShowLevelComplete({completion.isLastLevel, *moves, static_cast<int>(activeLevel_->LinePositions().size()),
+                     completion.alreadyEarned, completion.isNew, completion.giftAwarded, completion.previousCount,
+                     activeLevel_->LevelIndex() + 1, numLevelsForGift, activePack_->LevelCount()},
+                    &GameManager::OnLevelCompletePopupClosed);
 }
 
 void GameManager::ShowNewPackOr(const std::function<void()>& otherwise) {

@@ -128,15 +128,9 @@ void GameManager::ActiveLevelComplete() {
     if (completion.gift) currencies->Give(Hints, hintsPerGift);
   }
   SaveNow();
-  if (levelpack::SoundManager* sounds = levelpack::SoundManager::Instance()) sounds->Play("level-completed");
-  if (PopupManager* popups = PopupManager::Instance()) {
-    popups->Show(levelpack::PackPopupIds::kLevelComplete,
-                 {completion.isLastLevel, completion.isNew, completion.gift, completion.before, completion.number,
-                  numLevelsForGift, hintsPerGift},
-                 Tied(*this, [this](bool cancelled, const levelpack::PopupData& data) {
-                   OnLevelCompletePopupClosed(cancelled, data);
-                 }));
-  }
+  ShowLevelComplete({completion.isLastLevel, completion.isNew, completion.gift, completion.before, completion.number,
+                     numLevelsForGift, hintsPerGift},
+                    &GameManager::OnLevelCompletePopupClosed);
   if (GameEventManager* events = GameEventManager::Instance()) {
     events->SendEvent(GameEventManager::ActiveLevelCompleted, {});
   }

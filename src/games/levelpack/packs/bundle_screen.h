@@ -18,14 +18,6 @@
 
 namespace zen::levelpack {
 
-namespace PackPopupIds {
-inline constexpr char kNotEnoughStars[] = "not_enough_stars";
-inline constexpr char kNotEnoughCoins[] = "not_enough_coins";
-inline constexpr char kPurchasePack[] = "purchase_pack";
-inline constexpr char kNewPackUnlocked[] = "new_pack_unlocked";
-inline constexpr char kLevelComplete[] = "level_complete";
-}  // namespace PackPopupIds
-
 /// One bundle at a time, with the rows of its packs and arrows to page to the others. The two contents of the list
 /// take turns, so that the old page slides out as the new one slides in.
 template <class Level>

@@ -7,8 +7,10 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/system/device.h"
+#include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/save_manager.h"
 #include "games/levelpack/kit/singleton_component.h"
+#include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/packs/level_flow.h"
 #include "games/levelpack/packs/pack_host.h"
 #include "games/levelpack/packs/progress.h"
@@ -76,6 +78,17 @@ class PackGameManager : public SingletonComponent<Game>, public ISaveable, publi
       activeLevel_ = &level;
     }
     return started;
+  }
+  /// Plays "level-completed" and shows the popup "level_complete" with `data`; its close goes to the game's
+  /// `closed`, unless the game is gone by then.
+  void ShowLevelComplete(PopupData data, void (Game::*closed)(bool cancelled, const PopupData& outData)) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->Play("level-completed");
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups) return;
+    Game& game = static_cast<Game&>(*this);
+    popups->Show(
+        PackPopupIds::kLevelComplete, std::move(data),
+        Tied(game, [&game, closed](bool cancelled, const PopupData& outData) { (game.*closed)(cancelled, outData); }));
   }
   /// Writes the save document now.
   void SaveNow() const {

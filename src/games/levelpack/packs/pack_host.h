@@ -13,6 +13,15 @@ inline constexpr char kWin[] = "Win";
 inline constexpr char kMain[] = "Main";
 }  // namespace ScreenNames
 
+/// The popups that the pack games' menus and managers show by id.
+namespace PackPopupIds {
+inline constexpr char kNotEnoughStars[] = "not_enough_stars";
+inline constexpr char kNotEnoughCoins[] = "not_enough_coins";
+inline constexpr char kPurchasePack[] = "purchase_pack";
+inline constexpr char kNewPackUnlocked[] = "new_pack_unlocked";
+inline constexpr char kLevelComplete[] = "level_complete";
+}  // namespace PackPopupIds
+
 /// What the menus of a pack game ask of its game manager: the catalogue, the locks and the progress, and the start
 /// of a level.
 template <class Level>
