@@ -62,11 +62,7 @@ void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string
   ShowADInterstitial([this] { OnLevelStarted(); });
 }
 
-void GameManager::OnLevelStarted() {
-  if (GameEventManager* events = GameEventManager::Instance()) events->SendEvent(GameEventManager::LevelStarted, {});
-  isPlaying_ = true;
-  levelpack::OpenGameScreen();
-}
+void GameManager::OnLevelStarted() { BeginPlay(); }
 
 void GameManager::GameStartEvent(GameStartType type, const std::string& screen) {
   levelpack::ReportGameStart(type, screen, BasePayload(*activeLevel_));

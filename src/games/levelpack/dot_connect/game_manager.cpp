@@ -96,11 +96,7 @@ void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string
   });
 }
 
-void GameManager::OnLevelStarted() {
-  if (GameEventManager* events = GameEventManager::Instance()) events->SendLevelStarted();
-  isPlaying_ = true;
-  levelpack::OpenGameScreen();
-}
+void GameManager::OnLevelStarted() { BeginPlay(); }
 
 void GameManager::GameStartEvent(GameStartType type, const std::string& screenName) {
   Payload payload = BasePayload(*activeLevel_);

@@ -72,11 +72,7 @@ void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string
   ShowADInterstitial([this] { OnLevelStarted(); });
 }
 
-void GameManager::OnLevelStarted() {
-  if (GameEventManager* events = GameEventManager::Instance()) events->SendEvent(GameEventManager::LevelStarted, {});
-  levelpack::OpenGameScreen();
-  isPlaying_ = true;
-}
+void GameManager::OnLevelStarted() { BeginPlay(); }
 
 void GameManager::ShowADInterstitial(std::function<void()> onDone) {
   levelpack::StartBehindInterstitial(Placement, *this, std::move(onDone));

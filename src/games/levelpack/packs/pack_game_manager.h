@@ -12,6 +12,7 @@
 #include "games/levelpack/kit/singleton_component.h"
 #include "games/levelpack/kit/sound_manager.h"
 #include "games/levelpack/packs/level_flow.h"
+#include "games/levelpack/packs/pack_events.h"
 #include "games/levelpack/packs/pack_host.h"
 #include "games/levelpack/packs/progress.h"
 
@@ -78,6 +79,12 @@ class PackGameManager : public SingletonComponent<Game>, public ISaveable, publi
       activeLevel_ = &level;
     }
     return started;
+  }
+  /// The level in play begins behind its interstitial: "LevelStarted" is sent, and the game screen shows it.
+  void BeginPlay() {
+    if (PackEvents<Level>* events = PackEvents<Level>::Instance()) events->SendEvent(EventIds::kLevelStarted, {});
+    isPlaying_ = true;
+    OpenGameScreen();
   }
   /// Plays "level-completed" and shows the popup "level_complete" with `data`; its close goes to the game's
   /// `closed`, unless the game is gone by then.
