@@ -56,6 +56,9 @@ TEST_F(KerrowaConfigTest, ServedListsThatCannotDealGiveWayToTheShippedOnes) {
       R"({"dynamic_config": [{"difficulty": 1, "figures_sets": []}], "daily_challenge": {"figures_sets": []}})",
       R"({"dynamic_config": [{"difficulty": 1, "figures_sets": [{"from": 0, "set": {"Figures": []}}]}],
           "daily_challenge": {"figures_sets": [{"from": 0, "set": {"Figures": [{"Name": "hole", "Value": "00"}]}}]}})",
+      // A text of other digits is no shape, though it holds a 1.
+      R"({"dynamic_config": [{"difficulty": 1, "figures_sets": [{"from": 0, "set": {"Figures": [{"Value": "31"}]}}]}],
+          "daily_challenge": {"figures_sets": [{"from": 0, "set": {"Figures": [{"Value": "1<b>"}]}}]}})",
   };
   int run = 0;
   for (const std::string& values : served) {

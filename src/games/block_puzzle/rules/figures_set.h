@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zen::BlockPuzzle {
@@ -27,7 +28,10 @@ struct FiguresSet {
   void Fields(auto& field) { field("Figures", Figures); }
 };
 
-/// Whether a shape holds a brick at all: one without is never dealt.
-inline bool HasBrick(const std::string& shape) { return shape.find('1') != std::string::npos; }
+/// Whether the text is a shape: bricks and gaps in lines, and nothing else. An empty one is a placed figure's.
+inline bool IsShape(std::string_view shape) { return shape.find_first_not_of("01\n") == std::string_view::npos; }
+
+/// Whether a shape holds a brick at all: one without, and a text that is no shape, are never dealt.
+inline bool HasBrick(const std::string& shape) { return IsShape(shape) && shape.find('1') != std::string::npos; }
 
 }  // namespace zen::BlockPuzzle

@@ -62,7 +62,8 @@ struct GameStateBlocks {
       for (auto& figure : read) {
         if (figure) figures.push_back(std::move(*figure));
       }
-      damaged = figures.size() != read.size() || !marks || !std::ranges::all_of(figures, IsShape);
+      damaged = figures.size() != read.size() || !marks ||
+                !std::ranges::all_of(figures, [](const FigureItem& figure) { return IsShape(figure.Value); });
       Marks = std::move(marks).value_or(std::vector<MarkPoint>{});
     } else {
       f("figures", figures);
@@ -79,8 +80,6 @@ struct GameStateBlocks {
   }
 
  private:
-  /// Bricks and gaps in lines, or nothing for a placed figure.
-  static bool IsShape(const FigureItem& figure) { return figure.Value.find_first_not_of("01\n") == std::string::npos; }
   static bool IsCount(int count) { return count >= 0 && count <= kMostCount; }
 };
 
