@@ -97,6 +97,8 @@ TEST_F(BlocksGameTest, DamagedStoredGamesStartAfreshAndAStrayMarkIsLeftOut) {
   for (const auto& [what, figuresText, marksText, counts] : std::vector<Case>{
            {"a null figure", R"([{"Value":"1"}, null, {"Value":"1"}])", "[]", kCounts},
            {"a shape that is not one", R"([{"Value":"1"}, {"Value":"../{0}<b>"}, {"Value":"1"}])", "[]", kCounts},
+           {"a turn of no quarters", R"([{"Value":"1"}, {"Value":"1", "Rotation":3e38}, {"Value":"1"}])", "[]",
+            kCounts},
            {"null marks", figures, "null", kCounts},
            // Play would add to them past the largest int.
            {"a count of banks too large", figures, "[]", R"("Score":30,"Moves":3,"BankNumber":2147483647)"},

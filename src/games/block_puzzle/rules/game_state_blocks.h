@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,8 +43,8 @@ struct GameStateBlocks {
   void SetFigures(std::vector<FigureItem> items) { figures = std::move(items); }
   bool IsActiveState() const { return !field.empty(); }
 
-  /// Read with a null figure, a shape that is not one, a null list of marks, or a count of moves or banks that is
-  /// negative or too large to grow: not to be played.
+  /// Read with a null figure, a shape that is not one or is turned other than by quarters, a null list of marks, or
+  /// a count of moves or banks that is negative or too large to grow: not to be played.
   bool damaged = false;
 
   /// Far above any game's, and far enough below the largest int that play can add to it.
@@ -62,8 +63,7 @@ struct GameStateBlocks {
       for (auto& figure : read) {
         if (figure) figures.push_back(std::move(*figure));
       }
-      damaged = figures.size() != read.size() || !marks ||
-                !std::ranges::all_of(figures, [](const FigureItem& figure) { return IsShape(figure.Value); });
+      damaged = figures.size() != read.size() || !marks || !std::ranges::all_of(figures, IsDealtFigure);
       Marks = std::move(marks).value_or(std::vector<MarkPoint>{});
     } else {
       f("figures", figures);
@@ -81,6 +81,11 @@ struct GameStateBlocks {
 
  private:
   static bool IsCount(int count) { return count >= 0 && count <= kMostCount; }
+  /// A shape, turned by a whole number of quarters.
+  static bool IsDealtFigure(const FigureItem& figure) {
+    return IsShape(figure.Value) && std::isfinite(figure.Rotation) && std::fmod(figure.Rotation, 90.0f) == 0 &&
+           std::abs(figure.Rotation) <= 360;
+  }
 };
 
 }  // namespace zen::BlockPuzzle
