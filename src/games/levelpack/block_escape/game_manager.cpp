@@ -68,9 +68,7 @@ void GameManager::GameStartEvent(GameStartType type, const std::string& screen) 
   levelpack::ReportGameStart(type, screen, BasePayload(*activeLevel_));
 }
 
-void GameManager::ShowADInterstitial(std::function<void()> action) {
-  levelpack::StartBehindInterstitial(Placement, *this, std::move(action));
-}
+void GameManager::ShowADInterstitial(std::function<void()> action) { StartBehindAd(Placement, std::move(action)); }
 
 void GameManager::ShowADReward(std::function<void(bool)> action) {
   SDK::Ads().ShowRewardedVideo(Placement, Tied(*this, std::move(action)));

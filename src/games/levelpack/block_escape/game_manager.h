@@ -40,6 +40,7 @@ class GameManager : public levelpack::PackGameManager<GameManager, LevelData, Ga
   void GameEndEvent(GameEndReason reason, const std::string& screenName);
   /// The player left the game screen: the level's save stays in the progress, no longer active.
   void SaveGameDataOnExitLevel() {
+    LeaveLevel();
     activeSave_ = nullptr;
     isPlaying_ = false;
   }

@@ -91,9 +91,7 @@ void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string
   RefreshLevelButtons();
   GameStartEvent(type, screenName);
   SaveNow();
-  levelpack::StartBehindInterstitial(Placement, *this, [this, visit = ++levelVisits_] {
-    if (visit == levelVisits_) OnLevelStarted();
-  });
+  StartBehindAd(Placement, [this] { OnLevelStarted(); });
 }
 
 void GameManager::OnLevelStarted() { BeginPlay(); }
@@ -113,7 +111,7 @@ void GameManager::GameEndEvent(GameEndReason reason, const std::string& screenNa
 }
 
 void GameManager::OnLevelLeft() {
-  ++levelVisits_;
+  LeaveLevel();
   isPlaying_ = false;
   if (gameGrid) gameGrid->ClearLevel();
   SaveNow();

@@ -93,8 +93,6 @@ class GameManager : public levelpack::PackGameManager<GameManager, LevelData, Ga
   /// The active record as last written.
   LevelSaveData storedSave_;
   bool isShowingBanner_ = false;
-  /// Counts the levels started and left, so that a level left while its ad still shows does not open after it.
-  int levelVisits_ = 0;
 };
 
 }  // namespace zen::dot_connect

@@ -74,9 +74,7 @@ void GameManager::StartLevel(PackInfo& pack, LevelData& level, const std::string
 
 void GameManager::OnLevelStarted() { BeginPlay(); }
 
-void GameManager::ShowADInterstitial(std::function<void()> onDone) {
-  levelpack::StartBehindInterstitial(Placement, *this, std::move(onDone));
-}
+void GameManager::ShowADInterstitial(std::function<void()> onDone) { StartBehindAd(Placement, std::move(onDone)); }
 
 void GameManager::ShowADReward(std::function<void(bool)> onResult) {
   GameEventWithPackAndLevel("Hint_Video_Trigger");

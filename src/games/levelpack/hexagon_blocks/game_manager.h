@@ -57,7 +57,10 @@ class GameManager : public levelpack::PackGameManager<GameManager, LevelData, Ga
   void ShowADInterstitial(std::function<void()> onDone);
   void ShowADReward(std::function<void(bool)> onResult);
   /// The player left the game screen: the level's save stays in the progress, no longer active.
-  void SaveGameDataOnExitLevel() { activeSave_ = nullptr; }
+  void SaveGameDataOnExitLevel() {
+    LeaveLevel();
+    activeSave_ = nullptr;
+  }
 
   LevelSaveData* ActiveLevelSaveData() const { return activeSave_; }
   void SetIsPlaying(bool playing) { isPlaying_ = playing; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -53,6 +54,9 @@ class PackGameManager : public SingletonComponent<Game>, public ISaveable, publi
   /// The Stars pack that the last completion opened.
   Pack* UnlockedPack() const { return unlockedPack_; }
 
+  /// The player has left the level in play: a start still waiting behind its ad does not open it.
+  void LeaveLevel() { ++levelVisits_; }
+
   /// An analytics event with the level's pack and number.
   void GameEventWithPackAndLevel(const std::string& eventName) {
     if (!activeLevel_) return Log::Error("[GameManager] GameEventWithPackAndLevel | There is no active level");
@@ -97,6 +101,13 @@ class PackGameManager : public SingletonComponent<Game>, public ISaveable, publi
         PackPopupIds::kLevelComplete, std::move(data),
         Tied(game, [&game, closed](bool cancelled, const PopupData& outData) { (game.*closed)(cancelled, outData); }));
   }
+  /// Opens the level just entered behind the interstitial at `placement`: `started` runs once the ad closes, unless
+  /// the player has left the level or started another meanwhile.
+  void StartBehindAd(const std::string& placement, std::function<void()> started) {
+    StartBehindInterstitial(placement, *this, [this, visit = ++levelVisits_, started = std::move(started)] {
+      if (visit == levelVisits_) started();
+    });
+  }
   /// Writes the save document now.
   void SaveNow() const {
     if (SaveManager::Exists()) SaveManager::Instance()->Save();
@@ -120,6 +131,8 @@ class PackGameManager : public SingletonComponent<Game>, public ISaveable, publi
   }
 
   TestSwitches switches_;
+  /// Counts the levels started and left, so that a level left while its ad still shows does not open after it.
+  int levelVisits_ = 0;
 };
 
 }  // namespace zen::levelpack

@@ -8,6 +8,7 @@
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/packs/pack_ads_test.h"
 #include "support/app/journey_test.h"
 
 namespace zen::block_escape {
@@ -224,6 +225,18 @@ TEST_F(BlockEscapeTest, ARepeatedCompletionWithoutAStarSetsTheBarToTheCount) {
   const Node* fill = popup->GetNode().Find("fill");
   ASSERT_NE(fill, nullptr);
   EXPECT_FLOAT_EQ(fill->Width(), popup->RewardProgressBar()->GetBarWidth(1.0f / 5));
+}
+
+using BlockEscapeAdsTest = levelpack::PackAdsTest<BlockEscapeTest>;
+
+TEST_F(BlockEscapeAdsTest, ALevelLeftWhileItsAdClosesIsNotOpenedAfterwards) {
+  StartApp();
+  OpenLevelOne();
+  SolveLevelOne();
+  Press("levels");
+  LeaveWhileItsAdCloses("level/2");
+  EXPECT_EQ(TopScreen(), "BundleScreen");
+  EXPECT_FALSE(Manager().IsPlaying());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/stage.h"
 #include "games/levelpack/dot_connect/game_manager.h"
 #include "games/levelpack/dot_connect/screens/game_screen.h"
+#include "games/levelpack/packs/pack_ads_test.h"
 #include "support/app/game_moves.h"
 #include "support/app/game_table.h"
 #include "support/app/journey_test.h"
@@ -130,23 +131,7 @@ TEST_F(DotConnectTest, AKillDuringPlayKeepsTheStarsTheStatusesAndTheHints) {
   EXPECT_EQ(TextOf("moves"), "1");
 }
 
-/// With the app's ads on, as `docs/examples/ads-on.json` turns them on.
-class DotConnectAdsTest : public DotConnectTest {
- protected:
-  DotConnectAdsTest() { SetRemoteConfig(ReadProjectFile("docs/examples/ads-on.json")); }
-
-  void StartApp() {
-    Play().Wait(4s);
-    Press("accept");
-    Press("don't allow");
-    Play().Wait(16s);
-  }
-  void PassAd() {
-    if (!ShowsText("Placeholder ad")) return;
-    Play().Wait(3s);
-    Press("close");
-  }
-};
+using DotConnectAdsTest = levelpack::PackAdsTest<DotConnectTest>;
 
 TEST_F(DotConnectAdsTest, TheBannerShowsOverTheBoardAndAWatchedVideoRefillsTheHints) {
   StartApp();
@@ -178,16 +163,7 @@ TEST_F(DotConnectAdsTest, ALevelLeftWhileItsAdClosesIsNotOpenedAfterwards) {
   OpenLevel(1);
   Solve();
   Press("levels");
-  // The second game, long after the install, comes behind an ad.
-  Play().Pause(2h);
-  Settle();
-  Press("level/2");
-  ASSERT_TRUE(ShowsText("Placeholder ad"));
-  Play().Wait(3s);
-  // Back on the level list before the ad has let the level start.
-  Play().Tap("close");
-  Play().Tap("back");
-  Settle();
+  LeaveWhileItsAdCloses("level/2");
   EXPECT_EQ(TopScreen(), "BundleScreen");
   EXPECT_FALSE(Manager().IsPlaying());
 }

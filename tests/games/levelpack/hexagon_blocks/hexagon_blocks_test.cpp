@@ -8,6 +8,7 @@
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/packs/pack_ads_test.h"
 #include "games/levelpack/packs/top_bar.h"
 #include "support/app/journey_test.h"
 
@@ -171,6 +172,27 @@ TEST_F(HexagonBlocksTest, TheCompletionPopupShowsTheWayToTheGiftAndOpensIt) {
   // A gift period of 0 shows no way to a gift, and divides by nothing.
   show(true, false, 0, 1, 0);
   EXPECT_FALSE(Shows("gift progress"));
+}
+
+using HexagonBlocksAdsTest = levelpack::PackAdsTest<HexagonBlocksTest>;
+
+TEST_F(HexagonBlocksAdsTest, ALevelLeftWhileItsAdClosesIsNotOpenedAfterwards) {
+  StartApp();
+  Open("hexagon_square");
+  Press("play");
+  Press("pack/square_first");
+  Press("level/1");
+  if (Shows("start")) Press("start");
+  // The save's placements decide here, not the board.
+  Manager().isAnySpaceLeft = nullptr;
+  for (const Shape& shape : Manager().ActiveLevelData()->Shapes()) {
+    if (shape.isNeededToSolve) Manager().SetShapePlaced(shape, shape.Anchor());
+  }
+  Settle();
+  Press("levels");
+  LeaveWhileItsAdCloses("level/2");
+  EXPECT_EQ(TopScreen(), "BundleScreen");
+  EXPECT_FALSE(Manager().IsPlaying());
 }
 
 }  // namespace
