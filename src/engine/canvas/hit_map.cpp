@@ -32,14 +32,15 @@ struct LatestHitMap {
 
 }  // namespace
 
-HitMap::HitMap() {
+HitMap::HitMap() : HitMap(Slot<Stage>().IsLoadPending() ? std::vector<PlacedNode>() : NodesInDrawingOrder()) {}
+
+HitMap::HitMap(std::span<const PlacedNode> placed) {
   ++Slot<LatestHitMap>().builds;
   if (Slot<Stage>().IsLoadPending()) return;
-  const auto placed = NodesInDrawingOrder();
   for (const auto& [node, surroundings] : placed) {
     const Affine& toWorld = surroundings.state.transform;
     if (!surroundings.takesPointers || glm::determinant(toWorld.linear) == 0) continue;
-    if (RunningOn<PointerTarget>(*node).empty() || IsCapturedAway(*node)) continue;
+    if (!HasRunning<PointerTarget>(*node) || IsCapturedAway(*node)) continue;
     const auto* touchArea = node->Get<TouchArea>();
     const Rect area = touchArea && touchArea->IsEnabled() ? touchArea->Around(node->LocalRect()) : node->LocalRect();
     const auto* shape = node->Get<HitShape>();

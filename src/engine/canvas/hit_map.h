@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/canvas/drawing_order.h"
 #include "engine/canvas/pointer_handlers.h"
 #include "engine/graphics/polygon.h"
 #include "engine/scene/node.h"
@@ -14,6 +17,8 @@ namespace zen {
 class HitMap {
  public:
   HitMap();
+  /// From nodes already placed in drawing order, with the stage as it is now.
+  explicit HitMap(std::span<const PlacedNode> placed);
 
   /// The map that pointers are routed by. It is built once a frame, and again only if the tree has been rearranged
   /// since: what is destroyed, switched off or captured away meanwhile is passed over as it is asked.
@@ -54,13 +59,21 @@ std::vector<Ref<Handler>> RunningOn(const Node& node) {
   return handlers;
 }
 
+/// Whether `node` has a running component that is a `Handler`: what `RunningOn` tells, without making a list.
+template <class Handler>
+bool HasRunning(const Node& node) {
+  return std::ranges::any_of(node.Components(), [](const auto& component) {
+    return component->IsRunning() && ComponentAs<Handler>(component.get());
+  });
+}
+
 /// The nodes that have a `Handler`, from `hit` upward as far as a `Blocker`.
 template <class Handler>
 std::vector<Node*> HandlingNodes(Node* hit) {
   std::vector<Node*> nodes;
   for (Node* node = hit; node; node = node->Parent()) {
-    if (!RunningOn<Handler>(*node).empty()) nodes.push_back(node);
-    if (!RunningOn<Blocker>(*node).empty()) break;
+    if (HasRunning<Handler>(*node)) nodes.push_back(node);
+    if (HasRunning<Blocker>(*node)) break;
   }
   return nodes;
 }

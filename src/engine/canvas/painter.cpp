@@ -14,8 +14,9 @@ bool Shows(const DrawState& state) {
 }
 
 std::string TextOf(const Node& node) {
-  for (const auto& label : RunningOn<Label>(node)) {
-    if (label->Alpha() > 0) return label->PlainText();
+  for (const auto& component : node.Components()) {
+    const auto* label = component->IsRunning() ? ComponentAs<const Label>(component.get()) : nullptr;
+    if (label && label->Alpha() > 0) return label->PlainText();
   }
   return {};
 }
@@ -34,15 +35,17 @@ void PaintStage(DrawList& list) {
   }
 }
 
-std::vector<VisibleNode> VisibleNodes() {
+std::vector<VisibleNode> VisibleNodes() { return VisibleNodes(NodesInDrawingOrder()); }
+
+std::vector<VisibleNode> VisibleNodes(std::span<const PlacedNode> placed) {
   const Rect window{{0, 0}, Slot<Stage>().WindowSize()};
   std::vector<VisibleNode> visible;
-  for (const auto& [node, surroundings] : NodesInDrawingOrder()) {
+  for (const auto& [node, surroundings] : placed) {
     const DrawState& state = surroundings.state;
     const Rect rect = state.transform.Bounds(node->LocalRect());
     const Rect part = rect.Intersection(state.clip.rect).Intersection(window);
     if (!Shows(state) || part.IsEmpty()) continue;
-    visible.push_back({node, rect, part, TextOf(*node), !RunningOn<PointerTarget>(*node).empty()});
+    visible.push_back({node, rect, part, TextOf(*node), HasRunning<PointerTarget>(*node)});
   }
   return visible;
 }

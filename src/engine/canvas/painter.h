@@ -1,8 +1,10 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "engine/canvas/drawing_order.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/scene/node.h"
 
@@ -22,5 +24,7 @@ struct VisibleNode {
 
 /// From back to front, the active nodes that are neither faded away nor wholly cut off.
 std::vector<VisibleNode> VisibleNodes();
+/// The same of nodes already placed in drawing order.
+std::vector<VisibleNode> VisibleNodes(std::span<const PlacedNode> placed);
 
 }  // namespace zen

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "engine/canvas/drawing_order.h"
 #include "engine/canvas/hit_map.h"
 #include "engine/canvas/input_capture.h"
 #include "engine/canvas/painter.h"
@@ -59,8 +60,10 @@ Sight Sight::Now() {
   Sight sight{.top = NameOf(foremost)};
   bool isCovered = true;
 
-  const HitMap hits;
-  for (const VisibleNode& visible : VisibleNodes()) {
+  // One placing of the stage serves both the eyes and the fingers.
+  const std::vector<PlacedNode> placed = NodesInDrawingOrder();
+  const HitMap hits(placed);
+  for (const VisibleNode& visible : VisibleNodes(placed)) {
     // With no screen in front, as in a game of a single screen of its own, the whole scene is.
     const bool isForemost = !foremost || visible.node->IsWithin(foremost->GetNode());
     if (isForemost && !visible.text.empty()) sight.isEmpty = false;
