@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -34,9 +35,17 @@ int Setting(const char* name, int usual) {
   return text ? ParseNumber<int>(text).value() : usual;
 }
 
+/// A screen that shows only under a cover, as the one that holds the app while an ad plays, is reached under it.
+bool IsReached(const Coverage& coverage, const std::string& place) {
+  const std::size_t slash = place.find('/');
+  if (slash == std::string::npos) return coverage.at(place) > 0;
+  const auto covered = coverage.find(place.substr(0, slash + 1) + "popup over " + place.substr(slash + 1));
+  return coverage.at(place) > 0 || (covered != coverage.end() && covered->second > 0);
+}
+
 void Print(const Coverage& coverage) {
   for (const auto& [place, actions] : coverage)
-    fmt::print("{:8} {}{}\n", actions, place, actions ? "" : " (not reached)");
+    fmt::print("{:8} {}{}\n", actions, place, IsReached(coverage, place) ? "" : " (not reached)");
 }
 
 TEST(Monkey, FindsNoFault) {

@@ -13,6 +13,8 @@ namespace zen {
 namespace {
 
 constexpr int kMostSteps = 60;
+/// The first pack that stars open lies 10 to 20 levels on, of a few moves each.
+constexpr int kPackSitting = 500;
 constexpr Seconds kStepTime = 0.5s;
 /// These dismiss the ads and the questions that may come over any screen.
 constexpr std::array<std::string_view, 3> kWaysPast{"accept", "allow", "close"};
@@ -67,29 +69,34 @@ std::span<const PlayableGame> PlayableGames() {
        "GameScreen",
        {"next", "play", "pack/first_steps", "level/2", "level/1", "start", "yes", "replay"},
        BlockEscapeBoard,
-       BlockEscapeMove},
+       BlockEscapeMove,
+       kPackSitting},
       {"hexagon_square",
        "GameScreen",
        {"next", "play", "pack/square_first", "level/2", "level/1", "start", "yes", "replay"},
        HexagonBlocksBoard,
-       HexagonBlocksMove},
+       HexagonBlocksMove,
+       kPackSitting},
       {"hexagon_triangle",
        "GameScreen",
        {"next", "play", "pack/triangle_first", "level/2", "level/1", "start", "yes", "replay"},
        HexagonBlocksBoard,
-       HexagonBlocksMove},
+       HexagonBlocksMove,
+       kPackSitting},
       {"hexagon_hexagon",
        "GameScreen",
        {"next", "play", "pack/hexagon_first", "level/2", "level/1", "start", "yes", "replay"},
        HexagonBlocksBoard,
-       HexagonBlocksMove},
+       HexagonBlocksMove,
+       kPackSitting},
 
       {"dot_connect",
        "GameScreen",
        // A locked level cannot be tapped: the way in takes the second level once it opens.
        {"start", "next", "play", "pack/garden_first", "level/2", "level/1", "yes", "replay"},
        DotConnectBoard,
-       DotConnectMove},
+       DotConnectMove,
+       kPackSitting},
   };
   return kGames;
 }
@@ -129,6 +136,11 @@ void TapTile(Driver& driver, std::string_view name) {
   driver.Tap(tile);
 }
 
+bool StepIn(Driver& driver, const PlayableGame& game) {
+  const ScreenView view = driver.Look();
+  return TapFirstOf(driver, view, game.wayIn) || TapFirstOf(driver, view, kWaysPast);
+}
+
 void EnterGame(Driver& driver, const PlayableGame& game, const std::function<void()>& onStep) {
   if (!OpenGame() || OpenGame()->name != game.name) {
     ReachLobby(driver);
@@ -140,8 +152,8 @@ void EnterGame(Driver& driver, const PlayableGame& game, const std::function<voi
     const ScreenView view = driver.Look();
     if (TakesTapsOn(view, game.playScreen)) {
       if (!game.board().empty()) return;
-    } else if (!TapFirstOf(driver, view, game.wayIn)) {
-      TapFirstOf(driver, view, kWaysPast);
+    } else {
+      StepIn(driver, game);
     }
   }
   throw Lost(driver, fmt::format("a game of {}", game.name));

@@ -22,6 +22,9 @@ struct PlayableGame {
   std::string (*board)();
   /// Makes one move, and returns before its animation ends. Move after move, a game begun by `EnterGame` ends.
   void (*move)(Driver& driver);
+  /// How many actions a long sitting takes, of moves and of steps by the way in from one game to the next: enough to
+  /// open what only playing on opens, such as a pack that stars unlock. None where that comes in a short game.
+  int sitting = 0;
 };
 
 /// After this long, any game takes its next move.
@@ -35,6 +38,9 @@ const PlayableGame* OpenGame();
 void ReachLobby(Driver& driver);
 /// In the lobby, turns its pages of small tiles until that game's tile shows, and taps it.
 void TapTile(Driver& driver, std::string_view name);
+/// On one of that game's screens where no move can be made: taps the first of its ways in that can be tapped, or else
+/// what dismisses an ad or a question. False when there is neither.
+bool StepIn(Driver& driver, const PlayableGame& game);
 /// From the app's start, the lobby or that game's own screens, until a move can be made: in the saved game if there is
 /// one, or else in a new one. Throws DriverError if that never comes. `onStep` sees each screen on the way, once it
 /// has had time to open, before anything on it is tapped.

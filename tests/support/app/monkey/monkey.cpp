@@ -64,8 +64,17 @@ void Monkey::Step() {
     return MonkeyChecks::RequireLiveScreen(Play());
   }
   if (holdingFor_ > 0 && --holdingFor_ == 0) return Do({"lift the finger", 0, &Monkey::LiftFinger});
-  if (!GameInPlay(sight_)) movesToMake_ = 0;
-  if (movesToMake_ > 0) return Do({"move", 0, &Monkey::Move});
+  const bool isInPlay = GameInPlay(sight_);
+  if (!isInPlay) movesToMake_ = 0;
+  if (movesToMake_ > 0) {
+    --movesToMake_;
+    return Do({"move", 0, &Monkey::Move});
+  }
+  if (OpenGame() != sittingAt_) sittingFor_ = 0;
+  if (sittingFor_ > 0) {
+    --sittingFor_;
+    return isInPlay ? Do({"move", 0, &Monkey::Move}) : Do({"go on", 0, &Monkey::GoOn});
+  }
   Do(ChooseHabit());
 }
 
@@ -97,6 +106,7 @@ const Monkey::Habit& Monkey::ChooseHabit() {
       {"keyboard or wheel", 20, &Monkey::UseKeyboardOrWheel},
       {"play on", 30, &Monkey::PlayOn},
       {"play a game", 12, &Monkey::PlayAGame},
+      {"sit at length", 1, &Monkey::SitAtLength},
       {"idle", 10, &Monkey::Idle},
       {"short pause", 20, &Monkey::PauseBriefly},
       {"long pause", 8, &Monkey::PauseForLong},
@@ -210,13 +220,31 @@ void Monkey::PlayOn() { movesToMake_ = OneIn(2) ? random_.Range(1, 10) : random_
 // By the way in of the game's row in the table, to the game that the monkey has played least: so every game is played,
 // even one whose tile lies on a later page of the lobby.
 void Monkey::PlayAGame() {
-  const auto timesEntered = [this](const PlayableGame& game) { return gamesEntered_[game.name]; };
-  const int fewest = std::ranges::min(PlayableGames() | std::views::transform(timesEntered));
-  std::vector<const PlayableGame*> least;
+  if (Enter(LeastEntered(false))) PlayOn();
+}
+
+// Level after level, with nothing else done meanwhile: so the monkey comes as far as a player who plays on does. Once
+// an install, so that the other habits keep most of its actions.
+void Monkey::SitAtLength() {
+  if (sittingAt_) return PlayAGame();
+  const PlayableGame& game = LeastEntered(true);
+  if (!Enter(game)) return;
+  sittingAt_ = &game;
+  sittingFor_ = game.sitting;
+}
+
+const PlayableGame& Monkey::LeastEntered(bool forASitting) {
+  std::vector<const PlayableGame*> candidates;
   for (const PlayableGame& each : PlayableGames()) {
-    if (timesEntered(each) == fewest) least.push_back(&each);
+    if (!forASitting || each.sitting > 0) candidates.push_back(&each);
   }
-  const PlayableGame& game = *random_.Pick(least);
+  const auto timesEntered = [this](const PlayableGame* game) { return gamesEntered_[game->name]; };
+  const int fewest = std::ranges::min(candidates | std::views::transform(timesEntered));
+  std::erase_if(candidates, [&](const PlayableGame* game) { return timesEntered(game) != fewest; });
+  return *random_.Pick(candidates);
+}
+
+bool Monkey::Enter(const PlayableGame& game) {
   ++gamesEntered_[game.name];
   diary_(Note::Detail, game.name);
   if (holdingFor_ > 0) LiftFinger();
@@ -225,15 +253,22 @@ void Monkey::PlayAGame() {
   } catch (const DriverError& lost) {
     // A screen that asks for an update, or the lobby held by a question, may bar the way: the checks judge that.
     diary_(Note::Detail, lost.what());
-    return;
+    return false;
   }
-  PlayOn();
+  return true;
 }
 
 void Monkey::Move() {
-  --movesToMake_;
   if (holdingFor_ > 0) return LiftFinger();
   MonkeyChecks::RequireMove(Play(), *OpenGame());
+}
+
+// From a level's end to the next level, one screen at a time, so that each is seen.
+void Monkey::GoOn() {
+  constexpr Seconds kStepTime = 0.5s;
+  if (holdingFor_ > 0) LiftFinger();
+  StepIn(Play(), *sittingAt_);
+  if (world_.IsRunning()) Play().Wait(kStepTime);
 }
 
 void Monkey::Idle() { Play().Wait(Seconds(random_.Range(1.0f, 6.0f))); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/random.h"
+#include "support/app/game_table.h"
 #include "support/app/monkey/monkey_world.h"
 #include "support/app/monkey/sight.h"
 
@@ -69,7 +70,13 @@ class Monkey {
   void UseKeyboardOrWheel();
   void PlayOn();
   void PlayAGame();
+  void SitAtLength();
+  /// Of the games that have a sitting if `forASitting`, one of those entered least.
+  const PlayableGame& LeastEntered(bool forASitting);
+  /// Through the lobby, if need be. False when the way is barred.
+  bool Enter(const PlayableGame& game);
   void Move();
+  void GoOn();
   void Idle();
   void PauseBriefly();
   void PauseForLong();
@@ -90,6 +97,9 @@ class Monkey {
   std::set<std::string> roomsSeen_;
   std::map<std::string_view, int> gamesEntered_;
   int movesToMake_ = 0;
+  /// The game of the install's long sitting, and how many more of its actions are to come.
+  const PlayableGame* sittingAt_ = nullptr;
+  int sittingFor_ = 0;
   /// For how many more actions a finger stays down.
   int holdingFor_ = 0;
 };
