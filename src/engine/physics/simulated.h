@@ -34,8 +34,17 @@ struct Body::Simulated {
   btTransform written;
 };
 
+/// Bullet's pools are filled in full when they are made; what outgrows them comes from the heap, so they need only
+/// the contacts of a usual world. Rolling balls with the most balls keeps about 1,600 at a time.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return sizes;
+}
+
 struct PhysicsWorld::Simulation {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
