@@ -4,12 +4,14 @@
 #include <chrono>
 #include <list>
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/waits.h"
+#include "engine/system/web_library.h"
 #include "engine/system/web_transfer.h"
 
 namespace zen {
@@ -17,7 +19,8 @@ namespace zen {
 class WebRequests::Session {
  public:
   struct Flight {
-    Flight(CURLM* handle, WebRequest request) : timeLimit(request.timeLimit), transfer(handle, std::move(request)) {}
+    Flight(const WebLibrary& curl, CURLM* handle, WebRequest request)
+        : timeLimit(request.timeLimit), transfer(curl, handle, std::move(request)) {}
 
     /// Gives up on the answer once its time is over.
     void Expire(Seconds now) {
@@ -34,15 +37,15 @@ class WebRequests::Session {
 
   ~Session() {
     flights.clear();
-    curl_multi_cleanup(handle);
+    curl.multiCleanup(handle);
   }
 
   /// Does what can be done without waiting.
   void Advance() {
     flights.remove_if([](const Flight& flight) { return flight.completion.IsDone(); });
     int count = 0;
-    curl_multi_perform(handle, &count);
-    while (const CURLMsg* message = curl_multi_info_read(handle, &count)) {
+    curl.multiPerform(handle, &count);
+    while (const CURLMsg* message = curl.multiInfoRead(handle, &count)) {
       for (Flight& flight : flights) {
         if (flight.transfer.Owns(message->easy_handle)) flight.transfer.Finish(message->data.result);
       }
@@ -55,7 +58,8 @@ class WebRequests::Session {
                                [](auto& flight) { return !flight.waitedFor && !flight.transfer.IsFinished(); });
   }
 
-  CURLM* const handle = curl_multi_init();
+  const WebLibrary curl;
+  CURLM* const handle = curl.multiInit();
   std::list<Flight> flights;
 };
 
@@ -63,12 +67,26 @@ WebRequests::WebRequests() { Slot<FrameLoop>().At(Phase::Arrivals).Connect(*this
 
 WebRequests::~WebRequests() = default;
 
+namespace {
+
+Task<WebResponse> Refuse(std::string reason) {
+  co_await NextFrame();
+  co_return WebResponse{.connectionError = std::move(reason)};
+}
+
+}  // namespace
+
 Task<WebResponse> WebRequests::Send(WebRequest request) {
-  if (!session_) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    session_ = std::make_unique<Session>();
+  if (!session_ && !unavailable_) {
+    try {
+      session_ = std::make_unique<Session>();
+    } catch (const std::runtime_error& error) {
+      unavailable_ = error.what();
+      Log::Error("No web request can be sent: {}", error.what());
+    }
   }
-  return session_->flights.emplace_back(session_->handle, std::move(request)).completion.GetTask();
+  if (!session_) return Refuse(*unavailable_);
+  return session_->flights.emplace_back(session_->curl, session_->handle, std::move(request)).completion.GetTask();
 }
 
 std::size_t WebRequests::CountInFlight() const {
@@ -82,7 +100,7 @@ void WebRequests::WaitForAnswers(std::chrono::milliseconds patience) {
   const auto deadline = std::chrono::steady_clock::now() + patience;
   session_->Advance();
   while (session_->IsWorthWaiting() && std::chrono::steady_clock::now() < deadline) {
-    curl_multi_poll(session_->handle, nullptr, 0, kPollMilliseconds, nullptr);
+    session_->curl.multiPoll(session_->handle, nullptr, 0, kPollMilliseconds, nullptr);
     session_->Advance();
   }
   for (auto& flight : session_->flights) flight.waitedFor = true;

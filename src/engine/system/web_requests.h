@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/task.h"
@@ -35,6 +37,8 @@ class WebRequests : public Object {
 
   /// Made by the first request: most runs make none, and libcurl takes a while to start.
   std::unique_ptr<Session> session_;
+  /// Why no session could be made, which the first request logged.
+  std::optional<std::string> unavailable_;
 };
 
 }  // namespace zen

@@ -20,18 +20,19 @@ bool IsLoopback(const Url& url) {
 
 }  // namespace
 
-WebTransfer::WebTransfer(CURLM* session, WebRequest request) : session_(session), request_(std::move(request)) {
+WebTransfer::WebTransfer(const WebLibrary& curl, CURLM* session, WebRequest request)
+    : curl_(curl), session_(session), request_(std::move(request)) {
   if (const CURLcode result = Start(); result != CURLE_OK) Finish(result);
 }
 
-WebTransfer::~WebTransfer() { curl_multi_remove_handle(session_, handle_.get()); }
+WebTransfer::~WebTransfer() { curl_.multiRemoveHandle(session_, handle_.get()); }
 
 CURLcode WebTransfer::Start() {
   const auto url = Url::Parse(request_.url);
   if (!url || !FitsOneLine(request_.url)) return CURLE_URL_MALFORMAT;
   if (request_.method.empty() || !FitsOneLine(request_.method) || !AddHeaders()) return CURLE_BAD_FUNCTION_ARGUMENT;
 
-  const auto set = [this](CURLoption option, auto value) { return curl_easy_setopt(handle_.get(), option, value); };
+  const auto set = [this](CURLoption option, auto value) { return curl_.easySetopt(handle_.get(), option, value); };
   if (const CURLcode result = set(CURLOPT_PROTOCOLS_STR, "http,https"); result != CURLE_OK) return result;
   set(CURLOPT_URL, request_.url.c_str());
   set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -49,7 +50,7 @@ CURLcode WebTransfer::Start() {
     set(CURLOPT_POSTFIELDS, request_.body->data());
   }
   if (request_.method != (request_.body ? "POST" : "GET")) set(CURLOPT_CUSTOMREQUEST, request_.method.c_str());
-  return curl_multi_add_handle(session_, handle_.get()) == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
+  return curl_.multiAddHandle(session_, handle_.get()) == CURLM_OK ? CURLE_OK : CURLE_FAILED_INIT;
 }
 
 bool WebTransfer::AddHeaders() {
@@ -59,7 +60,7 @@ bool WebTransfer::AddHeaders() {
   for (const auto& [name, value] : headers) {
     const std::string line = fmt::format("{}: {}", name, value);
     if (!FitsOneLine(line)) return false;
-    headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+    headers_.reset(curl_.slistAppend(headers_.release(), line.c_str()));
   }
   return true;
 }
@@ -71,7 +72,7 @@ std::size_t WebTransfer::OnBytes(char* bytes, std::size_t size, std::size_t coun
   body.append(bytes, size * count);
 
   curl_off_t total = 0;
-  curl_easy_getinfo(self.handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+  self.curl_.easyGetinfo(self.handle_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
   if (self.request_.progress && total > 0) {
     *self.request_.progress = std::min(1.0f, static_cast<float>(body.size()) / static_cast<float>(total));
   }
@@ -82,17 +83,17 @@ void WebTransfer::Finish(CURLcode result) {
   finished_ = true;
   if (result == CURLE_OK) {
     long status = 0;
-    curl_easy_getinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl_.easyGetinfo(handle_.get(), CURLINFO_RESPONSE_CODE, &status);
     response_.status = static_cast<int>(status);
   } else {
     response_ = {.connectionError =
-                     result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(result)};
+                     result == CURLE_WRITE_ERROR ? "The answer is too long" : curl_.easyStrerror(result)};
   }
   if (request_.progress) *request_.progress = 1;
 }
 
 void WebTransfer::Abandon(std::string reason) {
-  curl_multi_remove_handle(session_, handle_.get());
+  curl_.multiRemoveHandle(session_, handle_.get());
   finished_ = true;
   response_ = {.connectionError = std::move(reason)};
   if (request_.progress) *request_.progress = 1;

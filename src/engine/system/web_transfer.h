@@ -3,8 +3,7 @@
 #include <memory>
 #include <string>
 
-#include <curl/curl.h>
-
+#include "engine/system/web_library.h"
 #include "engine/system/web_message.h"
 
 namespace zen {
@@ -12,7 +11,8 @@ namespace zen {
 /// One request inside libcurl, for WebRequests. Destroying it abandons the request.
 class WebTransfer {
  public:
-  WebTransfer(CURLM* session, WebRequest request);
+  /// The library outlives it.
+  WebTransfer(const WebLibrary& curl, CURLM* session, WebRequest request);
   ~WebTransfer();
   WebTransfer(const WebTransfer&) = delete;
   WebTransfer& operator=(const WebTransfer&) = delete;
@@ -30,12 +30,13 @@ class WebTransfer {
   CURLcode Start();
   bool AddHeaders();
 
+  const WebLibrary& curl_;
   CURLM* session_;
   WebRequest request_;
   WebResponse response_;
   bool finished_ = false;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_.slistFreeAll};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_.easyInit(), curl_.easyCleanup};
 };
 
 }  // namespace zen
