@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/scene/stage.h"
 #include "engine/system/resources.h"
 
 namespace zen {
@@ -13,8 +14,18 @@ namespace {
 constexpr std::uint32_t kPcm = 1, kBitsPerSample = 16, kHighestRate = 192'000;
 constexpr std::size_t kFileHeaderSize = 12, kChunkHeaderSize = 8;
 
-struct LoadedClips {
+/// Each clip is decoded when it is first played, and kept until the scene changes; then those that nothing else holds,
+/// such as the last game's music, are let go. A missing or damaged one is remembered as null, and so logged only once.
+class LoadedClips : public Object {
+ public:
+  LoadedClips() { Slot<Stage>().SceneUnloaded.Connect(*this, &LoadedClips::LetGoOfUnused); }
+
   std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> byName;
+
+ private:
+  void LetGoOfUnused(const std::string&) {
+    std::erase_if(byName, [](const auto& entry) { return entry.second.use_count() == 1; });
+  }
 };
 
 std::uint32_t ReadNumber(std::string_view bytes, std::size_t offset, std::size_t size) {

@@ -24,7 +24,8 @@ struct SoundClip {
   int channels = 1;
   std::vector<std::int16_t> samples;
 
-  /// The resource "sounds/NAME.wav", read once. One that is missing or damaged is logged once, and gives null.
+  /// The resource "sounds/NAME.wav", read once while the scene lasts, or longer while it is held. One that is missing
+  /// or damaged is logged once, and gives null.
   static std::shared_ptr<const SoundClip> Load(std::string_view name);
   /// From the bytes of a 16-bit PCM file. Throws `SoundError`.
   static SoundClip FromWav(std::string name, std::string_view bytes);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/scope_exit.h"
@@ -181,6 +183,9 @@ void Stage::Clear(Node& branch) {
 void Stage::ChangeScene(const std::string& name) {
   Clear(scene_);
   if (!sceneName_.empty()) SceneUnloaded.Raise(sceneName_);
+  // The allocator keeps what a scene freed for later, so that without this every game visited would add to the app's
+  // memory, which is the most that any scene takes at once.
+  malloc_trim(0);
   sceneName_ = name;
   Guarded([&] { BuildWhole([&] { scenes_.at(name)(scene_); }, [&] { scene_.DestroyChildren(); }); });
   SceneLoaded.Raise(name);

@@ -119,5 +119,22 @@ TEST_F(AudioTest, ReadsItsOwnFilesAndRefusesEveryCutOne) {
   EXPECT_EQ(CountLogged("Cannot load the sound 'missing'"), 1);
 }
 
+TEST_F(AudioTest, AClipIsReadOnceWhileItsSceneLastsAndLongerWhileItIsHeld) {
+  auto& resources = Slot<Resources>();
+  resources.Override("sounds/tone.wav", OneSecond().ToWav());
+  resources.Override("sounds/click.wav", OneSecond().ToWav());
+  UnloadScene();
+  const auto held = SoundClip::Load("tone");
+  EXPECT_EQ(SoundClip::Load("click")->sampleRate, 1000);
+
+  const SoundClip faster{"click", 2000, 1, OneSecond().samples};
+  resources.Override("sounds/tone.wav", faster.ToWav());
+  resources.Override("sounds/click.wav", faster.ToWav());
+  EXPECT_EQ(SoundClip::Load("click")->sampleRate, 1000);
+  UnloadScene();
+  EXPECT_EQ(SoundClip::Load("tone"), held);
+  EXPECT_EQ(SoundClip::Load("click")->sampleRate, 2000);
+}
+
 }  // namespace
 }  // namespace zen
