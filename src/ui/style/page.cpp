@@ -45,8 +45,11 @@ Node& Page(Node& root, const Words& title, Action back) {
 Bar TopBar(Node& page, const Words& title) {
   Node& bar = Sized(Row(page, {.spacing = kSmallGap}), {.height = kTouchSize});
   bar.SetName("top bar");
+  // The two ends share the spare width equally whatever they hold, so that the title stays in the middle of the bar
+  // when one end holds more buttons than the other.
   const auto end = [&bar](Justify justify) -> Node& {
-    return Sized(Row(bar, {.spacing = kSmallGap, .justify = justify}), {.minWidth = kTouchSize, .flexibleWidth = 1});
+    return Sized(Row(bar, {.spacing = kSmallGap, .justify = justify}),
+                 {.width = 0, .minWidth = kTouchSize, .flexibleWidth = 1});
   };
   Node& leading = end(Justify::Start);
   auto& label = Text(bar, title, Type::Heading);

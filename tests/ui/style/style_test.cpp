@@ -27,6 +27,19 @@ TEST_F(StyleTest, PiecesFollowThePaletteInTheirLatestTone) {
   EXPECT_EQ(repainted.GetColor(), Accent::kHue);
 }
 
+TEST_F(StyleTest, ABarsTitleStaysInTheMiddleWhenOneEndHoldsMoreButtons) {
+  Node& page = Page(AddRoot());
+  const Bar bar = TopBar(page, "Level 12");
+  IconButton(bar.leading, "back", "arrow_back", [] {});
+  IconButton(bar.trailing, "stars", "star", [] {});
+  IconButton(bar.trailing, "settings", "settings", [] {});
+  RunFrames();
+  const Rect title = bar.title.GetNode().WorldRect(), whole = page.WorldRect();
+  EXPECT_NEAR(title.Center().x, whole.Center().x, 0.5);
+  EXPECT_GE(bar.trailing.Children().front()->WorldRect().min.x, bar.trailing.WorldRect().min.x - 0.5)
+      << "the end with more buttons still holds them all";
+}
+
 TEST_F(StyleTest, OnlyAGamePageKeepsTheRoomOfAHiddenBanner) {
   const Node& game = Page(AddRoot(), BannerRoom::Kept);
   const Node& other = Page(AddRoot());
