@@ -10,6 +10,7 @@ std::optional<float> AspectFitter::Extent(Axis axis) const {
   if (!std::isfinite(ratio_) || ratio_ <= 0 || !node.Parent()) return std::nullopt;
   if (FollowsParent()) {
     const Vec2 room = glm::max(node.Parent()->Size(), Vec2{0});
+    if (fit_ == FitAspect::AcrossParent) return axis == Axis::Horizontal ? room.x : std::min(room.y, room.x / ratio_);
     const float width =
         fit_ == FitAspect::InsideParent ? std::min(room.x, room.y * ratio_) : std::max(room.x, room.y * ratio_);
     return axis == Axis::Horizontal ? width : width / ratio_;

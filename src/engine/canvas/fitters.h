@@ -25,6 +25,9 @@ enum class FitAspect {
   /// spare room of a column, put it inside a flexible node.
   InsideParent,
   AroundParent,
+  /// As wide as the parent, and as tall as the parent allows up to that width over the ratio: a board that fills
+  /// the width and leaves the rest of a tall room above and below it.
+  AcrossParent,
   HeightFromWidth,
   WidthFromHeight,
 };
@@ -37,7 +40,9 @@ class AspectFitter : public CanvasComponent {
   float Ratio() const { return ratio_; }
   void SetRatio(float ratio) { SetMeasure(ratio_, ratio); }
 
-  bool FollowsParent() const { return fit_ == FitAspect::InsideParent || fit_ == FitAspect::AroundParent; }
+  bool FollowsParent() const {
+    return fit_ == FitAspect::InsideParent || fit_ == FitAspect::AroundParent || fit_ == FitAspect::AcrossParent;
+  }
   /// The size that it wants along an axis as things stand; nothing where it has no say.
   std::optional<float> Extent(Axis axis) const;
   void JoinLayout(LayoutItem& item) override { item.aspectFitter = this; }

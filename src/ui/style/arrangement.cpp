@@ -108,9 +108,9 @@ Node& Spacer(Node& parent, float weight) {
 
 Node& Gap(Node& parent, float height) { return Sized(parent.AddChild("gap"), {.height = height}); }
 
-Node& BoardArea(Node& parent, std::string name, float aspect) {
+Node& BoardArea(Node& parent, std::string name, float aspect, FitAspect fit) {
   Node& room = Sized(parent.AddChild("room"), {.flexibleWidth = 1, .flexibleHeight = 1});
-  return room.AddChild(std::move(name)).Add<AspectFitter>(aspect).GetNode();
+  return room.AddChild(std::move(name)).Add<AspectFitter>(aspect, fit).GetNode();
 }
 
 Node& Sized(Node& node, const Sizing& sizing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/fitters.h"
 #include "engine/canvas/layout_element.h"
 #include "engine/canvas/linear_layout.h"
 #include "engine/scene/node.h"
@@ -25,7 +26,7 @@ Node& Spacer(Node& parent, float weight = 1);
 /// Takes that much room in a column, on top of the spacing around it.
 Node& Gap(Node& parent, float height);
 /// As large a rectangle of that shape as the spare room of a column allows, centred in it: the place for a board.
-Node& BoardArea(Node& parent, std::string name, float aspect = 1);
+Node& BoardArea(Node& parent, std::string name, float aspect = 1, FitAspect fit = FitAspect::InsideParent);
 
 /// A piece drawn at a fixed size that gives way in a column too short for everything, such as an emblem over a title:
 /// it asks for `size` but may be squeezed to nothing, and what is built into the returned child, which has that size,

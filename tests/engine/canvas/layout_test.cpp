@@ -131,6 +131,16 @@ TEST_F(LayoutTest, ABoardFitsTheSpareHeightAndItsCellsFollowInTheSamePass) {
   EXPECT_FALSE(NextFrameChanges()) << "a second pass must move nothing";
 }
 
+TEST_F(LayoutTest, ABoardAcrossItsRoomKeepsTheWholeWidthAndCentresInRoomTallerThanItNeeds) {
+  root_.Add<ColumnLayout>();
+  Node& above = Sized(root_, {.height = 300});
+  Node& board = Sized(root_, {.flexibleHeight = 1}).AddChild("board");
+  board.Add<AspectFitter>(1.0f, FitAspect::AcrossParent);
+  EXPECT_TRUE(LiesAt(board, {0, 270}, {1080, 1080})) << "no taller than its width over the ratio, in the middle";
+  above.Get<LayoutElement>()->SetSizing({.height = 1300});
+  EXPECT_TRUE(LiesAt(board, {0, 0}, {1080, 620})) << "a short room takes the height and still the whole width";
+}
+
 TEST_F(LayoutTest, AGridOfGivenCellsReflowsWithItsWidth) {
   Node& grid = root_.AddChild("grid");
   grid.Pin(Anchor::kBottomLeft, {320, 0});

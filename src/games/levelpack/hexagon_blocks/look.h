@@ -24,6 +24,10 @@ inline constexpr Color kEmptyCellColor = Color::Hex(0xEFE9DD);
 inline constexpr Color kCellBorderColor = Color::Hex(0xD9D1C2);
 inline constexpr Color kBlockCellColor = Color::Hex(0x8A8F9C);
 
+/// The least width of the board for its height: a taller room leaves the rest above and below the board, so that the
+/// tray stays near the grid.
+inline constexpr float kBoardLeastAspect = 0.66f;
+
 /// No grid tile grows beyond this, however few its cells.
 inline constexpr int kMaxCellSize = static_cast<int>(style::Dp(88));
 

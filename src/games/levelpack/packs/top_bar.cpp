@@ -10,25 +10,23 @@ namespace zen::levelpack {
 
 void TopBar::Build(Node& root) {
   root.Add<style::SafeArea>();
-  Node& bar = root.AddChild("bar");
-  bar.Pin(Anchor::kTop, {0, TopBarRoom()}).SetAnchors(Anchor::kTopLeft, Anchor::kTopRight);
-  bar.Add<RowLayout>(LinearStyle{.spacing = style::kSmallGap, .padding = Insets::All(style::kMargin)});
-  const auto end = [&bar](Justify justify) -> Node& {
-    return style::Sized(style::Row(bar, {.spacing = style::kSmallGap, .justify = justify}),
-                        {.minWidth = style::kTouchSize, .flexibleWidth = 1});
-  };
-  Node& leading = end(Justify::Start);
-  backButton_ = style::IconButton(leading, "back", "arrow_back", [] {
+  // The bar spans the window, and its controls keep to the pages' column, as a page's own top bar does.
+  Node& band = root.AddChild("bar");
+  band.Pin(Anchor::kTop, {0, TopBarRoom()}).SetAnchors(Anchor::kTopLeft, Anchor::kTopRight);
+  band.Add<RowLayout>(LinearStyle{.justify = Justify::Center, .across = Across::Stretch});
+  Node& column = style::Column(band, {.padding = Insets::All(style::kMargin)});
+  style::Sized(column, {.width = style::kPageWidth, .minWidth = 0});
+  const style::Bar bar = style::TopBar(column);
+  backButton_ = style::IconButton(bar.leading, "back", "arrow_back", [] {
                   if (ScreenManager* screens = ScreenManager::Instance()) screens->Back();
                 }).node;
-  homeButton_ = style::IconButton(leading, "home", "home", [] {
+  homeButton_ = style::IconButton(bar.leading, "home", "home", [] {
                   if (ScreenManager* screens = ScreenManager::Instance()) screens->BackToLobby();
                 }).node;
-  headerText_ = style::Text(bar, "", style::Type::Heading);
-  headerText_->GetNode().SetName("header");
-  Node& trailing = end(Justify::End);
-  trailing_ = trailing;
-  settingsButton_ = style::IconButton(trailing, "settings", "settings", [this] {
+  headerText_ = bar.title;
+  bar.title.GetNode().SetName("header");
+  trailing_ = bar.trailing;
+  settingsButton_ = style::IconButton(bar.trailing, "settings", "settings", [this] {
                       if (openSettings) openSettings();
                     }).node;
   BackButtonRefresh(true);

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/scene/stage.h"
 #include "games/levelpack/hexagon_blocks/game_manager.h"
@@ -172,6 +174,39 @@ TEST_F(HexagonBlocksTest, TheCompletionPopupShowsTheWayToTheGiftAndOpensIt) {
   // A gift period of 0 shows no way to a gift, and divides by nothing.
   show(true, false, 0, 1, 0);
   EXPECT_FALSE(Shows("gift progress"));
+}
+
+TEST_F(HexagonBlocksTest, InATallWindowTheTrayStaysNearTheGridAndTheBarKeepsToTheColumnInAWideOne) {
+  Play().Resize({412, 915});
+  Open("hexagon_square");
+  Press("play");
+  Press("pack/square_first");
+  Press("level/1");
+  if (Shows("start")) Press("start");
+  // Top and bottom edges of the grid's cells, of the tray's shapes and of the bar's header.
+  const auto span = [this](std::string_view prefix) {
+    float top = 1e9f, bottom = -1e9f;
+    const ScreenView view = Play().Look();
+    for (const NodeView& node : view.nodes) {
+      if (!node.name.starts_with(prefix)) continue;
+      top = std::min(top, node.rect[1]);
+      bottom = std::max(bottom, node.rect[1] + node.rect[3]);
+    }
+    return std::pair{top, bottom};
+  };
+  const auto [gridTop, gridBottom] = span("cell/");
+  const float trayTop = span("shape/").first;
+  const float barBottom = span("header").second;
+  ASSERT_LT(gridBottom, trayTop);
+  EXPECT_LE(trayTop - gridBottom, gridTop - barBottom) << "the spare height lies around the board, not inside it";
+
+  Play().Resize({1024, 768});
+  Settle();
+  const ScreenView wide = Play().Look();
+  const float left = wide.Named("back")->rect[0];
+  const NodeView& settings = *wide.Named("settings");
+  EXPECT_NEAR(left, 1024 - (settings.rect[0] + settings.rect[2]), 1) << "the bar stands in the middle";
+  EXPECT_GT(left, 200) << "the bar keeps to the column of the page under it";
 }
 
 using HexagonBlocksAdsTest = levelpack::PackAdsTest<HexagonBlocksTest>;

@@ -2,6 +2,7 @@
 
 #include "games/levelpack/hexagon_blocks/game_events.h"
 #include "games/levelpack/hexagon_blocks/game_manager.h"
+#include "games/levelpack/hexagon_blocks/look.h"
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/reward_ad_button.h"
 #include "games/levelpack/packs/menu_look.h"
@@ -10,7 +11,7 @@
 namespace zen::hexagon_blocks {
 void GameScreen::Build(Node& root) {
   Node& page = levelpack::MenuSheet(root);
-  Node& board = style::Sized(page.AddChild("board"), {.minHeight = 0, .flexibleHeight = 1});
+  Node& board = style::BoardArea(page, "board", kBoardLeastAspect, FitAspect::AcrossParent);
   gameArea_ = board.Add<GameArea>(policy_);
 
   Node& tools = style::Row(page, {.spacing = style::kWideGap, .justify = Justify::Center});
