@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/kit/screen_manager.h"
+#include "games/levelpack/kit/ui_line.h"
 #include "games/levelpack/packs/pack_ads_test.h"
 #include "support/app/journey_test.h"
 
@@ -176,6 +178,21 @@ TEST_F(BlockEscapeTest, UndoWaitsWhileAFingerHoldsABlock) {
   Settle();
   EXPECT_EQ(Save().blockPositions[2], (Pos{2, 1}));
   EXPECT_EQ(Save().undos.size(), 1u);
+}
+
+TEST_F(BlockEscapeTest, TheBoardsOutlineKeepsWithinTheBoardAtEverySize) {
+  OpenLevelOne();
+  for (const PixelSize size : {PixelSize{360, 640}, PixelSize{412, 915}, PixelSize{768, 1024}, PixelSize{1024, 768}}) {
+    Play().Resize(size);
+    Settle();
+    auto& line = *Area().GetNode().Find("border")->Get<levelpack::UILine>();
+    const Vec2 board = Area().GetNode().Size();
+    for (const Vec2 point : line.LinePoints()) {
+      ASSERT_GE(std::min(point.x, point.y) - line.Thickness(), -0.01f) << size.x << "x" << size.y;
+      ASSERT_LE(point.x + line.Thickness(), board.x + 0.01f) << size.x << "x" << size.y;
+      ASSERT_LE(point.y + line.Thickness(), board.y + 0.01f) << size.x << "x" << size.y;
+    }
+  }
 }
 
 TEST_F(BlockEscapeTest, ABlockKeepsToItsOwnLineAtAnySize) {

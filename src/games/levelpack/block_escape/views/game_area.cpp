@@ -158,9 +158,16 @@ void GameArea::RebuildBorder() {
   const Vec2 size = GetNode().Size();
   const float row = static_cast<float>(activeLevelData_->Blocks().front().pos.y);
   const float step = gridCellSize_.y + spacing;
+  // The line reaches its thickness to each side of its points: kept that far in, it ends at the board's edges.
+  const float in = std::min({borderThickness, size.x / 2, size.y / 2});
+  const float left = in, right = size.x - in, bottom = in, top = size.y - in;
   // The right edge stays open along block 0's row: the way out.
-  borderLine_->SetPoints(
-      {{size.x, spacing + step * (row + 1)}, {size.x, size.y}, {0, size.y}, {0, 0}, {size.x, 0}, {size.x, step * row}});
+  borderLine_->SetPoints({{right, spacing + step * (row + 1)},
+                          {right, top},
+                          {left, top},
+                          {left, bottom},
+                          {right, bottom},
+                          {right, step * row}});
 }
 
 void GameArea::RefreshMoveText() {
