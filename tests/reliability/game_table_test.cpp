@@ -23,5 +23,13 @@ TEST_F(GameTable, EveryGameIsEnteredPlayedToItsEndAndEnteredAgain) {
   }
 }
 
+// As when a finger lets go on the lobby's "yes" to quitting.
+TEST_F(GameTable, NoGameIsOpenOnceTheAppHasEndedAndNoneCanBeEntered) {
+  Driver& driver = Play();
+  driver.Quit();
+  EXPECT_EQ(OpenGame(), nullptr);
+  EXPECT_THROW(EnterGame(driver, PlayableGames().front()), DriverError);
+}
+
 }  // namespace
 }  // namespace zen

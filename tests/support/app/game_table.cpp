@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/canvas/input_capture.h"
+#include "engine/core/runtime.h"
 #include "shell/shell.h"
 #include "support/app/game_moves.h"
 
@@ -102,6 +103,7 @@ std::span<const PlayableGame> PlayableGames() {
 }
 
 const PlayableGame* OpenGame() {
+  if (!Runtime::Exists()) return nullptr;
   const auto shell = Shell::Instance();
   if (!shell) return nullptr;
   const auto games = PlayableGames();

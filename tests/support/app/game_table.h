@@ -31,7 +31,7 @@ struct PlayableGame {
 inline constexpr Seconds kMoveTime = 0.3s;
 
 std::span<const PlayableGame> PlayableGames();
-/// Null in the lobby.
+/// Null in the lobby, and once the app has ended.
 const PlayableGame* OpenGame();
 
 /// From the app's start or from a game, past any popup, until the tiles take taps. Throws DriverError if they never do.
