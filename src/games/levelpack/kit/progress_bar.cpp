@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/layout.h"
 #include "engine/core/log.h"
 #include "engine/core/waits.h"
 #include "games/levelpack/kit/ui_animation.h"
@@ -52,6 +53,8 @@ void ProgressBar::SetProgressAnimated(float fromProgress, float toProgress, floa
     return;
   }
   UIAnimation::DestroyAllAnimations(*node);
+  // A popup that has only just opened has not been laid out yet: its track would still have another width.
+  ForceLayout();
   const float from = GetBarWidth(fromProgress);
   node->SetWidth(from);
   UIAnimation& tween = UIAnimation::Width(*node, from, GetBarWidth(toProgress), animDuration);

@@ -8,6 +8,7 @@
 #include "games/levelpack/block_escape/screens/level_complete_popup.h"
 #include "games/levelpack/kit/currency_manager.h"
 #include "games/levelpack/kit/popup_manager.h"
+#include "games/levelpack/kit/progress_bar.h"
 #include "games/levelpack/kit/screen_manager.h"
 #include "games/levelpack/kit/ui_line.h"
 #include "games/levelpack/packs/pack_ads_test.h"
@@ -207,6 +208,18 @@ TEST_F(BlockEscapeTest, ABlockKeepsToItsOwnLineAtAnySize) {
       ASSERT_EQ(Save().movesMade, 0) << width << "x" << height;
     }
   }
+}
+
+TEST_F(BlockEscapeTest, TheGiftBarOfAFreshlyOpenedPopupFillsItsShareOfTheTrack) {
+  Play().Resize({1024, 768});
+  OpenLevelOne();
+  SolveLevelOne();
+  Play().Wait(3s);
+  Node& popup = levelpack::PopupManager::Instance()->GetPopupById("level_complete")->GetNode();
+  const auto* bar = popup.GetInChildren<levelpack::ProgressBar>();
+  ASSERT_NE(bar, nullptr);
+  // One level won of the five that bring a gift.
+  EXPECT_NEAR(bar->bar->Width(), bar->barFillArea->Width() / 5, 1);
 }
 
 TEST_F(BlockEscapeTest, ServedSettingsWithoutPricesOrAPeriodKeepTheCatalogueAndGiveNoGift) {
