@@ -2,6 +2,7 @@
 
 #include <future>
 #include <map>
+#include <set>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -78,6 +79,7 @@ class DeviceOutput final : public AudioOutput {
       alDeleteSources(1, &entry.second);
       return true;
     });
+    LetGoOfUnusedBuffers();
     const auto now = std::chrono::steady_clock::now();
     if (!sources_.empty()) lastBusy_ = now;
     if (now - lastBusy_ > kRestAfter) Suspend();
@@ -85,6 +87,7 @@ class DeviceOutput final : public AudioOutput {
 
   void Suspend() override {
     for (const auto& [sound, source] : std::exchange(sources_, {})) alDeleteSources(1, &source);
+    if (opened_.context) LetGoOfUnusedBuffers();
     if (std::exchange(awake_, false)) alcDevicePauseSOFT(opened_.device.get());
   }
 
@@ -99,6 +102,22 @@ class DeviceOutput final : public AudioOutput {
       }
     }
     return opened_.context != nullptr;
+  }
+
+  /// The device keeps a copy of each clip. A clip that nothing else holds any more, such as the music of a game that
+  /// was left, is not played again: its copy goes once no sound uses it.
+  void LetGoOfUnusedBuffers() {
+    std::set<ALuint> used;
+    for (const auto& [sound, source] : sources_) {
+      ALint buffer = 0;
+      alGetSourcei(source, AL_BUFFER, &buffer);
+      used.insert(static_cast<ALuint>(buffer));
+    }
+    std::erase_if(buffers_, [&](const auto& entry) {
+      if (entry.first.use_count() > 1 || used.contains(entry.second)) return false;
+      alDeleteBuffers(1, &entry.second);
+      return true;
+    });
   }
 
   ALuint BufferOf(const std::shared_ptr<const SoundClip>& clip) {

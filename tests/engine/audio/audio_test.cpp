@@ -1,5 +1,9 @@
 #include "engine/audio/audio.h"
 
+#include <cstdlib>
+#include <thread>
+
+#include "engine/audio/device_output.h"
 #include "engine/audio/voice.h"
 #include "engine/system/outside.h"
 #include "engine/system/resources.h"
@@ -134,6 +138,27 @@ TEST_F(AudioTest, AClipIsReadOnceWhileItsSceneLastsAndLongerWhileItIsHeld) {
   UnloadScene();
   EXPECT_EQ(SoundClip::Load("tone"), held);
   EXPECT_EQ(SoundClip::Load("click")->sampleRate, 2000);
+}
+
+TEST_F(AudioTest, TheDeviceLetsGoOfItsCopyOfAClipThatNothingElseHolds) {
+  // OpenAL's silent device plays in real time, as a sound card would.
+  setenv("ALSOFT_DRIVERS", "null", 1);
+  const auto output = OpenDeviceOutput();
+  auto clip = std::make_shared<const SoundClip>(OneSecond());
+  const std::weak_ptr<const SoundClip> played = clip;
+  // The device opens on a thread of its own; it takes the clip once it is there.
+  for (int attempt = 0; attempt < 200 && played.use_count() == 1; ++attempt) {
+    output->Start(1, clip, 0s, {});
+    std::this_thread::sleep_for(10ms);
+  }
+  if (played.use_count() == 1) GTEST_SKIP() << "There is no sound device";
+
+  clip.reset();
+  output->Update();
+  EXPECT_FALSE(played.expired()) << "It is still playing";
+  output->Stop(1);
+  output->Update();
+  EXPECT_TRUE(played.expired());
 }
 
 }  // namespace
