@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -89,16 +90,28 @@ struct Played {
   int leftUnturned = 0;
 };
 
+/// How a maze is turned: the degrees of each frame, from its first after the balls have settled.
+struct Turning {
+  const char* name;
+  float (*degrees)(int frame);
+};
+
+/// Turnings that a player might keep to. Rocking: a sixth of a turn a second, for ten seconds one way and five the
+/// other, rocking back every two seconds, which shakes loose a ball that a corner holds.
+constexpr std::array kTurnings{
+    Turning{"Rocking",
+            [](int frame) { return ((frame / 600) % 3 == 2 ? -1.0f : 1.0f) * (frame % 120 >= 100 ? -3.0f : 1.0f); }},
+};
+
 class RollingBallsLevelsTest : public EngineTest {
  protected:
-  static Played Play(const LevelInfo& level);
+  static Played Play(const LevelInfo& level, const Turning& turning);
 };
 
 /// Plays the level's objects in turn, each in the stack that the game builds when it comes to that object: the
 /// object faces the viewer in its place, the others lie flat, and 150 balls stand in its middle. They are let fall for
-/// three seconds, and then the maze is turned a sixth of a turn a second, for twenty seconds one way and ten the
-/// other, rocking back every two seconds, until every ball has left or time is up.
-Played RollingBallsLevelsTest::Play(const LevelInfo& level) {
+/// three seconds, and then the maze is turned, until every ball has left or time is up.
+Played RollingBallsLevelsTest::Play(const LevelInfo& level, const Turning& turning) {
   const rolling_balls::LevelLook look{.sizes = kMazeSizes, .wallLength = rolling_balls::WallLengthFor(kBalls)};
   Played played;
   played.out.assign(static_cast<std::size_t>(level.ObjectCount()), std::vector<int>(kBalls, 0));
@@ -107,13 +120,14 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level) {
   for (int obj = 0; obj < level.ObjectCount(); ++obj) {
     Node& root = Scene().AddChild("play");
     root.Add<Transform>();
-    root.Add<PhysicsWorld>();
+    auto& physics = root.Add<PhysicsWorld>();
     // The stack as the transition to this object leaves it.
     const auto built = rolling_balls::CreateLevelObjects(root, level, obj, look, [&](rolling_balls::Sphere& ball) {
       ++played.out[static_cast<std::size_t>(ball.LevelObjIndex)][static_cast<std::size_t>(ball.Index)];
       ball.GetNode().SetActive(false);
     });
     Node& main = *built.objects[obj].mainLevelObject;
+    physics.SetFrame(&main);
     std::vector<Node*> balls;
     for (int n = 0; n < kBalls; ++n) {
       Node& ball = main.AddChild("ball");
@@ -137,9 +151,7 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level) {
     };
     int frames = 0;
     for (; stillIn() > 0 && frames < kMostFrames; ++frames) {
-      // As a player does, it rocks back a little every two seconds, which shakes loose a ball that a corner holds.
-      const float direction = ((frames / 600) % 3 == 2 ? -1.0f : 1.0f) * (frames % 120 >= 100 ? -3.0f : 1.0f);
-      rolling_balls::TurnMaze(main, direction * 1.0f);
+      rolling_balls::TurnMaze(main, turning.degrees(frames));
       RunFrames(1);
       if (frames % 6 != 0) continue;
       const glm::mat4 toMaze = glm::inverse(wallNode.Require<Transform>().WorldMatrix());
@@ -196,6 +208,114 @@ TEST_F(RollingBallsLevelsTest, TheBallsOfEveryCountSpawnClearOfTheWallsOfEverySh
   }
 }
 
+/// The places of a ball's middle in a maze's plane, on a fine grid: how far each lies from the nearest wall, up to a
+/// third of a unit.
+class Clearances {
+ public:
+  static constexpr float kCell = 0.02f, kFar = 0.3f;
+
+  explicit Clearances(const std::vector<WallOutline>& walls) {
+    Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+    for (const WallOutline& wall : walls) {
+      for (const Vec2 corner : wall) low = glm::min(low, corner), high = glm::max(high, corner);
+    }
+    origin_ = low - Vec2{2 * kFar};
+    size_ = static_cast<int>(std::ceil(std::max(high.x - low.x, high.y - low.y) / kCell + 4 * kFar / kCell));
+    clearance_.assign(static_cast<std::size_t>(size_ * size_), kFar);
+    for (const WallOutline& wall : walls) {
+      Vec2 from{std::numeric_limits<float>::max()}, to{-std::numeric_limits<float>::max()};
+      for (const Vec2 corner : wall) from = glm::min(from, corner), to = glm::max(to, corner);
+      const auto [x0, y0] = CellOf(from - Vec2{kFar});
+      const auto [x1, y1] = CellOf(to + Vec2{kFar});
+      for (int y = std::max(y0, 0); y <= std::min(y1, size_ - 1); ++y) {
+        for (int x = std::max(x0, 0); x <= std::min(x1, size_ - 1); ++x) {
+          float& clearance = clearance_[static_cast<std::size_t>(y * size_ + x)];
+          clearance = std::min(clearance, std::max(-Depth(wall, PlaceOf(x, y)), 0.0f));
+        }
+      }
+    }
+  }
+
+  /// The cells that a ball whose middle keeps `clearance` from every wall reaches from `start`, numbered by the
+  /// stretch of such cells that they lie in; 0 for the stretch that reaches the grid's edge, the outside; -1 for
+  /// cells too near a wall.
+  std::vector<int> Stretches(float clearance) const {
+    std::vector<int> stretch(clearance_.size(), -2);
+    int next = 1;
+    std::vector<int> queue;
+    for (std::size_t first = 0; first < clearance_.size(); ++first) {
+      if (stretch[first] != -2) continue;
+      if (clearance_[first] < clearance) {
+        stretch[first] = -1;
+        continue;
+      }
+      queue.assign(1, static_cast<int>(first));
+      stretch[first] = next;
+      bool outside = false;
+      for (std::size_t at = 0; at < queue.size(); ++at) {
+        const int x = queue[at] % size_, y = queue[at] / size_;
+        outside = outside || x == 0 || y == 0 || x == size_ - 1 || y == size_ - 1;
+        for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+          const int nx = x + dx, ny = y + dy;
+          if (nx < 0 || ny < 0 || nx >= size_ || ny >= size_) continue;
+          const auto index = static_cast<std::size_t>(ny * size_ + nx);
+          if (stretch[index] != -2 || clearance_[index] < clearance) continue;
+          stretch[index] = next;
+          queue.push_back(static_cast<int>(index));
+        }
+      }
+      if (outside) {
+        for (const int index : queue) stretch[static_cast<std::size_t>(index)] = 0;
+      } else {
+        ++next;
+      }
+    }
+    return stretch;
+  }
+
+  std::pair<int, int> CellOf(Vec2 place) const {
+    const Vec2 cell = (place - origin_) / kCell;
+    return {static_cast<int>(std::floor(cell.x)), static_cast<int>(std::floor(cell.y))};
+  }
+  Vec2 PlaceOf(int x, int y) const {
+    return origin_ + Vec2{(static_cast<float>(x) + 0.5f) * kCell, (static_cast<float>(y) + 0.5f) * kCell};
+  }
+  int Size() const { return size_; }
+
+ private:
+  Vec2 origin_{0};
+  int size_ = 0;
+  std::vector<float> clearance_;
+};
+
+// A ball pressed by the others may squeeze a little past a narrow place, and one alone must then find a way out as
+// wide as itself and a margin: every place that a ball can be pushed to lies in a stretch of the maze that opens to
+// the outside by a way at least a tenth wider than the ball.
+TEST_F(RollingBallsLevelsTest, EveryPlaceABallCanBePushedToHasAWayOutWiderThanTheBall) {
+  if (!IsAtLength()) GTEST_SKIP() << "a few minutes under the sanitizers: scripts/test --long";
+  const float radius = kBallDiameter / 2;
+  for (const LevelInfo& level : rolling_balls::ReadShippedLevels()) {
+    for (const auto& data : level.LevelDatas) {
+      const rolling_balls::WallLayout layout = rolling_balls::LayOutWalls(data, kMazeSizes);
+      const Clearances clearances(layout.pieces);
+      const std::vector<int> squeezed = clearances.Stretches(radius * 0.8f);
+      const std::vector<int> wide = clearances.Stretches(radius * 1.1f);
+      const auto [sx, sy] = clearances.CellOf(-layout.offset);
+      const int spawned = squeezed[static_cast<std::size_t>(sy * clearances.Size() + sx)];
+      ASSERT_GE(spawned, 0) << data.Name();
+      int pockets = 0;
+      for (int index = 0; index < clearances.Size() * clearances.Size(); ++index) {
+        const auto cell = static_cast<std::size_t>(index);
+        if (squeezed[cell] != spawned || wide[cell] <= 0) continue;
+        if (pockets++ == 0) {
+          const Vec2 place = clearances.PlaceOf(index % clearances.Size(), index / clearances.Size());
+          ADD_FAILURE() << data.Name() << ": a ball at " << place.x << ", " << place.y << " has no way out";
+        }
+      }
+    }
+  }
+}
+
 TEST_F(RollingBallsLevelsTest, ThereAreThirtyLevelsOrMoreOfOneToThreeObjectsThatParse) {
   const std::vector<LevelInfo> levels = rolling_balls::ReadShippedLevels();
   ASSERT_EQ(levels.size(), static_cast<std::size_t>(kShippedLevels)) << "each is played below";
@@ -206,17 +326,19 @@ TEST_F(RollingBallsLevelsTest, ThereAreThirtyLevelsOrMoreOfOneToThreeObjectsThat
   }
 }
 
-/// Each level is played in a test of its own, so that they run side by side.
-class RollingBallsLevelTest : public RollingBallsLevelsTest, public ::testing::WithParamInterface<int> {};
+/// Each level is played by each turning in a test of its own, so that they run side by side.
+class RollingBallsLevelTest : public RollingBallsLevelsTest,
+                              public ::testing::WithParamInterface<std::tuple<int, Turning>> {};
 
 TEST_P(RollingBallsLevelTest, EveryBallLeavesEachObjectWithinItsTimeAndNonePassesAWall) {
-  if (!IsAtLength() && std::ranges::find(kSampled, GetParam()) == kSampled.end()) {
+  const auto [index, turning] = GetParam();
+  if (!IsAtLength() && std::ranges::find(kSampled, index) == kSampled.end()) {
     GTEST_SKIP() << "played at length: scripts/test --long";
   }
   const std::vector<LevelInfo> levels = rolling_balls::ReadShippedLevels();
-  ASSERT_LT(GetParam(), static_cast<int>(levels.size()));
-  const LevelInfo& level = levels[GetParam()];
-  const Played played = Play(level);
+  ASSERT_LT(index, static_cast<int>(levels.size()));
+  const LevelInfo& level = levels[index];
+  const Played played = Play(level, turning);
   EXPECT_EQ(played.inWalls, 0);
   EXPECT_EQ(played.leftUnturned, 0);
   for (int obj = 0; obj < level.ObjectCount(); ++obj) {
@@ -226,8 +348,11 @@ TEST_P(RollingBallsLevelTest, EveryBallLeavesEachObjectWithinItsTimeAndNonePasse
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, RollingBallsLevelTest, ::testing::Range(0, kShippedLevels),
-                         [](const auto& info) { return "Level" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Shipped, RollingBallsLevelTest,
+                         ::testing::Combine(::testing::Range(0, kShippedLevels), ::testing::ValuesIn(kTurnings)),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(std::get<0>(info.param) + 1) + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
 }  // namespace zen

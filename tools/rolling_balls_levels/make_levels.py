@@ -9,9 +9,10 @@ The walls under the middle chamber, where the balls come to rest, stay closed: t
 maze is turned.
 
 The sizes are those of the game (rolling_balls/look.h): balls 0.4 across, walls 0.5 thick, an inner ring of radius 2
-in a circle of 6, a square 10 wide and a triangle 11 to a side. Each kind of maze is offered only in the counts of
-rings, sections and cells whose every passage, after the walls, is at least twice a ball across; the level test
-shows that the balls' spawn lattice stands clear of the walls of every middle chamber.
+in a circle of 6, a square 10 wide and a triangle 12.2 to a side. Each kind of maze is offered only in the counts of
+rings, sections and cells whose every passage, after the walls, is at least twice a ball across, and whose small
+triangles leave a ball room to roll; the level test shows that the balls' spawn lattice stands clear of the walls of
+every middle chamber, and that every place a ball can reach has a way out wider than a ball.
 """
 import json
 import math
@@ -25,7 +26,7 @@ BALL = 0.4
 WALL = 0.25  # half the thickness
 CIRCLE_OUTER, CIRCLE_INNER = 6.0, 2.0
 SQUARE_HALF = 5.0
-TRIANGLE_HALF_SIDE = 5.5
+TRIANGLE_HALF_SIDE = 6.1
 
 CIRCLE_RINGS = [1, 2]
 CIRCLE_SECTIONS = [4, 5, 6]
@@ -51,9 +52,17 @@ def triangle_passage(inner, outer):
     return side * math.sqrt(3) / 2 - WALL - WALL / math.sin(math.pi / 3)
 
 
+def triangle_room(inner, outer):
+    """The widest ball that a small triangle holds within its three walls. Where it is hardly wider than a ball, a ball
+    pressed into a corner touches the third wall too and is wedged there, turn the maze as one may."""
+    side = 2 * TRIANGLE_HALF_SIDE / (inner + 3 * outer)
+    return 2 * (side / (2 * math.sqrt(3)) - WALL)
+
+
 for passage in ([circle_passage(r, s) for r in CIRCLE_RINGS for s in CIRCLE_SECTIONS] +
                 [square_passage(m, o) for m, o in SQUARE_GRIDS] + [triangle_passage(*TRIANGLE_GRID)]):
     assert passage >= 2 * BALL, f"a passage of {passage:.2f} is too narrow for balls of {BALL}"
+assert triangle_room(*TRIANGLE_GRID) >= 1.25 * BALL, "a small triangle would wedge a ball"
 
 
 class Maze:

@@ -39,20 +39,23 @@ void Body::SetMotion(Motion motion) {
   Rejoin();
 }
 
-Vec3 Body::Velocity() const { return simulated_ ? FromBullet(simulated_->body->getLinearVelocity()) : velocity_; }
+// The simulation's velocities lie in its frame's axes.
+Vec3 Body::Velocity() const {
+  return simulated_ ? world_->TurnToWorld(FromBullet(simulated_->body->getLinearVelocity())) : velocity_;
+}
 
 void Body::SetVelocity(Vec3 velocity) {
   velocity_ = velocity;
-  if (simulated_) simulated_->body->setLinearVelocity(ToBullet(velocity));
+  if (simulated_) simulated_->body->setLinearVelocity(ToBullet(world_->TurnToFrame(velocity)));
 }
 
 Vec3 Body::AngularVelocity() const {
-  return simulated_ ? FromBullet(simulated_->body->getAngularVelocity()) : angularVelocity_;
+  return simulated_ ? world_->TurnToWorld(FromBullet(simulated_->body->getAngularVelocity())) : angularVelocity_;
 }
 
 void Body::SetAngularVelocity(Vec3 velocity) {
   angularVelocity_ = velocity;
-  if (simulated_) simulated_->body->setAngularVelocity(ToBullet(velocity));
+  if (simulated_) simulated_->body->setAngularVelocity(ToBullet(world_->TurnToFrame(velocity)));
 }
 
 void Body::Stop() {

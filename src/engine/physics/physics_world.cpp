@@ -38,6 +38,24 @@ btTransform PoseOf(const glm::mat4& place) {
   return btTransform(turn, ToBullet(Vec3(place[3])));
 }
 
+/// Whether a body's node has been moved: by more than the rounding of a place seen through a turning frame.
+bool Differs(const glm::mat4& a, const glm::mat4& b) {
+  constexpr float kLeastChange = 1e-4f;
+  for (int column = 0; column < 4; ++column) {
+    const glm::vec4 change = glm::abs(a[column] - b[column]);
+    if (std::max({change.x, change.y, change.z, change.w}) > kLeastChange) return true;
+  }
+  return false;
+}
+
+glm::mat4 MatrixOf(const btTransform& pose) {
+  glm::mat4 matrix(1);
+  const btMatrix3x3& m = pose.getBasis();
+  for (int axis = 0; axis < 3; ++axis) matrix[axis] = glm::vec4(FromBullet(m.getColumn(axis)), 0);
+  matrix[3] = glm::vec4(FromBullet(pose.getOrigin()), 1);
+  return matrix;
+}
+
 glm::mat3 TurnOf(const btTransform& pose) {
   const btMatrix3x3& m = pose.getBasis();
   return glm::mat3(FromBullet(m.getColumn(0)), FromBullet(m.getColumn(1)), FromBullet(m.getColumn(2)));
@@ -107,8 +125,21 @@ PhysicsWorld::~PhysicsWorld() {
 
 void PhysicsWorld::SetGravity(Vec3 gravity) {
   gravity_ = gravity;
-  simulation_->world.setGravity(ToBullet(gravity));
+  simulation_->world.setGravity(ToBullet(TurnToFrame(gravity)));
 }
+
+glm::mat4 PhysicsWorld::FrameNow() const {
+  const Node* frame = frame_.Get();
+  const Transform* transform = frame ? TransformOf(*frame) : nullptr;
+  if (!transform) return glm::mat4(1);
+  return MatrixOf(PoseOf(transform->WorldMatrix()));
+}
+
+glm::mat4 PhysicsWorld::InFrame(const glm::mat4& world) const { return fromFrame_ * world; }
+
+Vec3 PhysicsWorld::TurnToWorld(Vec3 direction) const { return glm::mat3(framePose_) * direction; }
+
+Vec3 PhysicsWorld::TurnToFrame(Vec3 direction) const { return glm::mat3(fromFrame_) * direction; }
 
 void PhysicsWorld::OnCreate() { Slot<FrameLoop>().At(Phase::Physics).Connect(*this, &PhysicsWorld::Advance); }
 
@@ -135,7 +166,7 @@ void PhysicsWorld::Join(Body& body) {
   if (body.pieces_.empty()) return;
   auto simulated = std::make_unique<Body::Simulated>();
   const Transform& transform = body.GetNode().Require<Transform>();
-  simulated->place = transform.WorldMatrix();
+  simulated->place = InFrame(transform.WorldMatrix());
   const Vec3 scale = ScaleOf(simulated->place);
 
   float inner = 1e9f;
@@ -180,8 +211,8 @@ void PhysicsWorld::Join(Body& body) {
   if (isDynamic) {
     rigid.setCcdMotionThreshold(inner);
     rigid.setCcdSweptSphereRadius(inner * 0.9f);
-    rigid.setLinearVelocity(ToBullet(body.velocity_));
-    rigid.setAngularVelocity(ToBullet(body.angularVelocity_));
+    rigid.setLinearVelocity(ToBullet(TurnToFrame(body.velocity_)));
+    rigid.setAngularVelocity(ToBullet(TurnToFrame(body.angularVelocity_)));
   }
   simulated->serial = ++serials_;
   simulated->from = simulated->to = simulated->written = pose;
@@ -195,8 +226,8 @@ void PhysicsWorld::Join(Body& body) {
 void PhysicsWorld::Leave(Body& body) {
   if (!body.simulated_) return;
   btRigidBody& rigid = *body.simulated_->body;
-  body.velocity_ = FromBullet(rigid.getLinearVelocity());
-  body.angularVelocity_ = FromBullet(rigid.getAngularVelocity());
+  body.velocity_ = TurnToWorld(FromBullet(rigid.getLinearVelocity()));
+  body.angularVelocity_ = TurnToWorld(FromBullet(rigid.getAngularVelocity()));
   simulation_->world.removeRigidBody(&rigid);
   const std::uint64_t serial = body.simulated_->serial;
   std::erase_if(overlaps_,
@@ -221,10 +252,19 @@ void PhysicsWorld::Advance() {
 }
 
 void PhysicsWorld::RunSteps(int count) {
+  const btQuaternion turnFrom = PoseOf(framePose_).getRotation();
+  framePose_ = FrameNow();
+  fromFrame_ = glm::inverse(framePose_);
+  const btQuaternion turnTo = PoseOf(framePose_).getRotation();
   FollowNodes();
   std::vector<std::pair<Ref<Trigger>, Ref<Body>>> entered;
+  btQuaternion turned = turnFrom;
   for (int step = 1; step <= count; ++step) {
     const btScalar along = static_cast<btScalar>(step) / static_cast<btScalar>(count);
+    if (const btQuaternion turn = turnFrom.slerp(turnTo, along); turn != turned) {
+      TurnFrame(turned, turn);
+      turned = turn;
+    }
     for (const Ref<Body>& body : bodies_) {
       Body::Simulated& simulated = *body->simulated_;
       if (!simulated.motionState) continue;
@@ -243,14 +283,25 @@ void PhysicsWorld::RunSteps(int count) {
   }
 }
 
-// The game may have moved any node since the last frame.
+void PhysicsWorld::TurnFrame(const btQuaternion& from, const btQuaternion& to) {
+  simulation_->world.setGravity(quatRotate(to.inverse(), ToBullet(gravity_)));
+  const btQuaternion back = to.inverse() * from;
+  for (const Ref<Body>& body : bodies_) {
+    if (body->motion_ != Motion::Dynamic) continue;
+    btRigidBody& rigid = *body->simulated_->body;
+    rigid.setLinearVelocity(quatRotate(back, rigid.getLinearVelocity()));
+    rigid.setAngularVelocity(quatRotate(back, rigid.getAngularVelocity()));
+  }
+}
+
+// The game may have moved any node since the last frame, and the frame itself may have moved.
 void PhysicsWorld::FollowNodes() {
   for (const Ref<Body>& body : bodies_) {
     Body::Simulated& simulated = *body->simulated_;
     btRigidBody& rigid = *simulated.body;
-    const glm::mat4 place = body->GetNode().Require<Transform>().WorldMatrix();
+    const glm::mat4 place = InFrame(body->GetNode().Require<Transform>().WorldMatrix());
     simulated.from = simulated.to;
-    if (place == simulated.place) continue;
+    if (!Differs(place, simulated.place)) continue;
     simulated.place = place;
     const btTransform pose = PoseOf(place);
     const btVector3 scale = ToBullet(ScaleOf(place));
@@ -274,8 +325,9 @@ void PhysicsWorld::MoveNodes() {
     if (!HasMoved(simulated.written, pose)) continue;
     simulated.written = pose;
     auto& transform = body->GetNode().Require<Transform>();
-    transform.SetWorldPose(FromBullet(pose.getOrigin()), TurnOf(pose));
-    simulated.place = transform.WorldMatrix();
+    const btTransform inWorld = PoseOf(framePose_) * pose;
+    transform.SetWorldPose(FromBullet(inWorld.getOrigin()), TurnOf(inWorld));
+    simulated.place = InFrame(transform.WorldMatrix());
   }
 }
 
@@ -304,12 +356,14 @@ void PhysicsWorld::NoteOverlaps(std::vector<std::pair<Ref<Trigger>, Ref<Body>>>&
 }
 
 std::optional<RayHit> PhysicsWorld::Raycast(const Ray& ray, float length) const {
-  const btVector3 from = ToBullet(ray.origin), to = ToBullet(ray.At(length));
+  const auto inFrame = [this](Vec3 point) { return ToBullet(Vec3(fromFrame_ * glm::vec4(point, 1))); };
+  const btVector3 from = inFrame(ray.origin), to = inFrame(ray.At(length));
   SolidRay closest(from, to);
   simulation_->world.rayTest(from, to, closest);
   if (!closest.hasHit()) return std::nullopt;
-  return RayHit{static_cast<Body*>(closest.m_collisionObject->getUserPointer()), FromBullet(closest.m_hitPointWorld),
-                FromBullet(closest.m_hitNormalWorld), closest.m_closestHitFraction * length};
+  return RayHit{static_cast<Body*>(closest.m_collisionObject->getUserPointer()),
+                Vec3(framePose_ * glm::vec4(FromBullet(closest.m_hitPointWorld), 1)),
+                TurnToWorld(FromBullet(closest.m_hitNormalWorld)), closest.m_closestHitFraction * length};
 }
 
 PhysicsWorld* PhysicsWorldFor(const Node& node) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/physics/physics_world.h"
@@ -145,6 +147,47 @@ TEST_F(PhysicsTest, ATriggerReportsEachBodyOnceAsItComesIn) {
   second.GetNode().Require<Transform>().SetPosition({1, 6, 0});
   RunFrames(180);
   EXPECT_THAT(entered, testing::ElementsAre("first", "second", "second")) << "once it has left, it counts again";
+}
+
+// A square box, closed before and behind, that turns about its depth axis with a ball in it.
+TEST_F(PhysicsTest, InATurningFrameTheWallsStandStillAndGravityAndWaysAreTheWorlds) {
+  Node& box = Solid(world_, {5, 0, 0}, "box");
+  auto& walls = box.Add<Body>();
+  for (const float side : {-2.0f, 2.0f}) {
+    walls.AddBox({0.25f, 2.25f, 1}, {side, 0, 0});
+    walls.AddBox({2.25f, 0.25f, 1}, {0, side, 0});
+    walls.AddBox({2.25f, 2.25f, 0.25f}, {0, 0, side / 2});
+  }
+  Body& ball = Ball(box, {0, 0, 0});
+  physics_.SetFrame(&box);
+  RunFrames(60);
+  EXPECT_NEAR(PlaceOf(ball.GetNode()).y, -1.5f, 0.02f);
+
+  // A flick of two turns in a second, and then a slow turn: it rolls and bounces about inside, always falling in the
+  // world, and though it may dent a wall that it hits fast, its middle stays within the walls' faces.
+  float farthest = 0;
+  for (int frame = 0; frame < 780; ++frame) {
+    box.Require<Transform>().Turn({0, 0, 1}, frame < 60 ? 12 : 0.5f);
+    RunFrames();
+    const Vec3 inBox = ball.GetNode().Require<Transform>().Position();
+    farthest = std::max({farthest, std::abs(inBox.x), std::abs(inBox.y), 2 * std::abs(inBox.z)});
+  }
+  EXPECT_LT(farthest, 1.75f);
+  EXPECT_GT(farthest, 1.49f) << "it reached the walls";
+  box.Require<Transform>().Turn({0, 0, 1}, 45);
+  RunFrames(120);
+  EXPECT_NEAR(PlaceOf(ball.GetNode()).y, -1.5f * std::sqrt(2.0f), 0.03f) << "in the corner that is lowest";
+  EXPECT_NEAR(physics_.Raycast({{5, 10, 0}, {0, -1, 0}})->distance, 10 - 2.25f * std::sqrt(2.0f), 1e-3f);
+
+  // Without gravity a ball that flies keeps its way in the world while the box turns about it.
+  physics_.SetGravity({0, 0, 0});
+  ball.SetVelocity({0, 1, 0});
+  for (int frame = 0; frame < 30; ++frame) {
+    box.Require<Transform>().Turn({0, 0, 1}, 2);
+    RunFrames();
+  }
+  EXPECT_NEAR(ball.Velocity().x, 0, 1e-4f);
+  EXPECT_NEAR(ball.Velocity().y, 1, 1e-4f);
 }
 
 TEST_F(PhysicsTest, NodesDestroyedWhileTheWorldStepsLeaveItSafely) {

@@ -220,6 +220,8 @@ void GameManager::SpawnSpheres(int count) {
   state_.numBallsOut = state_.numBallsTotal - n;
   SetBallsLeftText();
   Node* main = ActiveMainLevelObject();
+  // The balls roll in the frame of the maze they are in, where its walls stand still as it turns.
+  if (PhysicsWorld* physics = Physics()) physics->SetFrame(main);
   if (!spherePool_ || !main || n == 0) return;
 
   const float d = parts_.ballDiameter;
@@ -375,6 +377,7 @@ void GameManager::Clear() {
   activeSpheres_.clear();
   if (built_.container) built_.container->Destroy();
   built_ = {};
+  if (PhysicsWorld* physics = Physics()) physics->SetFrame(nullptr);
   state_.activeLevelObjIndex = 0;
   state_.numBallsOut = 0;
   // Nothing turns, moves between objects or leaves for a level that is not there.

@@ -205,15 +205,6 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
   return built;
 }
 
-void TurnMaze(Node& mainLevelObject, float degrees) {
-  mainLevelObject.Require<Transform>().Turn({0, 0, 1}, degrees);
-  const float radians = degrees * 3.14159265358979f / 180, c = std::cos(radians), s = std::sin(radians);
-  for (Sphere* sphere : mainLevelObject.GetAllInChildren<Sphere>()) {
-    auto* body = sphere->GetNode().Get<Body>();
-    if (!body || body->GetMotion() != Motion::Dynamic) continue;
-    const Vec3 v = body->Velocity();
-    body->SetVelocity({c * v.x - s * v.y, s * v.x + c * v.y, v.z});
-  }
-}
+void TurnMaze(Node& mainLevelObject, float degrees) { mainLevelObject.Require<Transform>().Turn({0, 0, 1}, degrees); }
 
 }  // namespace zen::rolling_balls

@@ -85,8 +85,8 @@ struct BuiltLevel {
 BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeObjIndex, const LevelLook& look,
                               const std::function<void(Sphere&)>& ballOut);
 
-/// Turns a main object about its depth axis, and the velocities of its balls with it, so that they keep their way
-/// through the maze.
+/// Turns a main object about its depth axis. The physics runs in the active one's frame, where its walls stand still:
+/// its balls feel the gravity turn, and what flies keeps its way in the world.
 void TurnMaze(Node& mainLevelObject, float degrees);
 
 }  // namespace zen::rolling_balls

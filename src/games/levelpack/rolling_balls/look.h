@@ -14,7 +14,7 @@ namespace zen::rolling_balls {
 /// middle triangle that hold the lattice the most balls spawn in (`tools/rolling_balls_levels/` keeps the passages
 /// twice as wide as a ball).
 inline constexpr float kBallDiameter = 0.4f;
-inline constexpr MazeSizes kMazeSizes{.circleInnerSize = 2, .triangleLevelSize = 5.5f};
+inline constexpr MazeSizes kMazeSizes{.circleInnerSize = 2, .triangleLevelSize = 6.1f};
 
 inline constexpr style::Palette kPalette{.accent = style::Accent::kRollingBalls};
 
