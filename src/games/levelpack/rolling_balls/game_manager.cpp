@@ -196,9 +196,9 @@ Node* GameManager::ActiveMainLevelObject() const {
   return built_.objects[index].mainLevelObject.Get();
 }
 
-Vec2 GameManager::ActiveReach() const {
+float GameManager::ActiveReach() const {
   const int index = state_.activeLevelObjIndex;
-  if (index < 0 || index >= static_cast<int>(built_.objects.size())) return Vec2{0};
+  if (index < 0 || index >= static_cast<int>(built_.objects.size())) return 0;
   return built_.objects[index].reach * containerScale_;
 }
 

@@ -101,9 +101,9 @@ class GameManager : public levelpack::SingletonComponent<GameManager>, public le
   Node* ActiveMainLevelObject() const;
   const std::vector<Sphere*>& ActiveSpheres() const { return activeSpheres_; }
   PhysicsWorld* Physics() const;
-  /// How far the active maze reaches from its middle in the world, across and up or down, its board included; 0
-  /// while none is built.
-  Vec2 ActiveReach() const;
+  /// How far the active maze reaches from its middle in the world, its board included and turned any way; 0 while
+  /// none is built.
+  float ActiveReach() const;
 
   /// The balls in play, the layers they spawn in and the material of each, as the level's numbers give them.
   static int SpawnLayers(float wallLength, float diameter);

@@ -76,9 +76,10 @@ std::vector<Vec2> BoardOutline(const LevelData& data, const MazeSizes& sizes, fl
   return outline;
 }
 
-Vec2 Reach(const std::vector<Vec2>& outline, Vec2 offset) {
-  Vec2 reach{0};
-  for (const Vec2 corner : outline) reach = glm::max(reach, glm::abs(corner + offset));
+/// The radius of the circle that the outline sweeps as it turns about the maze's middle.
+float TurningReach(const std::vector<Vec2>& outline, Vec2 offset) {
+  float reach = 0;
+  for (const Vec2 corner : outline) reach = std::max(reach, glm::length(corner + offset));
   return reach;
 }
 
@@ -200,7 +201,7 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
                                                       {{0, 0, q}, {w, w, 1}}}};
     for (const auto& [position, box] : boxes)
       CreateOutsideCollider(objectContainer, i, position, box, look.scale, ballOut);
-    built.objects.push_back({objectContainer, main, walls, Reach(frame, layout.offset)});
+    built.objects.push_back({objectContainer, main, walls, TurningReach(frame, layout.offset)});
   }
   return built;
 }

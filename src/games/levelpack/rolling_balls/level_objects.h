@@ -55,8 +55,8 @@ struct LevelObjects {
   Ref<Node> mainLevelObject;
   /// The walls, in the main object: at the maze's offset, so that it turns about its middle.
   Ref<Node> walls;
-  /// How far the maze and its board reach from its middle, across and up or down, in the container's units.
-  Vec2 reach{0};
+  /// How far the maze and its board reach from its middle, turned any way, in the container's units.
+  float reach = 0;
 };
 
 /// What a level is built from, beside its data.

@@ -55,11 +55,12 @@ class MazeCamera : public Component {
     if (window.x <= 0 || window.y <= 0) return;
     const float aspect = window.x / window.y;
     const GameManager* manager = GameManager::Exists() ? GameManager::Instance() : nullptr;
-    const Vec2 reach =
-        manager && manager->ActiveReach().x > 0 ? manager->ActiveReach() : Vec2{kMazeReach * ContainerScale(aspect)};
+    const float reach =
+        manager && manager->ActiveReach() > 0 ? manager->ActiveReach() : kMazeReach * ContainerScale(aspect);
     const float halfTan = std::tan(kFieldOfView / 2 * kRadians);
-    // Across, the maze fills the width but for a small margin; up and down, it keeps clear of the bars above and below.
-    const float wanted = std::max(reach.x / (0.94f * halfTan * aspect), reach.y / (0.62f * halfTan));
+    // The circle that the maze sweeps as it turns fills the width but for a small margin, and keeps clear of the bars
+    // above and below: no corner leaves the screen mid-turn.
+    const float wanted = std::max(reach / (0.94f * halfTan * aspect), reach / (0.62f * halfTan));
     if (window != window_ || distance_ == 0) {
       distance_ = wanted;
     } else if (std::abs(wanted - distance_) > 1e-3f) {
