@@ -88,16 +88,22 @@ void DrawList::AddArc(Vec2 center, float radius, Sector sector, const Stroke& st
   const float sweep = std::min(std::abs(sector.sweep), 360.0f);
   if (!(radius > 0 && stroke.width > 0 && sweep > 0) || !Shows(circle.Bounds(kFringe))) return;
 
-  const bool isClosed = sweep == 360;
-  const Corners corners = isClosed ? Corners{} : CapCorners(stroke);
+  // A whole ring is a round box's border, which one quad draws.
+  if (sweep == 360) {
+    Vertex look = BoxVertex(circle, Corners::All(radius + stroke.width / 2), kTransparent);
+    look.borderColor = Premultiplied(stroke.color);
+    look.borderWidth = stroke.width * circle.scale;
+    AddQuad(look, circle, kFringe);
+    return;
+  }
+  const Corners corners = CapCorners(stroke);
   const float unitsPerDegree = glm::radians(radius);
   const Placement line(state_.transform,
                        Rect::Around(Vec2{0}, {sweep * unitsPerDegree + 2 * corners.topLeft, stroke.width}));
-  Vertex look = BoxVertex(line, corners, stroke.color);
-  if (isClosed) look.halfSize.x = Vertex::kFar;
+  const Vertex look = BoxVertex(line, corners, stroke.color);
 
   const float pixelsPerDegree = unitsPerDegree * line.scale;
-  const float reach = isClosed ? 180 : std::min(360.0f, (line.halfSize.x + kFringe) / pixelsPerDegree);
+  const float reach = std::min(360.0f, (line.halfSize.x + kFringe) / pixelsPerDegree);
   const float middle = sector.start + std::copysign(sweep, sector.sweep) / 2;
   const float across = line.halfSize.y + kFringe;
   const auto bend = [&](Vertex& vertex, float degrees, float outward) {

@@ -99,6 +99,15 @@ TEST_F(DrawingTest, PicturesStandUprightAndShowTheirWindowAndSector) {
   EXPECT_TRUE(Is(59, 80, kRed) && Is(80, 80, kWhite) && Is(70, 70, kWhite));
 }
 
+TEST_F(DrawingTest, AWholeRingIsAsWideAllRoundAndHollow) {
+  list_.AddArc({50, 50}, 15, {}, {.width = 6, .color = kBlue});
+  Capture();
+  for (const auto [x, y] : {std::pair{50, 65}, {50, 35}, {35, 50}, {65, 50}, {61, 61}, {39, 39}})
+    EXPECT_TRUE(Is(x, y, kBlue)) << x << ", " << y;
+  for (const auto [x, y] : {std::pair{50, 50}, {50, 69}, {50, 30}, {30, 50}, {69, 50}, {50, 60}, {65, 65}})
+    EXPECT_TRUE(Is(x, y, kWhite)) << x << ", " << y;
+}
+
 TEST_F(DrawingTest, ASmoothMeshFadesOutAcrossItsOutlineAndNowhereInside) {
   // A square of two triangles, turned so that every edge is slanted.
   const auto square = [](Vec2 corner, MeshEdges edges) {

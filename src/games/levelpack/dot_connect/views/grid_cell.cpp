@@ -4,13 +4,12 @@
 
 #include "engine/canvas/box.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/line_graphic.h"
 #include "engine/canvas/ring.h"
-#include "games/levelpack/kit/ui_line.h"
 
 namespace zen::dot_connect {
 namespace {
 
-constexpr int kStrokeRoundness = 10;
 constexpr char kMarkRing[] = "mark_ring";
 constexpr char kMarkDiamond[] = "mark_diamond";
 
@@ -48,16 +47,16 @@ void Reach(GridCell::Part& band, Vec2 anchor, Vec2 size, bool lowSideOpen, bool 
 
 /// The picture of one of a line's parts: the cell's middle and the middles of its sides that the stroke joins, in
 /// halves of the cell, and whether it holds a dot.
-struct LineShape {
+struct LinePicture {
   const char* name;
   bool isEnd;
   std::vector<Vec2> points;
 };
 
 /// In the order of `AllLineSegements`.
-const std::vector<LineShape>& LineShapes() {
+const std::vector<LinePicture>& LinePictures() {
   const Vec2 top{0, 1}, bottom{0, -1}, left{-1, 0}, right{1, 0}, middle{0, 0};
-  static const std::vector<LineShape> kShapes{
+  static const std::vector<LinePicture> kShapes{
       {"end", true, {}},
       {"end_top", true, {middle, top}},
       {"end_bottom", true, {middle, bottom}},
@@ -172,7 +171,7 @@ void GridCell::SetLineSegment(bool isEnd, bool top, bool bottom, bool left, bool
 // Most cells only ever show a few of the line's pictures; each is made the first time it shows, so that a large
 // board stays light to lay out and to draw.
 Ref<Node> GridCell::BuildLinePart(std::size_t index) {
-  const LineShape& shape = LineShapes()[index];
+  const LinePicture& shape = LinePictures()[index];
   const float half = look_.size / 2;
   Node& part = AddPart(GetNode(), shape.name);
   // Under the hint's ring and the board's outline.
@@ -180,12 +179,11 @@ Ref<Node> GridCell::BuildLinePart(std::size_t index) {
   if (!shape.points.empty()) {
     Node& node = part.AddChild("stroke");
     node.Stretch();
-    auto& graphic = node.Add<levelpack::UILine>(kWhite);
-    graphic.SetThickness(look_.strokeHalfWidth);
-    graphic.SetLineRoundness(kStrokeRoundness);
+    // One shape of smooth edges, which costs a large board little to draw at every change of a line.
+    auto& graphic = node.Add<LineGraphic>(2 * look_.strokeHalfWidth, kWhite);
     std::vector<Vec2> points;
     for (const Vec2 point : shape.points) points.push_back(point * half);
-    graphic.SetPoints(points);
+    graphic.SetPoints(std::move(points));
   }
   if (shape.isEnd) {
     Node& dot = part.AddChild("dot");
