@@ -106,7 +106,7 @@ class CachedValueObserved : public ValueObserved<std::shared_ptr<T>>, public ICa
     if (!stored) return false;
     Log::Info(">> FallBack RECOVER KEY: {}\n          from: {}", Key(), variant);
     // The old file stays until a recovery succeeds.
-    if (PrecachingServerData::Save(Key(), stored)) {
+    if (PrecachingServerData::SaveNow(Key(), stored)) {
       ZentileSimpleStorage::Instance().TryDelete(variant);
     } else {
       Log::Error("Could not move \"{}\" to \"{}\"", variant, Key());

@@ -14,9 +14,15 @@ T Load(std::string_view key) {
 }
 
 /// Every value is stored in the midst of play, which goes on whatever the disk does: a refusal leaves the file as it
-/// was and is logged, and the next store writes the whole value again.
+/// was and is logged, and the next store writes the whole value again. The disk's part runs on a job after the frame.
 template <class T>
-bool Save(std::string_view key, const T& value) {
+void Save(std::string_view key, const T& value) {
+  ZentileSimpleStorage::Instance().TrySaveLater(key, value);
+}
+
+/// The same, done here and now: whether the disk took it.
+template <class T>
+bool SaveNow(std::string_view key, const T& value) {
   return ZentileSimpleStorage::Instance().TrySave(key, value);
 }
 

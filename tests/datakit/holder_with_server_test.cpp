@@ -98,7 +98,7 @@ TEST_F(HolderWithServerTest, FollowsTheServerThroughFetchSubmitAFailureARetryARe
   EXPECT_EQ(server_.Requests("/daily/submit").back().body, R"({"updated":100,"days":[1,2,3,4,5],"dirty":false})");
 
   holder.reset();
-  std::ofstream(File("daily")) << R"({"value":{"Timestamp":"soon")";
+  Write("daily", R"({"value":{"Timestamp":"soon")");
   holder = Open();
   EXPECT_EQ(holder->Value(), nullptr);
   EXPECT_TRUE(Logged("Could not read \"daily\", so it counts as absent"));

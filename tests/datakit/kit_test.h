@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "datakit/data_syncronize_holder.h"
+#include "engine/system/file_writer.h"
 #include "engine/system/files.h"
 #include "support/platform/platform_test.h"
 
@@ -25,7 +26,9 @@ class KitTest : public PlatformTest {
     return DataPath() / "ZentileSimpleStorage/kerrowa" / (std::string(key) + ".json");
   }
   static std::string Read(std::string_view key) { return Slot<Files>().Read(File(key)); }
+  /// As another program would, once the app's own writes have landed.
   static void Write(std::string_view key, std::string_view text) {
+    Slot<FileWriter>().Flush();
     std::filesystem::create_directories(File(key).parent_path());
     std::ofstream(File(key)) << text;
   }

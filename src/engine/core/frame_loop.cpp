@@ -24,6 +24,7 @@ void FrameLoop::RunFrame() {
     scheduler.RunPosted();
     At(Phase::Layout).Raise();
   }
+  FrameEnded.Raise();
 }
 
 void FrameLoop::SetPaused(bool paused) {

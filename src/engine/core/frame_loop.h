@@ -42,6 +42,8 @@ class FrameLoop : public Object {
   /// Runs the pause and the quit steps. The destroy steps follow when the Runtime ends.
   void Quit();
 
+  /// The frame's steps are done, and its drawing follows.
+  Signal<> FrameEnded;
   Signal<bool> PauseChanged;
   /// Follows `PauseChanged` on the way to the background: the moment to write out what its handlers stored.
   Signal<> Suspending;

@@ -51,11 +51,13 @@ bool IsConfinedName(std::string_view name) {
 }
 
 bool Files::Exists(const FilePath& file) const {
+  Settle(file);
   std::error_code ignored;
   return fs::is_regular_file(file, ignored);
 }
 
 bool Files::FolderExists(const FilePath& folder) const {
+  Settle(folder);
   std::error_code ignored;
   return fs::is_directory(folder, ignored);
 }
@@ -123,9 +125,28 @@ void Files::MakeFolder(const FilePath& folder) const {
   Perform(*this, FileStep::MakeFolder, folder, [&](std::error_code& error) { fs::create_directories(folder, error); });
 }
 
+void Files::Intercept(Interceptor interceptor) {
+  // What was asked of the disk before meets the disk as it was: every file lies under the root.
+  Settle(FilePath("/"));
+  interception_ = interceptor ? std::make_shared<Interception>() : nullptr;
+  if (interception_) interception_->interceptor = std::move(interceptor);
+}
+
 void Files::BeginStep(FileStep step, const FilePath& path) const {
-  if (!interceptor_) return;
-  if (const std::error_code error = interceptor_(step, path)) throw FileError(step, path, error);
+  Settle(path);
+  if (!interception_) return;
+  std::error_code error;
+  {
+    const std::scoped_lock lock(interception_->mutex);
+    error = interception_->interceptor(step, path);
+  }
+  if (error) throw FileError(step, path, error);
+}
+
+Files Files::Detached() const {
+  Files detached = *this;
+  detached.settler_ = nullptr;
+  return detached;
 }
 
 }  // namespace zen

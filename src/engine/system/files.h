@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -58,12 +60,30 @@ class Files {
   void MakeFolder(const FilePath& folder) const;
 
   /// For tests of failing disks. A Write step that is failed stores the first half of its bytes, as a full disk may.
-  void Intercept(Interceptor interceptor) { interceptor_ = std::move(interceptor); }
+  /// Writes asked for before it land first. Copies share it, and it is asked by one thread at a time.
+  void Intercept(Interceptor interceptor);
   /// Puts a step before the interceptor. Code that reaches the disk through a library calls this first.
   void BeginStep(FileStep step, const FilePath& path) const;
 
+  /// Asked with each path before anything touches it, so that writes still under way to it, or to files under it or
+  /// beside it, land first. See `FileWriter`.
+  using Settler = std::function<void(const FilePath&)>;
+  void SetSettler(Settler settler) { settler_ = std::move(settler); }
+  /// The same disk and interceptor for a job's thread, which leaves settling to the main thread.
+  Files Detached() const;
+
  private:
-  Interceptor interceptor_;
+  struct Interception {
+    std::mutex mutex;
+    Interceptor interceptor;
+  };
+
+  void Settle(const FilePath& path) const {
+    if (settler_) settler_(path);
+  }
+
+  std::shared_ptr<Interception> interception_;
+  Settler settler_;
 };
 
 }  // namespace zen

@@ -34,6 +34,11 @@ class SimpleStorage : private StorageContainer {
   }
 
   template <class T>
+  void SaveLater(std::string_view key, const T& value, std::function<void(std::exception_ptr)> done) const {
+    StorageContainer::SaveLater(key, Wrapper<const T&>{value, DateTime::UtcNow()}, std::move(done));
+  }
+
+  template <class T>
   T Load(std::string_view key, T defaultValue = {}) const {
     auto wrapper = StorageContainer::Load<std::optional<Wrapper<T>>>(key);
     return wrapper ? std::move(wrapper->value) : std::move(defaultValue);

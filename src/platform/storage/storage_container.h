@@ -21,6 +21,10 @@ class StorageContainer {
   void Save(std::string_view key, const auto& value) const {
     if (const auto file = FilePathForKey(key)) Vantor::JSON::SerializeToFile(*file, value);
   }
+  /// Makes the bytes here, and leaves the disk to a job, which tells `done` how it went.
+  void SaveLater(std::string_view key, const auto& value, std::function<void(std::exception_ptr)> done) const {
+    if (const auto file = FilePathForKey(key)) Vantor::JSON::SerializeToFileLater(*file, value, std::move(done));
+  }
 
   template <class T>
   T Load(std::string_view key, T defaultValue = {}) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/core/text.h"
+#include "engine/system/file_writer.h"
 #include "engine/system/random_access_file.h"
 #include "engine/system/resources.h"
 #include "platform/core/logs.h"
@@ -86,25 +87,42 @@ void detail::ReportMissingResource(std::string_view name) {
   Logs::Error("[VNTSDK] Failed to deserialize json resource \"{}\". Resource does not exist", name);
 }
 
-void detail::WriteFile(const FilePath& file, std::string_view bytes) {
-  const FilePath temporary = file.string() + ".temp";
-  const auto& files = Slot<Files>();
-  if (file.has_parent_path()) files.MakeFolder(file.parent_path());
-  // Only what is renamed into place waits for the disk. Emptying the old file, rather than removing it, would make
-  // some file systems flush the new bytes all the same.
-  files.Remove(temporary);
-  RandomAccessFile(files, temporary, FileAccess::Create).Write(0, bytes);
-  FileMoveWithOverwrite(temporary, file);
-}
+namespace {
 
-void FileMoveWithOverwrite(const FilePath& source, const FilePath& destination) {
-  const auto& files = Slot<Files>();
-  if (SDK::RemoteConfig().GetBool("json_move_serialized_files")) {
+void MoveWithOverwrite(const Files& files, const FilePath& source, const FilePath& destination, bool moves) {
+  if (moves) {
     RandomAccessFile(files, source, FileAccess::ReadWrite).Sync();
     files.Rename(source, destination);
   } else {
     files.Copy(source, destination);
   }
+}
+
+}  // namespace
+
+bool detail::MovesSerializedFiles() { return SDK::RemoteConfig().GetBool("json_move_serialized_files"); }
+
+void detail::WriteFile(const Files& files, const FilePath& file, std::string_view bytes, bool moves) {
+  const FilePath temporary = file.string() + ".temp";
+  if (file.has_parent_path()) files.MakeFolder(file.parent_path());
+  // Only what is renamed into place waits for the disk. Emptying the old file, rather than removing it, would make
+  // some file systems flush the new bytes all the same.
+  files.Remove(temporary);
+  RandomAccessFile(files, temporary, FileAccess::Create).Write(0, bytes);
+  MoveWithOverwrite(files, temporary, file, moves);
+}
+
+void detail::WriteFileLater(const FilePath& file, std::string bytes, std::function<void(std::exception_ptr)> done) {
+  Slot<FileWriter>().Write(
+      file,
+      [file, bytes = std::move(bytes), moves = MovesSerializedFiles()](const Files& files) {
+        WriteFile(files, file, bytes, moves);
+      },
+      std::move(done));
+}
+
+void FileMoveWithOverwrite(const FilePath& source, const FilePath& destination) {
+  MoveWithOverwrite(Slot<Files>(), source, destination, detail::MovesSerializedFiles());
 }
 
 }  // namespace zen::Vantor::JSON

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "engine/core/runtime.h"
 #include "engine/system/files.h"
 
 /// JSON texts, files and resources. A reader that takes a default never throws: what is missing or null gives the
@@ -26,7 +28,10 @@ void ReadFile(const FilePath& file, const Reader& read);
 void ReadEncryptedFile(const FilePath& file, const Reader& read);
 bool ReadResource(std::string_view name, const Reader& read);
 void ReportMissingResource(std::string_view name);
-void WriteFile(const FilePath& file, std::string_view bytes);
+/// The steps that put the bytes in place, on that disk; `moves` tells what `FileMoveWithOverwrite` does.
+void WriteFile(const Files& files, const FilePath& file, std::string_view bytes, bool moves);
+bool MovesSerializedFiles();
+void WriteFileLater(const FilePath& file, std::string bytes, std::function<void(std::exception_ptr)> done);
 void WriteEncryptedFile(const FilePath& file, std::string text);
 
 }  // namespace detail
@@ -65,7 +70,15 @@ T DeserializeFromResources(std::string_view name, T value = {}, Resource resourc
 }
 
 /// Makes the folder if need be. Whenever the write fails or the process dies, the file is whole: old or new.
-void SerializeToFile(const FilePath& file, const auto& object) { detail::WriteFile(file, Serialize(object)); }
+void SerializeToFile(const FilePath& file, const auto& object) {
+  detail::WriteFile(Slot<Files>(), file, Serialize(object), detail::MovesSerializedFiles());
+}
+
+/// The same, but only the making of the bytes is done here: the disk's part runs on a job after this frame (see
+/// `FileWriter`). `done` is told how it went, on the main thread.
+void SerializeToFileLater(const FilePath& file, const auto& object, std::function<void(std::exception_ptr)> done) {
+  detail::WriteFileLater(file, Serialize(object), std::move(done));
+}
 
 /// Replaces the destination in one step. The source stays, unless the remote "json_move_serialized_files" is on.
 void FileMoveWithOverwrite(const FilePath& source, const FilePath& destination);

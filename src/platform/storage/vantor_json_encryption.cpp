@@ -54,7 +54,7 @@ std::string Cipher(std::string_view input, Direction direction) {
 
 void detail::WriteEncryptedFile(const FilePath& file, std::string text) {
   text.resize((text.size() + kBlockSize - 1) / kBlockSize * kBlockSize, '\0');
-  WriteFile(file, kFormatVersion + Cipher(text, Direction::Encrypt));
+  WriteFile(Slot<Files>(), file, kFormatVersion + Cipher(text, Direction::Encrypt), MovesSerializedFiles());
 }
 
 std::optional<std::string> ReadEncryptedFile(const FilePath& file) {

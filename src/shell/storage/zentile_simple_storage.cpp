@@ -35,16 +35,30 @@ void ZentileSimpleStorage::Read(std::string_view key, const std::function<void(c
 }
 
 bool ZentileSimpleStorage::Attempt(std::string_view key, const std::function<void()>& change) const {
-  // A save that the disk refuses is tried again at every move, and one line tells as much as a thousand.
-  const std::string prefixed = Prefixed(key);
+  std::exception_ptr error;
   try {
     change();
+  } catch (const std::exception&) {
+    error = std::current_exception();
+  }
+  return NoteAttempt(key, Prefixed(key), error);
+}
+
+bool ZentileSimpleStorage::NoteAttempt(std::string_view key, const std::string& prefixed,
+                                       const std::exception_ptr& error) const {
+  // A save that the disk refuses is tried again at every move, and one line tells as much as a thousand.
+  if (!error) {
     refusedKeys_.erase(prefixed);
     return true;
-  } catch (const std::exception& error) {
-    if (refusedKeys_.insert(prefixed).second) Log::Error("Could not store \"{}\": {}", key, error.what());
-    return false;
   }
+  if (refusedKeys_.insert(prefixed).second) {
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& thrown) {
+      Log::Error("Could not store \"{}\": {}", key, thrown.what());
+    }
+  }
+  return false;
 }
 
 bool ZentileSimpleStorage::IsStale(DateTime savedAt, Ticks cacheDuration) {

@@ -45,6 +45,18 @@ class ZentileSimpleStorage {
   bool TrySave(std::string_view key, const auto& value) const {
     return Attempt(key, [&] { Save(key, value); });
   }
+  /// The same, for a save at every move: only the making of the bytes is done here, and the disk's part on a job after
+  /// this frame. Whatever reads or removes the file waits for it; a failure is logged when it is known.
+  void TrySaveLater(std::string_view key, const auto& value) const {
+    const std::string prefixed = Prefixed(key);
+    try {
+      files_.SaveLater(prefixed, value, [key = std::string(key), prefixed](const std::exception_ptr& error) {
+        Instance().NoteAttempt(key, prefixed, error);
+      });
+    } catch (const std::exception&) {
+      NoteAttempt(key, prefixed, std::current_exception());
+    }
+  }
 
   /// Without a file in the game's folder it takes the one of that key beside the folders. It never fails: whatever
   /// cannot be read gives the default.
@@ -97,6 +109,7 @@ class ZentileSimpleStorage {
   static void ReportFailedFetch(const std::exception& error);
   static bool IsStale(DateTime savedAt, Ticks cacheDuration);
   bool Attempt(std::string_view key, const std::function<void()>& change) const;
+  bool NoteAttempt(std::string_view key, const std::string& prefixed, const std::exception_ptr& error) const;
   std::string Prefixed(std::string_view key) const;
   void Read(std::string_view key, const std::function<void(const Json&)>& read, Damage damage) const;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/file_writer.h"
 #include "games/block_puzzle/block_puzzle_test.h"
 
 namespace zen::BlockPuzzle {
@@ -84,6 +85,7 @@ TEST_F(BlocksGameTest, DamagedStoredGamesStartAfreshAndAStrayMarkIsLeftOut) {
   SetRemote(OnlyFigure("1"));
   const std::string file = (DataPath() / "ZentileSimpleStorage/block_puzzle/game_GameStateBlocks.json").string();
   const auto write = [&](const std::string& figures, const std::string& marks, std::string_view counts = kCounts) {
+    Slot<FileWriter>().Flush();
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     std::ofstream(file) << R"({"value":{"doNoStripListFigureItem":[],"figures":)" << figures << R"(,"field":")"
                         << Field([](Cell c) { return c.y == 0 && c.x < 3; }) << R"(","Marks":)" << marks << ","

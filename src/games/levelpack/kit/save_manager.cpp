@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/system/data_folder.h"
+#include "engine/system/file_writer.h"
 #include "games/levelpack/kit/kit_json.h"
 #include "shell/storage/zentile_simple_storage.h"
 
@@ -69,13 +70,23 @@ std::optional<std::string> SaveManager::ReadStored() const {
 
 void SaveManager::Store(const std::string& text) const {
   if (policy_.saveStore == KitPolicy::SaveStore::FileStore) {
-    ZentileSimpleStorage::Instance().TrySave(policy_.saveName, text);
+    ZentileSimpleStorage::Instance().TrySaveLater(policy_.saveName, text);
     return;
   }
-  try {
-    Slot<Files>().Replace(SaveFilePath(), text);
-  } catch (const std::exception& error) {
+  const auto refused = [](const std::exception& error) {
     Log::Error("Could not store the saved game, so the last one stands: {}", error.what());
+  };
+  try {
+    Slot<FileWriter>().Replace(SaveFilePath(), text, [refused](const std::exception_ptr& error) {
+      if (!error) return;
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& thrown) {
+        refused(thrown);
+      }
+    });
+  } catch (const std::exception& error) {
+    refused(error);
   }
 }
 
