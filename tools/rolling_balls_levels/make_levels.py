@@ -6,7 +6,11 @@ more walls opened for other ways out: so every chamber has a route out. Seed 1 g
 the repository's root: tools/rolling_balls_levels/make_levels.py
 
 The walls under the middle chamber, where the balls come to rest, stay closed: the first balls leave only once the
-maze is turned.
+maze is turned. Its top is where every maze opens first: a straight way from the middle to the outside, from a top
+corner of a square's or a triangle's middle, or through the top section of every ring. A ball that rolls fast along a
+wall jumps a gap only a little wider than itself, so a maze turned steadily one way can carry a ball round and round
+past its other ways out; but it comes to rest in each corner of the middle once a turn, or at the top of the ring,
+and there it drops into that way out.
 
 The sizes are those of the game (rolling_balls/look.h): balls 0.4 across, walls 0.5 thick, an inner ring of radius 2
 in a circle of 6, a square 10 wide and a triangle 12.2 to a side. Each kind of maze is offered only in the counts of
@@ -75,7 +79,8 @@ class Maze:
             return
         (self.kept if keep else self.walls).append((table, outer, entry, a, b))
 
-    def open(self, rng, extra):
+    def open(self, rng, extra, channel=()):
+        """Opens a spanning tree, the `channel` walls first, then `extra` of the walls left that are not the middle's."""
         parent = {}
 
         def find(x):
@@ -87,6 +92,9 @@ class Maze:
 
         walls = list(self.walls)
         rng.shuffle(walls)
+        first = [w for w in walls if w[:3] in channel]
+        assert len(first) == len(channel), "a channel wall is not in the maze"
+        walls = first + [w for w in walls if w[:3] not in channel]
         opened, closed = [], []
         for wall in walls:
             a, b = find(wall[3]), find(wall[4])
@@ -119,7 +127,7 @@ def circle(rng):
         for k in range(rings + 1):
             maze.wall("removedStraightSections", k, j, (k, (j - 1) % sections), (k, j))
     level = {"levelType": 0, "numInnerRings": rings, "numStraightWalls": sections}
-    level.update(maze.open(rng, 0.5))
+    level.update(maze.open(rng, 0.5, [("removedCircleSections", k, 0) for k in range(rings + 2)]))
     return level
 
 
@@ -143,7 +151,8 @@ def square(rng):
             a, b = cell(y, x - 1), cell(y, x)
             maze.wall("removedHorSections", y, x, a, b, keep=a == "middle" and x == bottom + 1)
     level = {"levelType": 1, "gridMiddleSize": middle, "gridOuterSize": outer}
-    level.update(maze.open(rng, 0.7))
+    column = rng.choice([outer, outer + middle - 1])
+    level.update(maze.open(rng, 0.7, [("removedHorSections", column, line) for line in range(outer + 1)]))
     return level
 
 
@@ -170,13 +179,22 @@ def triangle(rng):
             maze.wall("removedRightWalls", r, i, up(r, i), down(r, i) if i <= t - 2 else "outside", keep)
             maze.wall("removedBottomWalls", r, i, up(r, i), down(r - 1, i - 1) if r >= 1 else "outside", keep)
     level = {"levelType": 2, "innerTriangleSize": inner, "numOuterTriangles": outer}
-    level.update(maze.open(rng, 0.4))
+    top, apex = outer + inner - 1, t - outer - 1
+    channel = rng.choice([[("removedRightWalls", top, apex), ("removedLeftWalls", top, apex + 1),
+                           ("removedRightWalls", top, t - 1)],
+                          [("removedLeftWalls", top, apex), ("removedRightWalls", top, apex - 1),
+                           ("removedLeftWalls", top, top)]])
+    level.update(maze.open(rng, 0.4, channel))
     return level
 
 
 def main():
     rng = random.Random(1)
     os.makedirs(f"{OUT}/levels", exist_ok=True)
+    # The files of an earlier run, which may have had more objects to a level.
+    for name in os.listdir(f"{OUT}/levels"):
+        if name.startswith("level_") and name.endswith(".json"):
+            os.remove(f"{OUT}/levels/{name}")
     makers = [circle, square, triangle]
     levels = []
     for number in range(1, LEVELS + 1):
