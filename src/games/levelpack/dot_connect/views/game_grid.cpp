@@ -664,16 +664,22 @@ void GameGrid::RebuildLines(const std::vector<Line>& positions) {
   }
 }
 
+// Each cell is told only its final look: a part hidden and shown again in one redraw would lay a large board out anew
+// at every step of a finger.
 void GameGrid::DrawLines() {
   for (std::vector<Cell>& row : grid_) {
-    for (Cell& cell : row) {
-      cell.lineCell = nullptr;
-      if (cell.gridCell) cell.gridCell->ClearLineSegment();
-    }
+    for (Cell& cell : row) cell = {.gridCell = cell.gridCell};
   }
   if (PlacedLine* active = ActivePlacedLine()) DrawLine(*active);
   for (PlacedLine& line : placedLines_) {
     if (line.lineIndex != activeLineIndex_) DrawLine(line);
+  }
+  for (std::vector<Cell>& row : grid_) {
+    for (Cell& cell : row) {
+      if (!cell.gridCell) continue;
+      if (!cell.hasStroke) cell.gridCell->SetLineSegment(false, false, false, false, false);
+      if (!cell.hasPlaced) cell.gridCell->ClearPlaced();
+    }
   }
 }
 
@@ -695,9 +701,13 @@ void GameGrid::DrawLine(PlacedLine& line) {
       return std::ranges::find(directions, d) != directions.end();
     };
     cell->gridCell->SetLineSegment(isEnd, has(Top), has(Bottom), has(Left), has(Right));
+    cell->hasStroke = true;
     cell->gridCell->SetColor(color);
     if (isEnd) cell->gridCell->SetDotMark(DotMarkOf(line.lineIndex));
-    if (placed) cell->gridCell->SetPlaced(color);
+    if (placed) {
+      cell->gridCell->SetPlaced(color);
+      cell->hasPlaced = true;
+    }
   };
 
   LineCell& first = at(0);
@@ -714,7 +724,10 @@ void GameGrid::DrawLine(PlacedLine& line) {
     LineCell& cell = at(i);
     if (cell.isCut) {
       if (tint) {
-        if (Cell* gridCell = CellAt(cell.cellPos); gridCell && gridCell->gridCell) gridCell->gridCell->SetPlaced(color);
+        if (Cell* gridCell = CellAt(cell.cellPos); gridCell && gridCell->gridCell) {
+          gridCell->gridCell->SetPlaced(color);
+          gridCell->hasPlaced = true;
+        }
       }
       continue;
     }

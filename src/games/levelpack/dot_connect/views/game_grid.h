@@ -42,6 +42,8 @@ class GameGrid : public Component, public PressHandler, public DragHandler {
     Ref<GridCell> gridCell;
     /// What the last redraw put here; none for an empty cell.
     LineCell* lineCell = nullptr;
+    /// Whether the redraw under way has shown a stroke, or the placed tint, here.
+    bool hasStroke = false, hasPlaced = false;
   };
 
   /// A line: its first dot, its interior cells in drawing order, its second dot.

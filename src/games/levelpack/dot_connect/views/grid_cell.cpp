@@ -219,8 +219,10 @@ void GridCell::SetPlaced(Color color) {
 
 void GridCell::ClearLineSegment() {
   for (Part* part : AllLineSegements()) Show(*part, false);
-  Show(placed, false);
+  ClearPlaced();
 }
+
+void GridCell::ClearPlaced() { Show(placed, false); }
 
 void GridCell::ShowHint(bool show) { Show(hint, show); }
 

@@ -63,6 +63,7 @@ class GridCell : public Component {
   /// Shows the placed tint in that colour, at the tint's own alpha.
   void SetPlaced(Color color);
   void ClearLineSegment();
+  void ClearPlaced();
   void ShowHint(bool show);
   /// The mark inside this cell's dot, if it is one.
   void SetDotMark(DotMark mark);
