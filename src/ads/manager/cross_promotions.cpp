@@ -1,10 +1,10 @@
 #include "ads/manager/cross_promotions.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "ads/manager/ad_manager.h"
 #include "engine/core/format.h"
+#include "engine/core/rounding.h"
 #include "platform/core/logs.h"
 #include "platform/storage/storage.h"
 
@@ -25,8 +25,7 @@ bool WithinLimits(const CrossPromo& promo) {
 }
 
 void CountIn(const auto& store, const std::string& key) {
-  const int count = store.template Load<int>(key);
-  if (count < std::numeric_limits<int>::max()) store.Save(key, count + 1);
+  store.Save(key, AddClamped(store.template Load<int>(key), 1));
 }
 
 }  // namespace

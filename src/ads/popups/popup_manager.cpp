@@ -1,12 +1,12 @@
 #include "ads/popups/popup_manager.h"
 
-#include <limits>
 #include <vector>
 
 #include "ads/consent/google_cmp_popup.h"
 #include "ads/consent/idfa_popup.h"
 #include "ads/popups/push_notifications_popups.h"
 #include "engine/core/format.h"
+#include "engine/core/rounding.h"
 #include "engine/core/runtime.h"
 #include "engine/core/text.h"
 #include "platform/core/logs.h"
@@ -19,9 +19,7 @@ struct Registration {
   std::unique_ptr<PopupManager> instance;
 };
 
-void CountUp(int& count) {
-  if (count < std::numeric_limits<int>::max()) ++count;
-}
+void CountUp(int& count) { count = AddClamped(count, 1); }
 
 }  // namespace
 

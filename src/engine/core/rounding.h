@@ -33,4 +33,12 @@ T AddClamped(T value, T added) {
   return added > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
+/// The product, or the nearer end of the type's range when it lies beyond, as with `AddClamped`.
+template <std::integral T>
+T MultiplyClamped(T value, T factor) {
+  T product{};
+  if (!__builtin_mul_overflow(value, factor, &product)) return product;
+  return (value < 0) != (factor < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
 }  // namespace zen

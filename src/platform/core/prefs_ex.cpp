@@ -1,8 +1,6 @@
 #include "platform/core/prefs_ex.h"
 
-#include <algorithm>
-#include <limits>
-
+#include "engine/core/rounding.h"
 #include "engine/core/runtime.h"
 #include "platform/core/logs.h"
 
@@ -29,7 +27,7 @@ void SetBool(const std::string& key, bool value) { Store().SetInt(key, value ? 1
 bool GetBool(const std::string& key, bool defaultValue) { return Store().GetInt(key, defaultValue ? 1 : 0) == 1; }
 
 int Increment(const std::string& key) {
-  const int next = std::min(Slot<Preferences>().GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+  const int next = AddClamped(Slot<Preferences>().GetInt(key), 1);
   Slot<Preferences>().SetInt(key, next);
   return next;
 }

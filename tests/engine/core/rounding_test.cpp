@@ -42,5 +42,19 @@ TEST(RoundingTest, AClampedSumStopsAtTheEndsOfItsType) {
   EXPECT_EQ(AddClamped(std::int64_t{1} << 62, std::int64_t{1} << 62), std::numeric_limits<std::int64_t>::max());
 }
 
+TEST(RoundingTest, AClampedProductStopsAtTheEndOfItsTypeOnItsSide) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  for (const auto [value, factor, product] : {std::tuple{2, 3, 6},
+                                              {-2, 3, -6},
+                                              {kMost, 2, kMost},
+                                              {kMost, -2, kLeast},
+                                              {kLeast, -1, kMost},
+                                              {kLeast, 1, kLeast},
+                                              {-2, kLeast, kMost},
+                                              {0, kLeast, 0}}) {
+    EXPECT_EQ(MultiplyClamped(value, factor), product) << value << " * " << factor;
+  }
+}
+
 }  // namespace
 }  // namespace zen

@@ -41,14 +41,26 @@ TEST_F(BlocksGameTest, ANewGameDealsABankSavesItAndComesBackAsItWas) {
   EXPECT_EQ(saves_->CurrentGameState.Value()->Moves, 1);
 }
 
-TEST_F(BlocksGameTest, RewardsAsLargeAsTheRemoteSettingsAllowWrapTheScoreAround) {
-  SetRemote(OnlyFigure("1", R"(, "reward_by_placing": -2147483648)"));
-  Store(std::string(81, '0'), {"1", "1", "1"});
-  Start();
-  ASSERT_TRUE(Drop(0, {0, 0}));
-  EXPECT_EQ(saves_->CurrentGameState.Value()->Score, std::numeric_limits<int>::min());
-  ASSERT_TRUE(Drop(1, {4, 4}));
-  EXPECT_EQ(saves_->CurrentGameState.Value()->Score, 0);
+TEST_F(BlocksGameTest, RewardsAsLargeAsTheRemoteSettingsAllowStopTheScoreAtTheEndsOfAnInt) {
+  constexpr int kLargest = std::numeric_limits<int>::max(), kSmallest = std::numeric_limits<int>::min();
+  struct Case {
+    std::string shape;
+    int reward, afterOne, afterTwo;
+  };
+  // A figure of two bricks takes each brick's reward twice.
+  for (const Case& c : std::vector<Case>{{"1", kSmallest, kSmallest, kSmallest},
+                                         {"11", kSmallest, kSmallest, kSmallest},
+                                         {"1", kLargest, kLargest, kLargest},
+                                         {"11", kLargest, kLargest, kLargest},
+                                         {"1", kLargest / 2 + 1, kLargest / 2 + 1, kLargest}}) {
+    SetRemote(OnlyFigure(c.shape, fmt::format(R"(, "reward_by_placing": {})", c.reward)));
+    Store(std::string(81, '0'), {c.shape, c.shape, c.shape});
+    Start();
+    ASSERT_TRUE(Drop(0, {0, 0}));
+    EXPECT_EQ(saves_->CurrentGameState.Value()->Score, c.afterOne) << c.shape << " " << c.reward;
+    ASSERT_TRUE(Drop(1, {4, 4}));
+    EXPECT_EQ(saves_->CurrentGameState.Value()->Score, c.afterTwo) << c.shape << " " << c.reward;
+  }
 }
 
 TEST_F(BlocksGameTest, AStateThatDoesNotFitTheBoardStartsANewGameOnAnEmptyBoard) {

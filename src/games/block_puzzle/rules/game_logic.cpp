@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/core/rounding.h"
 #include "games/block_puzzle/rules/board_chance.h"
 #include "games/block_puzzle/rules/kerrowa_config.h"
 #include "games/block_puzzle/rules/rotate.h"
@@ -49,8 +50,6 @@ std::vector<std::string> MatrixLines(const Rotate::Matrix<char>& matrix) {
   return lines;
 }
 
-int Wrapped(std::int64_t value) { return static_cast<int>(static_cast<std::uint32_t>(value)); }
-
 }  // namespace
 
 std::vector<Cell> FigureItem::AsCoords() const { return AsCoords(SplitLines(Value)); }
@@ -87,18 +86,16 @@ int GameLogic::ScoreChanging::RewardByPlacing() { return KerrowaConfig::RewardBy
 int GameLogic::ScoreChanging::RewardByClearing() { return KerrowaConfig::RewardByClearing(); }
 int GameLogic::ScoreChanging::RewardByCombo() { return KerrowaConfig::RewardByCombo(); }
 int GameLogic::ScoreChanging::RewardByStreak() { return KerrowaConfig::RewardByStreak(); }
-int GameLogic::ScoreChanging::PointsByPlacing() const { return Wrapped(std::int64_t{Placing} * RewardByPlacing()); }
-int GameLogic::ScoreChanging::PointsByClearing() const {
-  return Wrapped(std::int64_t{Clearing()} * RewardByClearing());
-}
-int GameLogic::ScoreChanging::PointsByCombos() const { return Wrapped(std::int64_t{Combos} * RewardByCombo()); }
-int GameLogic::ScoreChanging::PointsByStreak() const { return Wrapped(std::int64_t{Streak} * RewardByStreak()); }
+int GameLogic::ScoreChanging::PointsByPlacing() const { return MultiplyClamped(Placing, RewardByPlacing()); }
+int GameLogic::ScoreChanging::PointsByClearing() const { return MultiplyClamped(Clearing(), RewardByClearing()); }
+int GameLogic::ScoreChanging::PointsByCombos() const { return MultiplyClamped(Combos, RewardByCombo()); }
+int GameLogic::ScoreChanging::PointsByStreak() const { return MultiplyClamped(Streak, RewardByStreak()); }
 
 int GameLogic::ScoreChanging::PointsSummary() const {
-  return Wrapped(std::int64_t{PointsByPlacing()} + PointsByClearing() + PointsByCombos() + PointsByStreak());
+  return AddClamped(AddClamped(AddClamped(PointsByPlacing(), PointsByClearing()), PointsByCombos()), PointsByStreak());
 }
 
-int GameLogic::ScoreChanging::AddedTo(int score) const { return Wrapped(std::int64_t{score} + PointsSummary()); }
+int GameLogic::ScoreChanging::AddedTo(int score) const { return AddClamped(score, PointsSummary()); }
 
 bool GameLogic::FieldAdapter::Check(int x, int y) const {
   return (occupied && occupied({x, y})) || std::ranges::find(virtualCells, Cell{x, y}) != virtualCells.end();

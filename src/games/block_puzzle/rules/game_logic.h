@@ -138,7 +138,7 @@ struct GameLogic {
     int PointsByStreak() const;
     int PointsSummary() const;
     /// The score with these points added. The rewards come from the remote settings and may be as large as an int
-    /// allows: the sum wraps around as each reward's points do.
+    /// allows: the points and the sum stop at the ends of an int, as every count of the app does.
     int AddedTo(int score) const;
   };
 
