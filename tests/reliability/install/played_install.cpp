@@ -1,5 +1,6 @@
 #include "reliability/install/played_install.h"
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 
@@ -7,12 +8,15 @@
 
 #include "engine/system/preferences.h"
 #include "engine/system/random_access_file.h"
+#include "support/app/game_moves.h"
 #include "support/engine/temporary_folder.h"
 
 namespace zen {
 namespace {
 
 constexpr std::size_t kMovesLeft = 3;
+/// Sittings are an hour apart.
+constexpr int kDay = 24;
 
 FilePath SaveThatAMoveChanges(Sitting& sitting, const PlayableGame& game) {
   const FilePath& folder = sitting.Options().dataFolder;
@@ -41,11 +45,23 @@ PlayedInstall::Game PlayToTheEnd(Sitting& sitting, const PlayableGame& game) {
   return {game, save, lastMoves.front().first};
 }
 
+/// The block puzzle's challenge of the day, won: that day is done, and the month's progress holds it.
+void WinTheDailyChallenge(Sitting&& sitting) {
+  PlayableGame daily = *std::ranges::find(GamesWithSaves(), "GameDailyScreen", &PlayableGame::playScreen);
+  daily.move = GameMoves::BlockPuzzleMove;
+  sitting.Open(daily);
+  while (!daily.board().empty()) sitting.Move(daily);
+  // Its end screen shows what the month has won.
+  sitting.Play().Wait(3s);
+  ReachLobby(sitting.Play());
+}
+
 PlayedInstall Play() {
   const TemporaryFolder folder;
   PlayedInstall install;
-  // The server's settings are in force from the second start.
-  Sitting(folder.Path(), {}).Play().Wait(3s);
+  // The server's settings are in force from the second start, which is the day before.
+  Sitting(folder.Path(), {.number = -kDay}).Play().Wait(3s);
+  WinTheDailyChallenge(Sitting(folder.Path(), {.number = 1 - kDay}));
   Sitting sitting(folder.Path(), {.number = 1});
   sitting.WatchRewardedVideo();
   for (const PlayableGame& game : GamesWithSaves()) {

@@ -20,7 +20,7 @@ struct Fault : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// The table of games, and sudoku's daily challenge, which has a save of its own.
+/// The table of games, and the daily challenges of the block puzzle and of sudoku, which have saves of their own.
 std::span<const PlayableGame> GamesWithSaves();
 
 /// The shipped remote configuration with ads and popups on, and with a value for every member of every record.

@@ -85,6 +85,21 @@ std::pair<int, int> BlockPuzzleTidiness(const BlockPuzzle::BlocksGame& game,
   return {static_cast<int>(filled.size()), touching};
 }
 
+/// The figures that may be dropped, by their slots, and the cells where they fit.
+std::vector<std::pair<int, BlockPuzzle::Cell>> BlockPuzzlePlaces(const BlockPuzzle::GameControllerBlocks& controller) {
+  const BlockPuzzle::BlocksGame& game = controller.Game();
+  std::vector<std::pair<int, BlockPuzzle::Cell>> places;
+  for (int slot = 0; slot < game.GetBoard().slots; ++slot) {
+    if (controller.GetFigureControllers().at(slot)->IsEmpty() || game.IsSlotInactive(slot)) continue;
+    for (int y = 0; y < game.GetBoard().Y; ++y) {
+      for (int x = 0; x < game.GetBoard().X; ++x) {
+        if (game.IsCanPlaceFigure(x, y, game.GetFigureItem(slot))) places.emplace_back(slot, BlockPuzzle::Cell{x, y});
+      }
+    }
+  }
+  return places;
+}
+
 }  // namespace
 
 std::string SudokuBoard() {
@@ -165,16 +180,8 @@ std::string BlockPuzzleBoard() {
 void BlockPuzzleMove(Driver& driver) {
   const BlockPuzzle::GameControllerBlocks& controller = BlockPuzzleScreen()->GameController();
   const BlockPuzzle::BlocksGame& game = controller.Game();
-  std::vector<std::pair<int, BlockPuzzle::Cell>> places;
-  for (int slot = 0; slot < game.GetBoard().slots; ++slot) {
-    if (controller.GetFigureControllers().at(slot)->IsEmpty() || game.IsSlotInactive(slot)) continue;
-    for (int y = 0; y < game.GetBoard().Y; ++y) {
-      for (int x = 0; x < game.GetBoard().X; ++x) {
-        if (game.IsCanPlaceFigure(x, y, game.GetFigureItem(slot))) places.emplace_back(slot, BlockPuzzle::Cell{x, y});
-      }
-    }
-  }
   if (game.CurrentMode() == BlockPuzzle::GameLogic::Mode::StarCollect) {
+    const auto places = BlockPuzzlePlaces(controller);
     // A daily challenge is won by clearing its gems: lines are filled, so that its end screens and the month's rewards
     // come too.
     const auto& [slot, cell] = std::ranges::max(places, {}, [&](const auto& place) {
@@ -183,8 +190,14 @@ void BlockPuzzleMove(Driver& driver) {
     });
     return BlockPuzzleDrop(driver, slot, cell);
   }
+  BlockPuzzleFillingMove(driver);
+}
+
+void BlockPuzzleFillingMove(Driver& driver) {
+  const BlockPuzzle::GameControllerBlocks& controller = BlockPuzzleScreen()->GameController();
+  const auto places = BlockPuzzlePlaces(controller);
   // Places picked all over the board leave it ragged, so that it soon fills.
-  const auto& [slot, cell] = places.at(static_cast<std::size_t>(game.Score()) * 7919 % places.size());
+  const auto& [slot, cell] = places.at(static_cast<std::size_t>(controller.Game().Score()) * 7919 % places.size());
   BlockPuzzleDrop(driver, slot, cell);
 }
 

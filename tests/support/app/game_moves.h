@@ -25,8 +25,12 @@ std::string HueBoard();
 void HueMove(Driver& driver);
 
 std::string BlockPuzzleBoard();
-/// Drops a figure on one of the places where it fits, chosen by the score, so that the board soon fills.
+/// Drops a figure on one of the places where it fits, chosen by the score, so that the board soon fills. A daily
+/// challenge it wins, by filling lines.
 void BlockPuzzleMove(Driver& driver);
+/// Drops a figure on one of the places where it fits, chosen by the score, so that the board soon fills: a daily
+/// challenge too, which is lost that way.
+void BlockPuzzleFillingMove(Driver& driver);
 /// Lifts the slot's figure and lets it go with its lowest, leftmost brick over the cell.
 void BlockPuzzleDrop(Driver& driver, int slot, BlockPuzzle::Cell target);
 
