@@ -63,6 +63,39 @@ TEST_F(BlocksGameTest, RewardsAsLargeAsTheRemoteSettingsAllowStopTheScoreAtTheEn
   }
 }
 
+TEST_F(BlocksGameTest, APlacementIsStoredWithItsPointsAndItsBricksTogether) {
+  SetRemote(OnlyFigure("11"));
+  Store(std::string(81, '0'), {"11", "11", "11"});
+  Start();
+  // Whatever an end of the process may leave: the game's file as it stands before each step of the disk, and after.
+  std::vector<std::string> stored;
+  FilePath file;
+  const auto look = [&] {
+    std::ifstream in(file);
+    stored.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  Slot<Files>().Intercept([&](FileStep, const FilePath& path) {
+    if (path.filename().string().starts_with("game_GameStateBlocks.json")) {
+      file = path.parent_path() / "game_GameStateBlocks.json";
+      look();
+    }
+    return std::error_code();
+  });
+  ASSERT_TRUE(Drop(0, {0, 0}));
+  ASSERT_TRUE(Drop(1, {4, 4}));
+  Slot<Files>().Intercept({});
+  ASSERT_FALSE(file.empty());
+  look();
+  for (const std::string& text : stored) {
+    const Json record = Json::parse(text, nullptr, false);
+    if (record.is_discarded()) continue;
+    const Json& state = record.contains("value") ? record.at("value") : record;
+    // Each brick is worth a point, and none is cleared.
+    EXPECT_EQ(state.at("Score").get<int>(), std::ranges::count(state.at("field").get<std::string>(), '1')) << text;
+  }
+  EXPECT_EQ(saves_->CurrentGameState.Value()->Score, 4);
+}
+
 TEST_F(BlocksGameTest, AStateThatDoesNotFitTheBoardStartsANewGameOnAnEmptyBoard) {
   SetRemote(OnlyFigure("1"));
   struct Case {

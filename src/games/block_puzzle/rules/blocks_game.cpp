@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "datakit/ui_helpers.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/stable_sort.h"
@@ -108,7 +109,7 @@ bool BlocksGame::OnFigurePlaced(int slot, const std::optional<std::vector<Cell>>
   for (std::size_t i = 0; i < bricks.size(); ++i) At((*coords)[i]) = bricks[i];
   bricks.clear();
   host_.OnFigurePlaced(slot, *coords);
-  ChangeValue(*gameState_, [](GameStateBlocks& state) { state.Moves += 1; }, true);
+  ChangeWithinStep([](GameStateBlocks& state) { state.Moves += 1; });
   figureItems_[slot].Value.clear();
   CheckLines(score, dropPoint, *coords);
   if (!tutorialEnabled) CheckStep(true);
@@ -274,11 +275,20 @@ void BlocksGame::StateSave() {
       if (brick && brick->mark) marks.push_back({.x = x, .y = y, .info = *brick->mark});
     }
   }
-  auto state = gameState_->Value();
+  // A new record, so that those who show it hear of what the step has changed.
+  auto state = UIHelpers::CloneSerializedValues(gameState_->Value());
   state->SetField(field);
   state->SetFigures(figureItems_);
   state->Marks = std::move(marks);
   gameState_->Save(state);
+}
+
+void BlocksGame::ChangeWithinStep(const std::function<void(GameStateBlocks&)>& change) {
+  if (host_.IsTutorialEnabled()) {
+    ChangeValue(*gameState_, change, true);
+  } else {
+    change(*gameState_->Value());
+  }
 }
 
 void BlocksGame::InitGameProcessors() {
@@ -422,7 +432,7 @@ bool BlocksGame::CheckLines(GameLogic::ScoreChanging& score, glm::vec2 dropPoint
   }
   const glm::vec2 at = cleared.empty() ? dropPoint : sum / static_cast<float>(cleared.size());
   host_.OnScore(score, at);
-  ChangeValue(*gameState_, [&](GameStateBlocks& state) { state.Score = score.AddedTo(state.Score); }, true);
+  ChangeWithinStep([&](GameStateBlocks& state) { state.Score = score.AddedTo(state.Score); });
   return score.IsMatching();
 }
 

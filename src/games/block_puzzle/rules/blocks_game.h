@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,7 +133,11 @@ class BlocksGame {
  private:
   bool StateLoad(const std::shared_ptr<GameStateBlocks>& state);
   void StateNewGame();
+  /// Stores the game under way whole: the bricks, the figures and the marks, with whatever the step has changed.
   void StateSave();
+  /// Changes the record of the game under way as part of a placement, which `StateSave` then stores whole, so that
+  /// its points are never stored without its bricks. The tutorial's board is never stored, and changes at once.
+  void ChangeWithinStep(const std::function<void(GameStateBlocks&)>& change);
   void InitGameProcessors();
   void EmptyBoard();
   void SpawnBrick(Cell cell, bool gem, const std::optional<MarkPoint::Info>& mark);
