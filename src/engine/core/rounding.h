@@ -14,14 +14,25 @@ T RoundHalfToEven(T value) {
   return 2 * std::round(value / 2);
 }
 
+/// A whole number as an `int`: one beyond the range of `int` gives the nearer end of it, and a NaN gives 0.
+template <std::floating_point T>
+int WholeToInt(T whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole <= static_cast<T>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (whole >= static_cast<T>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(whole);
+}
+
 /// The same, as an `int`. A value beyond the range of `int` gives the nearer end of it, and a NaN gives 0.
 template <std::floating_point T>
 int RoundToInt(T value) {
-  if (std::isnan(value)) return 0;
-  const T rounded = RoundHalfToEven(value);
-  if (rounded <= static_cast<T>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  if (rounded >= static_cast<T>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(rounded);
+  return std::isnan(value) ? 0 : WholeToInt(RoundHalfToEven(value));
+}
+
+/// The whole part, toward zero, as an `int`, with the ends of `RoundToInt`.
+template <std::floating_point T>
+int TruncateToInt(T value) {
+  return WholeToInt(std::trunc(value));
 }
 
 /// The sum, or the nearer end of the type's range when it lies beyond: a count read from a damaged save can grow no

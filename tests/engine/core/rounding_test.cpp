@@ -28,6 +28,20 @@ TEST(RoundingTest, AHalfGoesToTheEvenNeighbourAndAllElseToTheNearest) {
   EXPECT_EQ(RoundHalfToEven(-0.5), 0.0);
 }
 
+TEST(RoundingTest, ATruncatedValueGoesTowardZeroAndStopsAtTheEndsOfAnInt) {
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  for (const auto [value, whole] : {std::tuple{2.9f, 2},
+                                    {-2.9f, -2},
+                                    {0.5f, 0},
+                                    {static_cast<float>(kMost), kMost},
+                                    {static_cast<float>(kLeast), kLeast},
+                                    {3e38f, kMost},
+                                    {-3e38f, kLeast},
+                                    {std::numeric_limits<float>::quiet_NaN(), 0}}) {
+    EXPECT_EQ(TruncateToInt(value), whole) << value;
+  }
+}
+
 TEST(RoundingTest, AClampedSumStopsAtTheEndsOfItsType) {
   constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
   for (const auto [value, added, sum] : {std::tuple{2, 3, 5},

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,28 @@ TEST_F(MetaScreensTest, TheMonthBarAnimatesOnlyNewWinsAndTellsOfANewGem) {
   auto& again = navigation_->GetNode().AddChild("again").Add<DailyProgressView>();
   RunFrames(2);
   EXPECT_EQ(again.GetNode().Find("collected")->Get<Label>()->Text(), "3");
+}
+
+TEST_F(MetaScreensTest, AMonthBarCountsBetweenStoredCountsAsFarApartAsAnIntAllows) {
+  auto& month = KerrowaDailyChallengeManager::GetMonthProgressByDate(DateTime::Today());
+  constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+  struct Case {
+    int shown, collected;
+    std::string text;
+  };
+  // As damaged files may hold them: the count that the bar last showed, and the month's own.
+  for (const Case& c : {Case{kLeast, 1, "1"}, {0, kMost, "2147483647"}, {kMost, kLeast, "-2147483648"}}) {
+    month.ChangeDataValue([&](MonthChallengeProgress& record) { record.Collected = c.collected; }, false);
+    CachedValue<DailyProgressView::Status>(DailyProgressView::Status{}, "month_progress_view")
+        .SetValue({.Collected = c.shown, .MonthId = month.ID()});
+    Node& node = navigation_->GetNode().AddChild("bar");
+    node.SetFrame(Rect::At({0, 0}, {900, 250}));
+    node.Add<DailyProgressView>();
+    RunFor(1s);
+    EXPECT_EQ(node.Find("collected")->Get<Label>()->Text(), c.text) << c.shown << " to " << c.collected;
+    node.Destroy();
+    RunFrames();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/tween.h"
+#include "engine/core/rounding.h"
 #include "engine/core/waits.h"
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
 #include "games/block_puzzle/screens/daily/gems.h"
@@ -103,7 +104,8 @@ Task<> DailyProgressView::CountUp(float delay, int from, int to) {
   const Seconds start = Slot<Clock>().GameTime();
   for (float t = 0; t < 1;) {
     t = std::min(1.0f, static_cast<float>((Slot<Clock>().GameTime() - start) / kCountTime));
-    SetUpSliderValue(static_cast<float>(from) + static_cast<float>(to - from) * t, LastTarget());
+    // The counts come from stored records, and may lie as far apart as an int allows.
+    SetUpSliderValue(std::lerp(static_cast<float>(from), static_cast<float>(to), t), LastTarget());
     if (t < 1) co_await NextFrame();
   }
 }
@@ -123,7 +125,7 @@ void DailyProgressView::SetUpSliderValue(float value, float max) {
   currentLabel_->SetActive(value >= static_cast<float>(targets_.front()) && value < max);
   const float slider = MonthSliderValue(value, targets_, kGemsRanges, kProgressRanges, max);
   fill_->SetAnchors({0, 0}, {slider, 1});
-  currentGems_->SetText(std::to_string(static_cast<int>(std::trunc(value))));
+  currentGems_->SetText(std::to_string(TruncateToInt(value)));
 }
 
 }  // namespace zen::BlockPuzzle
