@@ -15,6 +15,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/scene/stage.h"
 #include "engine/system/data_folder.h"
+#include "engine/system/file_writer.h"
 #include "engine/system/web_requests.h"
 #include "platform/analytics/event.h"
 
@@ -217,6 +218,9 @@ void Driver::Quit() {
 // The engine cannot end without its destroy steps, which save; so what they write is undone.
 void Driver::Kill() {
   RequireRunning();
+  // Between two frames, once the writes asked for so far have landed: the kill tests of the real program take the
+  // moments while one is under way.
+  Slot<FileWriter>().Flush();
   const FilePath folder = Slot<DataFolder>().Path();
   const FolderContents contents = ReadFolder(folder);
   End();

@@ -70,7 +70,8 @@ class Driver : public Object {
 
   /// As closing the window does.
   void Quit();
-  /// Ends the app and leaves its data folder as it is at this moment, as the death of the process would.
+  /// Ends the app and leaves its data folder as it is at this moment, as the death of the process would, once the
+  /// writes asked for so far have landed.
   void Kill();
   bool IsRunning() const { return app_.has_value(); }
   bool HasQuitByItself() const { return quitByItself_; }

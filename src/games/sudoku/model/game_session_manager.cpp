@@ -121,7 +121,8 @@ void GameSessionManager::Activate(Session session) {
 
 void GameSessionManager::SaveActiveSession() const {
   const DailySession daily = DailyChallengeGameSession();
-  storage_.TrySave(daily ? DailyKey(daily->DailyChallengeDay()) : ActiveSimpleSessionKey, active_->StoredForm());
+  // At every digit: the disk's part waits for the end of the frame, on a job.
+  storage_.TrySaveLater(daily ? DailyKey(daily->DailyChallengeDay()) : ActiveSimpleSessionKey, active_->StoredForm());
 }
 
 }  // namespace zen::Sudoku
