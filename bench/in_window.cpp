@@ -123,7 +123,10 @@ void MeasurePeakMemory() {
   const double bare = StartBare().PeakMegabytes();
   const TemporaryFolder data;
   const auto ways = PlayEachGame(data);
+  // As a player has it, with a sound device: SDL's silent one plays in real time, as a sound card would.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const auto game = StartGame(data);
+  unsetenv("SDL_AUDIODRIVER");
   std::this_thread::sleep_for(6s);
   const auto games = PlayableGames();
   for (std::size_t index = 0; index < ways.size(); ++index) {

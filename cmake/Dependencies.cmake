@@ -4,7 +4,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(Threads REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image glesv2 freetype2 harfbuzz openal sqlite3)
+                  sdl2 SDL2_image glesv2 freetype2 harfbuzz sqlite3)
 # Its headers alone: the web requests open the library when they are first used.
 pkg_check_modules(WebLibrary REQUIRED libcurl)
 pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET libcrypto zlib)

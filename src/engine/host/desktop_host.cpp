@@ -7,13 +7,13 @@
 #include <SDL.h>
 
 #include "engine/audio/audio.h"
-#include "engine/audio/device_output.h"
 #include "engine/canvas/screenshots.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_loop.h"
 #include "engine/core/guarded.h"
 #include "engine/core/runtime.h"
 #include "engine/host/desktop_shell.h"
+#include "engine/host/device_output.h"
 #include "engine/system/device.h"
 
 namespace zen {

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "engine/audio/device_output.h"
 #include "engine/audio/voice.h"
+#include "engine/host/device_output.h"
 #include "engine/system/outside.h"
 #include "engine/system/resources.h"
 #include "support/engine/engine_test.h"
@@ -141,8 +141,8 @@ TEST_F(AudioTest, AClipIsReadOnceWhileItsSceneLastsAndLongerWhileItIsHeld) {
 }
 
 TEST_F(AudioTest, TheDeviceLetsGoOfItsCopyOfAClipThatNothingElseHolds) {
-  // OpenAL's silent device plays in real time, as a sound card would.
-  setenv("ALSOFT_DRIVERS", "null", 1);
+  // SDL's silent device plays in real time, as a sound card would.
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const auto output = OpenDeviceOutput();
   auto clip = std::make_shared<const SoundClip>(OneSecond());
   const std::weak_ptr<const SoundClip> played = clip;
@@ -159,6 +159,17 @@ TEST_F(AudioTest, TheDeviceLetsGoOfItsCopyOfAClipThatNothingElseHolds) {
   output->Stop(1);
   output->Update();
   EXPECT_TRUE(played.expired());
+
+  // A tenth of a second that ends by itself on the device.
+  auto blip = std::make_shared<const SoundClip>(SoundClip{"blip", 1000, 2, std::vector<std::int16_t>(200, 999)});
+  const std::weak_ptr<const SoundClip> ended = blip;
+  output->Start(2, blip, 0s, {});
+  blip.reset();
+  for (int attempt = 0; attempt < 100 && !ended.expired(); ++attempt) {
+    std::this_thread::sleep_for(10ms);
+    output->Update();
+  }
+  EXPECT_TRUE(ended.expired());
 }
 
 }  // namespace
