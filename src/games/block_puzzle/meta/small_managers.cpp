@@ -1,7 +1,9 @@
 #include "games/block_puzzle/meta/small_managers.h"
 
+#include <algorithm>
 #include <chrono>
-#include <regex>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -93,12 +95,15 @@ bool RateUsManager::CheckCanShow() {
 
 std::optional<float> RateUsManager::GetVersionNumber(std::string_view systemVersion) {
   try {
-    static const std::regex kNumber(R"((\d+(\.\d+)?))");
-    std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_search(systemVersion.begin(), systemVersion.end(), match, kNumber)) {
-      throw std::invalid_argument("no number in it");
+    // The first number in it, such as "14" or "14.2" of "Android 14.2.1".
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto start = std::ranges::find_if(systemVersion, isDigit);
+    if (start == systemVersion.end()) throw std::invalid_argument("no number in it");
+    auto end = std::find_if_not(start, systemVersion.end(), isDigit);
+    if (end != systemVersion.end() && *end == '.' && end + 1 != systemVersion.end() && isDigit(end[1])) {
+      end = std::find_if_not(end + 1, systemVersion.end(), isDigit);
     }
-    return std::stof(match.str(1));
+    return std::stof(std::string(start, end));
   } catch (const std::exception& error) {
     Log::Error("Error in Rate Us: systemVersion: {}. {}", systemVersion, error.what());
     return std::nullopt;
