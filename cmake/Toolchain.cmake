@@ -14,11 +14,13 @@ if(ZENTILE_SANITIZE AND ZENTILE_THREAD_SANITIZE)
 elseif(ZENTILE_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # Without position independence the linker settles the sanitizers' many pointers itself, and with the line tables
+  # compressed the test programs take a third less room on disk.
+  add_link_options(-fsanitize=address,undefined -no-pie LINKER:--compress-debug-sections=zlib)
 elseif(ZENTILE_THREAD_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=thread)
+  add_link_options(-fsanitize=thread LINKER:--compress-debug-sections=zlib)
 endif()
 
 find_program(CCACHE ccache)
