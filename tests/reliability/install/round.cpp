@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/core/frame_loop.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
@@ -63,8 +65,16 @@ void Round::Play(Sitting& sitting, const std::function<void()>& seen) {
   const FilePath& folder = sitting.Options().dataFolder;
   earnings = {EarningsIn(folder)};
   if (sitting.Open(game.playable) != game.board) throw Fault("The saved game is not continued");
+  std::vector<std::string> passing;
+  Object watcher;
+  Slot<FrameLoop>().FrameEnded.Connect(watcher, [&] {
+    const std::string board = game.playable.board();
+    if (!board.empty() && board != boards.back() && std::ranges::count(passing, board) == 0) passing.push_back(board);
+  });
   sitting.PlayRound(game.playable, [&](const std::string& board) {
     boards.push_back(board);
+    std::erase(passing, board);
+    passed.push_back(std::exchange(passing, {}));
     earnings.push_back(EarningsIn(folder));
     seen();
   });
@@ -105,7 +115,10 @@ void Round::RequireResumption(const FilePath& folder, std::size_t first, std::si
   const bool mayHaveEnded = std::ranges::count(allowed, "") > 0;
   const auto end = std::ranges::find(boards, "");
   const auto seen = std::ranges::find(boards.begin(), end, board);
-  if (std::ranges::count(allowed.first(std::min(allowed.size(), last + 1 - first)), board) == 0 &&
+  const auto onTheWay = std::span(passed).first(std::min(last + 1, passed.size())).subspan(first + 1);
+  const bool wasPassed =
+      std::ranges::any_of(onTheWay, [&](const auto& way) { return std::ranges::count(way, board) > 0; });
+  if (std::ranges::count(allowed.first(std::min(allowed.size(), last + 1 - first)), board) == 0 && !wasPassed &&
       (seen != end || !mayHaveEnded)) {
     throw Fault(fmt::format(
         "The game goes on from {}, and not from board {} to {} of: {}",

@@ -31,6 +31,9 @@ struct Round {
   std::vector<std::string> boards{game.board};
   /// As the saves stood at each board.
   std::vector<Earnings> earnings;
+  /// Of each board, those that play passed through at the ends of frames on its way from the one before: a move may
+  /// be saved in parts, as each ball that leaves a maze is.
+  std::vector<std::vector<std::string>> passed{{}};
 };
 
 /// Throws a Fault when the file is a save, and not a whole one.
