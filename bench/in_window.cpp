@@ -20,6 +20,15 @@ constexpr auto kWatchedInGame = 5s;
 
 WatchedProgram StartBare() { return {"bare-window", {}}; }
 
+/// While it lasts, the programs started have a sound device as a player has one: SDL's silent device, which plays in
+/// real time as a sound card would.
+struct WithSoundDevice {
+  WithSoundDevice() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  ~WithSoundDevice() { unsetenv("SDL_AUDIODRIVER"); }
+  WithSoundDevice(const WithSoundDevice&) = delete;
+  WithSoundDevice& operator=(const WithSoundDevice&) = delete;
+};
+
 WatchedProgram StartGame(const TemporaryFolder& data) {
   return {"zentile", {"--size", "360x720", "--data", data.Path()}};
 }
@@ -113,6 +122,7 @@ void MeasureStart() {
 void MeasureIdling() {
   constexpr auto kWatched = 10s;
   const TemporaryFolder data;
+  const WithSoundDevice sound;
   const auto game = StartGame(data);
   const auto [frames, percent] = Idle(game, 3s, kWatched);
   Report("idle in the lobby", fmt::format("{} frames in 10 s; {:.2f} % of a core", frames, percent), "no frames; 0.5 %",
@@ -123,10 +133,8 @@ void MeasurePeakMemory() {
   const double bare = StartBare().PeakMegabytes();
   const TemporaryFolder data;
   const auto ways = PlayEachGame(data);
-  // As a player has it, with a sound device: SDL's silent one plays in real time, as a sound card would.
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const WithSoundDevice sound;
   const auto game = StartGame(data);
-  unsetenv("SDL_AUDIODRIVER");
   std::this_thread::sleep_for(6s);
   const auto games = PlayableGames();
   for (std::size_t index = 0; index < ways.size(); ++index) {

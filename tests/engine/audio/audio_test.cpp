@@ -1,6 +1,8 @@
 #include "engine/audio/audio.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "engine/audio/voice.h"
@@ -140,18 +142,54 @@ TEST_F(AudioTest, AClipIsReadOnceWhileItsSceneLastsAndLongerWhileItIsHeld) {
   EXPECT_EQ(SoundClip::Load("click")->sampleRate, 2000);
 }
 
-TEST_F(AudioTest, TheDeviceLetsGoOfItsCopyOfAClipThatNothingElseHolds) {
-  // SDL's silent device plays in real time, as a sound card would.
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
+/// SDL's device of the name, as the environment chooses it: "dummy" plays silently in real time, as a sound card would.
+class DeviceOutputTest : public AudioTest {
+ protected:
+  static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  static void TearDownTestSuite() { unsetenv("SDL_AUDIODRIVER"); }
+
+  /// The threads that SDL runs for open devices, once there are `expected`, or as many as there are after a while: a
+  /// new thread takes its name a moment after it starts.
+  static int CountDeviceThreads(int expected = 1) {
+    int count = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      count = 0;
+      for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream name(task.path() / "comm");
+        std::string text;
+        std::getline(name, text);
+        count += text.starts_with("SDLAudio");
+      }
+      if (count == expected) break;
+      std::this_thread::sleep_for(5ms);
+    }
+    return count;
+  }
+
+  /// Updates the output until the sound has ended and let go of its clip: the moment when it had.
+  static std::chrono::steady_clock::time_point PlayToTheEnd(AudioOutput& output, std::weak_ptr<const SoundClip> clip) {
+    for (int attempt = 0; attempt < 200 && !clip.expired(); ++attempt) {
+      std::this_thread::sleep_for(5ms);
+      output.Update();
+    }
+    EXPECT_TRUE(clip.expired());
+    return std::chrono::steady_clock::now();
+  }
+
+  /// A tenth of a second.
+  std::shared_ptr<const SoundClip> blip_ =
+      std::make_shared<const SoundClip>(SoundClip{"blip", 1000, 2, std::vector<std::int16_t>(200, 999)});
+};
+
+TEST_F(DeviceOutputTest, LetsGoOfItsCopyOfAClipThatNothingElseHolds) {
   const auto output = OpenDeviceOutput();
   auto clip = std::make_shared<const SoundClip>(OneSecond());
   const std::weak_ptr<const SoundClip> played = clip;
-  // The device opens on a thread of its own; it takes the clip once it is there.
-  for (int attempt = 0; attempt < 200 && played.use_count() == 1; ++attempt) {
-    output->Start(1, clip, 0s, {});
-    std::this_thread::sleep_for(10ms);
-  }
-  if (played.use_count() == 1) GTEST_SKIP() << "There is no sound device";
+  // The device opens on a job, and the sound waits for it.
+  output->Start(1, clip, 0s, {});
+  RunFrames();
+  output->Update();
+  if (CountDeviceThreads() == 0) GTEST_SKIP() << "There is no sound device";
 
   clip.reset();
   output->Update();
@@ -160,16 +198,58 @@ TEST_F(AudioTest, TheDeviceLetsGoOfItsCopyOfAClipThatNothingElseHolds) {
   output->Update();
   EXPECT_TRUE(played.expired());
 
-  // A tenth of a second that ends by itself on the device.
-  auto blip = std::make_shared<const SoundClip>(SoundClip{"blip", 1000, 2, std::vector<std::int16_t>(200, 999)});
-  const std::weak_ptr<const SoundClip> ended = blip;
-  output->Start(2, blip, 0s, {});
-  blip.reset();
-  for (int attempt = 0; attempt < 100 && !ended.expired(); ++attempt) {
-    std::this_thread::sleep_for(10ms);
+  const std::weak_ptr<const SoundClip> ended = blip_;
+  output->Start(2, std::exchange(blip_, nullptr), 0s, {});
+  PlayToTheEnd(*output, ended);
+}
+
+TEST_F(DeviceOutputTest, ClosesWhileNothingPlaysAndOpensForTheNextSoundWhole) {
+  const auto output = OpenDeviceOutput();
+  RunFrames();
+  output->Update();
+  if (CountDeviceThreads() == 0) GTEST_SKIP() << "There is no sound device";
+  RunFor(2s);
+  output->Update();
+  EXPECT_EQ(CountDeviceThreads(), 1) << "It stays open a while";
+  RunFor(2s);
+  output->Update();
+  RunFrames();
+  output->Update();
+  EXPECT_EQ(CountDeviceThreads(0), 0);
+
+  // Started while the device is closed, and heard from its start once it is open again.
+  const std::weak_ptr<const SoundClip> ended = blip_;
+  output->Start(1, std::exchange(blip_, nullptr), 0s, {});
+  RunFrames();
+  output->Update();
+  const auto opened = std::chrono::steady_clock::now();
+  EXPECT_EQ(CountDeviceThreads(), 1);
+  EXPECT_GE(PlayToTheEnd(*output, ended) - opened, 50ms);
+
+  // Going to the background closes it at once; a sound on the way back opens it again.
+  output->Suspend();
+  RunFrames();
+  output->Update();
+  EXPECT_EQ(CountDeviceThreads(0), 0);
+  output->Start(2, std::make_shared<const SoundClip>(OneSecond()), 0s, {});
+  RunFrames();
+  output->Update();
+  EXPECT_EQ(CountDeviceThreads(), 1);
+}
+
+TEST_F(DeviceOutputTest, WithoutADeviceTheGameIsSilentAndSaysSoOnce) {
+  setenv("SDL_AUDIODRIVER", "none-such", 1);
+  const auto output = OpenDeviceOutput();
+  RunFrames();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  for (int sound = 1; sound <= 3; ++sound) {
+    output->Start(sound, blip_, 0s, {});
+    RunFrames();
     output->Update();
   }
-  EXPECT_TRUE(ended.expired());
+  EXPECT_EQ(CountLogged("There is no sound device; the game will be silent"), 1);
+  EXPECT_EQ(CountDeviceThreads(0), 0);
+  EXPECT_EQ(blip_.use_count(), 1);
 }
 
 }  // namespace
