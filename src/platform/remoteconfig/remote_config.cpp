@@ -50,8 +50,8 @@ std::string HashOfSavedValues() {
 }  // namespace
 
 template <class T>
-T RemoteConfig::GetScalar(std::string_view key, T defaultValue) {
-  const Json* const value = TryGetScalar(key);
+T RemoteConfig::GetScalar(std::string_view key, T defaultValue, Layers layers) {
+  const Json* const value = TryGetScalar(key, layers);
   if (!value) return defaultValue;
   if (value->is_null()) return IsNested(key) ? defaultValue : T{};
   try {
@@ -68,6 +68,8 @@ bool RemoteConfig::GetBoolWithExplicitDefaultValue(std::string_view key, bool de
 int RemoteConfig::GetIntWithExplicitDefaultValue(std::string_view key, int defaultValue) {
   return GetScalar(key, defaultValue);
 }
+
+int RemoteConfig::GetShippedInt(std::string_view key) { return GetScalar(key, 0, Layers::Shipped); }
 
 std::int64_t RemoteConfig::GetLongWithExplicitDefaultValue(std::string_view key, std::int64_t defaultValue) {
   return GetScalar(key, defaultValue);
@@ -122,11 +124,11 @@ const Json* RemoteConfig::TryGetValue(std::string_view key, Layers layers) {
   return nullptr;
 }
 
-const Json* RemoteConfig::TryGetScalar(std::string_view key) {
+const Json* RemoteConfig::TryGetScalar(std::string_view key, Layers layers) {
   Init();
   Asked.Raise(key, Form::Scalar);
   try {
-    const Json* const value = TryGetValue(key);
+    const Json* const value = TryGetValue(key, layers);
     return value && value->is_primitive() ? value : nullptr;
   } catch (const JsonError&) {
     return nullptr;

@@ -39,6 +39,8 @@ class RemoteConfig {
   std::optional<std::string> GetString(std::string_view key) {
     return GetStringWithExplicitDefaultValue(key, std::nullopt);
   }
+  /// As GetInt, from the shipped defaults alone: what a served number that is of no use can give way to.
+  int GetShippedInt(std::string_view key);
 
   /// None when the value is missing or null, and, with a line in the log, when it does not fit T.
   template <class T>
@@ -93,9 +95,9 @@ class RemoteConfig {
 
   void Init();
   const Json* TryGetValue(std::string_view key, Layers layers = Layers::All);
-  const Json* TryGetScalar(std::string_view key);
+  const Json* TryGetScalar(std::string_view key, Layers layers = Layers::All);
   template <class T>
-  T GetScalar(std::string_view key, T defaultValue);
+  T GetScalar(std::string_view key, T defaultValue, Layers layers = Layers::All);
   void ReadObject(std::string_view key, const std::function<void(const Json&)>& read, Layers layers = Layers::All);
   void SaveDownloadedValues() const;
 

@@ -78,6 +78,21 @@ TEST_F(DailyChallengeTest, TargetsBetweenBoundsAsFarApartAsAnIntAllowsStayBetwee
   }
 }
 
+// A goal of no gem would win the day before its first move: it is a damaged setting, and the shipped bounds stand in.
+TEST_F(DailyChallengeTest, AServedGoalOfNoGemGivesWayToTheShippedGoal) {
+  std::vector<int> shipped;
+  for (int id = 1; id <= 50; ++id) shipped.push_back(ModeGameParams{id}.GoalTargetValue());
+  for (const auto& [least, most] :
+       {std::pair{0, 0}, std::pair{-7, -1}, std::pair{std::numeric_limits<int>::min(), 0}}) {
+    SetRemote(fmt::format(R"({{"dc_blocks_to_win_min": {}, "dc_blocks_to_win_max": {}}})", least, most));
+    for (int id = 1; id <= 50; ++id) ASSERT_EQ(ModeGameParams{id}.GoalTargetValue(), shipped[id - 1]) << least;
+  }
+  EXPECT_TRUE(Logged("Config Data Error: a daily goal of 0 gems is won before a move, the shipped goal of"));
+  // A served goal of one gem or more stands, however small.
+  SetRemote(R"({"dc_blocks_to_win_min": 1, "dc_blocks_to_win_max": 1})");
+  EXPECT_EQ(ModeGameParams{3}.GoalTargetValue(), 1);
+}
+
 TEST_F(DailyChallengeTest, ABoardAskedForMoreGemsThanItHasCellsIsLaidAtOnce) {
   SetRemote(R"({"dc_blocks_min": 2147483647, "dc_blocks_max": 2147483647, "dc_starting_blocks_region_max": 81})");
   const std::vector<Cell> gems = Board(20260315);

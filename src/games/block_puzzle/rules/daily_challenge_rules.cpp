@@ -59,7 +59,14 @@ int ModeGameParams::MaxBlocksPerRegion() { return std::max(0, KerrowaConfig::DCB
 bool ModeGameParams::IsHorizontalMirrored() { return KerrowaConfig::DCSynnetrical(); }
 
 int ModeGameParams::GoalTargetValue() const {
-  return ValueByParams(goalTargetParam, goalTargetMinOption(), goalTargetMaxOption());
+  const int goal = ValueByParams(goalTargetParam, goalTargetMinOption(), goalTargetMaxOption());
+  if (goal > 0) return goal;
+  // With no gem to collect, the challenge would be won before its first move.
+  const int shipped = ValueByParams(goalTargetParam, KerrowaConfig::ShippedDCBlocksToWinMin(),
+                                    KerrowaConfig::ShippedDCBlocksToWinMax());
+  Log::Error("Config Data Error: a daily goal of {} gems is won before a move, the shipped goal of {} is used", goal,
+             shipped);
+  return shipped;
 }
 
 int ModeGameParams::SpecialChanceValue() const {

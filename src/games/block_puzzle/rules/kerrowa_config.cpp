@@ -69,6 +69,8 @@ float KerrowaConfig::NudgeDelay() { return SDK::RemoteConfig().GetFloat("nudge_d
 float KerrowaConfig::AdNewUserCooldown() { return SDK::RemoteConfig().GetFloat("ad_new_user_cooldown"); }
 int KerrowaConfig::DCBlocksToWinMin() { return Number("dc_blocks_to_win_min"); }
 int KerrowaConfig::DCBlocksToWinMax() { return Number("dc_blocks_to_win_max"); }
+int KerrowaConfig::ShippedDCBlocksToWinMin() { return SDK::RemoteConfig().GetShippedInt("dc_blocks_to_win_min"); }
+int KerrowaConfig::ShippedDCBlocksToWinMax() { return SDK::RemoteConfig().GetShippedInt("dc_blocks_to_win_max"); }
 int KerrowaConfig::DCSpecialBlockChanceMin() { return Number("dc_special_block_chance_min"); }
 int KerrowaConfig::DCSpecialBlockChanceMax() { return Number("dc_special_block_chance_max"); }
 bool KerrowaConfig::DCSynnetrical() { return Switch("dc_symmetrical_config"); }

@@ -59,6 +59,9 @@ struct KerrowaConfig {
   static float AdNewUserCooldown();
   static int DCBlocksToWinMin();
   static int DCBlocksToWinMax();
+  /// The same as shipped, for a served pair that would leave no gem to collect.
+  static int ShippedDCBlocksToWinMin();
+  static int ShippedDCBlocksToWinMax();
   /// Percent.
   static int DCSpecialBlockChanceMin();
   static int DCSpecialBlockChanceMax();
