@@ -81,7 +81,8 @@ void GameController::OnUpdate() {
   if (clockRuns && Small::AdvancePlayTime(fieldState_->currentTime, Slot<Clock>().FrameTime())) SaveGame();
   views_.chips.Show(fieldState_->currentMoves, fieldState_->currentTime);
 
-  if (win_ && !views_.board->IsMoving()) ShowGameOver(*std::exchange(win_, std::nullopt));
+  // The end shows a likeness of the board, which is taken once the last tile is seen in its cell.
+  if (win_ && views_.board->IsAtRest()) ShowGameOver(*std::exchange(win_, std::nullopt));
 }
 
 void GameController::StartGame(int fieldSize, GameStartType type, const std::string& screenName) {

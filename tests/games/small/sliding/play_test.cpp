@@ -1,5 +1,7 @@
 #include <deque>
+#include <ranges>
 #include <set>
+#include <stdexcept>
 
 #include "engine/canvas/box.h"
 #include "engine/scene/stage.h"
@@ -105,6 +107,26 @@ TEST_F(SlidingPlay, TheEndsCloseButtonDoesWhatTheBackKeyDoes) {
     EXPECT_THAT(Play().Look().screens, ElementsAre("GameScreen")) << button;
     Restart();
   }
+}
+
+// The likeness of the board on the end is taken once the last tile's face has come to rest beside its neighbours.
+TEST_F(SlidingPlay, TheEndShowsTheSolvedBoardWithItsLastTileInPlace) {
+  auto state = FieldState::Solved(3);
+  state.TryMoveTile(6);
+  OpenWith(state);
+  TapTile(6);
+  Settle();
+  ASSERT_EQ(TopScreen(), "ColorSlideGameOverScreen");
+  // The likeness is drawn last, over the board.
+  const auto nodes = Play().Look().nodes;
+  const auto centreOnTop = [&nodes](int number) {
+    const auto last = std::ranges::find(nodes | std::views::reverse, std::to_string(number), &NodeView::text);
+    if (last == nodes.rend()) throw std::runtime_error("no tile " + std::to_string(number));
+    return last->Center();
+  };
+  const Vec2 four = centreOnTop(4), five = centreOnTop(5), six = centreOnTop(6);
+  EXPECT_NEAR(six.y, five.y, 0.5);
+  EXPECT_NEAR(six.x - five.x, five.x - four.x, 0.5);
 }
 
 // As the player sees it: a slide takes a piece's move time, and slows as it arrives.

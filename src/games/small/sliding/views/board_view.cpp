@@ -52,6 +52,10 @@ bool BoardView::IsMoving() const {
   return std::ranges::any_of(Tiles(), [](const auto& view) { return view->IsSliding() || view->IsHover(); });
 }
 
+bool BoardView::IsAtRest() const {
+  return !IsMoving() && std::ranges::none_of(Tiles(), [](const auto& view) { return view->IsGliding(); });
+}
+
 void BoardView::ShowPreviewImage() const { preview_->GetNode().SetActive(true); }
 
 void BoardView::HidePreviewImage() const { preview_->GetNode().SetActive(false); }

@@ -23,6 +23,8 @@ class BoardView : public Small::PuzzleBoard<TileController> {
   void Follow(const FieldState& state, Seconds duration) const;
   /// Whether any view slides or hovers.
   bool IsMoving() const;
+  /// Whether every view shows where it stands: none moves, and no face still glides after its tile.
+  bool IsAtRest() const;
 
   /// Covers the tiles with the whole picture, if there is one.
   void ShowPreviewImage() const;

@@ -17,6 +17,8 @@ class TileController : public Small::PuzzleTile {
 
   int Number() const { return number_; }
   bool IsSliding() const { return slide_.IsRunning(); }
+  /// The face may arrive after the tile, which takes taps again as soon as it is in its cell.
+  bool IsGliding() const { return glide_.IsRunning(); }
   bool IsInteractable() const override { return !IsSliding() && PuzzleTile::IsInteractable(); }
 
  private:
