@@ -40,6 +40,21 @@ TEST_F(StyleTest, ABarsTitleStaysInTheMiddleWhenOneEndHoldsMoreButtons) {
       << "the end with more buttons still holds them all";
 }
 
+TEST_F(StyleTest, ABarsTitleGivesWayToAnEndThatHoldsMoreThanAButton) {
+  Node& page = Page(AddRoot());
+  const Bar bar = TopBar(page, "A title that would take the whole bar");
+  IconButton(bar.leading, "back", "arrow_back", [] {});
+  auto& stars = Text(bar.trailing, "12 stars", Type::Strong);
+  IconButton(bar.trailing, "sound", "volume_up", [] {});
+  RunFrames();
+  const Rect title = bar.title.GetNode().WorldRect(), held = stars.GetNode().WorldRect();
+  EXPECT_NEAR(stars.GetNode().Size().x, stars.Request(Axis::Horizontal).preferred, 0.5) << "its words whole";
+  EXPECT_LE(title.max.x, held.min.x);
+  EXPECT_GE(bar.trailing.Children().back()->WorldRect().min.x, held.max.x);
+  EXPECT_NEAR(title.Center().x, page.WorldRect().Center().x, 0.5);
+  EXPECT_LT(bar.title.GetNode().Size().x, bar.title.Request(Axis::Horizontal).preferred);
+}
+
 TEST_F(StyleTest, OnlyAGamePageKeepsTheRoomOfAHiddenBanner) {
   const Node& game = Page(AddRoot(), BannerRoom::Kept);
   const Node& other = Page(AddRoot());
