@@ -116,7 +116,10 @@ void TumblewellDebugInfoScreen::Build(Node& root) {
   Node& card = style::PopupPanel(root);
   style::PopupHeader(card, "Debug", [this] { Hide(true); });
   Node& list = style::Sized(card.AddChild("rows"), {.height = style::Dp(440)});
-  view_ = Rows::DebugListView(style::ScrollColumn(list));
+  Node& column = style::ScrollColumn(list);
+  // The rows run on past the card's edge: they fade there, and at the top once scrolled.
+  style::FadeEdges(column, style::Tone::Card);
+  view_ = Rows::DebugListView(column);
 }
 
 void TumblewellDebugInfoScreen::OnShowing(const levelpack::PopupData& inData) {
