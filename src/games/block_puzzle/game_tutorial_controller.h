@@ -79,6 +79,8 @@ class GameTutorialController : public Component {
   /// False refuses the drop: the figure goes back.
   bool CheckMove(const std::vector<Cell>& cells, const FigureController& slot);
   bool IsMoveActive() const { return move_.has_value(); }
+  /// The placement that the scene asks for now, if any.
+  const std::optional<TutorialScene::Move>& SceneMove() const { return move_; }
   bool IsSceneActive() const { return scene_.has_value(); }
   void FinishTutorial();
 

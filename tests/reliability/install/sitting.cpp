@@ -1,13 +1,11 @@
 #include "reliability/install/sitting.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "ads/manager/ad_manager.h"
 #include "engine/core/log.h"
-#include "support/app/game_moves.h"
 #include "support/engine/project_file.h"
 
 namespace zen {
@@ -23,16 +21,7 @@ constexpr Seconds kVideoTime = 3.5s;
 std::span<const PlayableGame> GamesWithSaves() {
   static const std::vector<PlayableGame> kGames = [] {
     std::vector games(PlayableGames().begin(), PlayableGames().end());
-    const auto copyOf = [&](std::string_view name) { return *std::ranges::find(games, name, &PlayableGame::name); };
-    // Today's challenge, from the home screen's card; lost, so that it is tried again.
-    PlayableGame blocks = copyOf("block_puzzle");
-    blocks.playScreen = "GameDailyScreen";
-    blocks.wayIn = {"skip", "yes", "retry", "daily", "home"};
-    blocks.move = GameMoves::BlockPuzzleFillingMove;
-    games.push_back(blocks);
-    PlayableGame sudoku = copyOf("sudoku");
-    sudoku.wayIn = {"daily", "resume", "home"};
-    games.push_back(sudoku);
+    games.insert(games.end(), DailyChallenges().begin(), DailyChallenges().end());
     return games;
   }();
   return kGames;

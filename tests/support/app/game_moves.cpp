@@ -10,6 +10,7 @@
 
 #include "engine/scene/stage.h"
 #include "games/block_puzzle/game_controller_blocks.h"
+#include "games/block_puzzle/game_tutorial_controller.h"
 #include "games/block_puzzle/kerrowa_navigation.h"
 #include "games/block_puzzle/screens/game_screen.h"
 #include "games/levelpack/block_escape/game_manager.h"
@@ -100,6 +101,16 @@ std::vector<std::pair<int, BlockPuzzle::Cell>> BlockPuzzlePlaces(const BlockPuzz
   return places;
 }
 
+std::string BlockPuzzleBoardOf(const BlockPuzzle::GameScreen* screen) {
+  if (!screen || screen->GameController().IsFinaled()) return "";
+  const BlockPuzzle::BlocksGame& game = screen->GameController().Game();
+  std::string board = fmt::format("{} ", game.Score());
+  for (int y = 0; y < game.GetBoard().Y; ++y) {
+    for (int x = 0; x < game.GetBoard().X; ++x) board += game.BrickAt({x, y}) ? '1' : '0';
+  }
+  return board;
+}
+
 }  // namespace
 
 std::string SudokuBoard() {
@@ -166,15 +177,23 @@ void HueMove(Driver& driver) {
   for (const int place : {places[home], home}) driver.Tap(fmt::format("Index_{}", place));
 }
 
-std::string BlockPuzzleBoard() {
-  const BlockPuzzle::GameScreen* screen = BlockPuzzleScreen();
-  if (!screen || screen->GameController().IsFinaled()) return "";
-  const BlockPuzzle::BlocksGame& game = screen->GameController().Game();
-  std::string board = fmt::format("{} ", game.Score());
-  for (int y = 0; y < game.GetBoard().Y; ++y) {
-    for (int x = 0; x < game.GetBoard().X; ++x) board += game.BrickAt({x, y}) ? '1' : '0';
+std::string BlockPuzzleBoard() { return BlockPuzzleBoardOf(BlockPuzzleScreen()); }
+
+std::string BlockPuzzleTutorialBoard() {
+  const BlockPuzzle::GameScreen* screen = BlockPuzzleScreen(true);
+  const bool isUnderWay = screen && screen->IsTutorialEnable() &&
+                          !BlockPuzzle::GameTutorialController::IsFinished(BlockPuzzle::GameLogic::TutorialMode::Game);
+  return isUnderWay ? BlockPuzzleBoardOf(screen) : "";
+}
+
+void BlockPuzzleTutorialMove(Driver& driver) {
+  const BlockPuzzle::GameScreen& screen = *BlockPuzzleScreen(true);
+  const auto* tutorial = screen.GetNode().GetInChildren<BlockPuzzle::GameTutorialController>();
+  if (tutorial && tutorial->SceneMove() && !tutorial->SceneMove()->IsSoft) {
+    return BlockPuzzleDrop(driver, tutorial->SceneMove()->Figure, tutorial->SceneMove()->Target);
   }
-  return board;
+  const auto places = BlockPuzzlePlaces(screen.GameController());
+  if (!places.empty()) BlockPuzzleDrop(driver, places.front().first, places.front().second);
 }
 
 void BlockPuzzleMove(Driver& driver) {

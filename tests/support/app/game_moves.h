@@ -31,6 +31,10 @@ void BlockPuzzleMove(Driver& driver);
 /// Drops a figure on one of the places where it fits, chosen by the score, so that the board soon fills: a daily
 /// challenge too, which is lost that way.
 void BlockPuzzleFillingMove(Driver& driver);
+/// While a scene of the tutorial is played, its board.
+std::string BlockPuzzleTutorialBoard();
+/// Drops the figure that the tutorial's scene asks for where it asks, or else the first that fits anywhere.
+void BlockPuzzleTutorialMove(Driver& driver);
 /// Lifts the slot's figure and lets it go with its lowest, leftmost brick over the cell.
 void BlockPuzzleDrop(Driver& driver, int slot, BlockPuzzle::Cell target);
 

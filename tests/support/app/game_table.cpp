@@ -102,6 +102,22 @@ std::span<const PlayableGame> PlayableGames() {
   return kGames;
 }
 
+std::span<const PlayableGame> DailyChallenges() {
+  static const std::vector<PlayableGame> kDailies = [] {
+    const auto copyOf = [](std::string_view name) {
+      return *std::ranges::find(PlayableGames(), name, &PlayableGame::name);
+    };
+    PlayableGame blocks = copyOf("block_puzzle");
+    blocks.playScreen = "GameDailyScreen";
+    blocks.wayIn = {"skip", "yes", "retry", "daily", "home"};
+    blocks.move = GameMoves::BlockPuzzleFillingMove;
+    PlayableGame sudoku = copyOf("sudoku");
+    sudoku.wayIn = {"daily", "resume", "home"};
+    return std::vector{blocks, sudoku};
+  }();
+  return kDailies;
+}
+
 const PlayableGame* OpenGame() {
   if (!Runtime::Exists()) return nullptr;
   const auto shell = Shell::Instance();

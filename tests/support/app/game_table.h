@@ -31,6 +31,9 @@ struct PlayableGame {
 inline constexpr Seconds kMoveTime = 0.3s;
 
 std::span<const PlayableGame> PlayableGames();
+/// The daily challenges, which open from their games' tiles and have saves of their own: the block puzzle's of today,
+/// from its home screen's card, played to a loss so that it is tried again; and sudoku's.
+std::span<const PlayableGame> DailyChallenges();
 /// Null in the lobby, and once the app has ended.
 const PlayableGame* OpenGame();
 

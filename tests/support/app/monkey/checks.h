@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <stdexcept>
 
 #include "driver/driver.h"
@@ -27,7 +28,12 @@ void RequireMove(Driver& driver, const PlayableGame& game);
 
 }  // namespace MonkeyChecks
 
-/// The open game, if its board is foremost and waits for a move; else null.
-const PlayableGame* GameInPlay(const Sight& sight);
+/// The table's games, their daily challenges and the block puzzle's tutorial; the block puzzle's challenge is lost by
+/// one way and won by another.
+std::span<const PlayableGame* const> WaysToPlay();
+
+/// The way to play the open game whose board is foremost and waits for a move: `preferred`, when it is one, or else
+/// the first. Null when there is none.
+const PlayableGame* GameInPlay(const Sight& sight, const PlayableGame* preferred = nullptr);
 
 }  // namespace zen

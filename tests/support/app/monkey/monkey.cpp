@@ -64,7 +64,8 @@ void Monkey::Step() {
     return MonkeyChecks::RequireLiveScreen(Play());
   }
   if (holdingFor_ > 0 && --holdingFor_ == 0) return Do({"lift the finger", 0, &Monkey::LiftFinger});
-  const bool isInPlay = GameInPlay(sight_);
+  inPlay_ = GameInPlay(sight_, entered_);
+  const bool isInPlay = inPlay_ != nullptr;
   if (!isInPlay) movesToMake_ = 0;
   if (movesToMake_ > 0) {
     --movesToMake_;
@@ -217,8 +218,8 @@ void Monkey::UseKeyboardOrWheel() {
 
 void Monkey::PlayOn() { movesToMake_ = OneIn(2) ? random_.Range(1, 10) : random_.Range(1, 120); }
 
-// By the way in of the game's row in the table, to the game that the monkey has played least: so every game is played,
-// even one whose tile lies on a later page of the lobby.
+// By its way in, to the game or daily challenge that the monkey has played least: so every one is played, even one
+// whose tile lies on a later page of the lobby, and the challenges are both won and lost.
 void Monkey::PlayAGame() {
   if (Enter(LeastEntered(false))) PlayOn();
 }
@@ -235,18 +236,19 @@ void Monkey::SitAtLength() {
 
 const PlayableGame& Monkey::LeastEntered(bool forASitting) {
   std::vector<const PlayableGame*> candidates;
-  for (const PlayableGame& each : PlayableGames()) {
-    if (!forASitting || each.sitting > 0) candidates.push_back(&each);
+  for (const PlayableGame* each : WaysToPlay()) {
+    if (!forASitting || each->sitting > 0) candidates.push_back(each);
   }
-  const auto timesEntered = [this](const PlayableGame* game) { return gamesEntered_[game->name]; };
+  const auto timesEntered = [this](const PlayableGame* game) { return gamesEntered_[game]; };
   const int fewest = std::ranges::min(candidates | std::views::transform(timesEntered));
   std::erase_if(candidates, [&](const PlayableGame* game) { return timesEntered(game) != fewest; });
   return *random_.Pick(candidates);
 }
 
 bool Monkey::Enter(const PlayableGame& game) {
-  ++gamesEntered_[game.name];
-  diary_(Note::Detail, game.name);
+  ++gamesEntered_[&game];
+  entered_ = &game;
+  diary_(Note::Detail, fmt::format("{} {}", game.name, game.playScreen));
   if (holdingFor_ > 0) LiftFinger();
   try {
     EnterGame(Play(), game);
@@ -260,7 +262,7 @@ bool Monkey::Enter(const PlayableGame& game) {
 
 void Monkey::Move() {
   if (holdingFor_ > 0) return LiftFinger();
-  MonkeyChecks::RequireMove(Play(), *OpenGame());
+  MonkeyChecks::RequireMove(Play(), *inPlay_);
 }
 
 // From a level's end to the next level, one screen at a time, so that each is seen.

@@ -71,7 +71,7 @@ class Monkey {
   void PlayOn();
   void PlayAGame();
   void SitAtLength();
-  /// Of the games that have a sitting if `forASitting`, one of those entered least.
+  /// Of the ways to play, those of games that have a sitting if `forASitting`: one of those entered least.
   const PlayableGame& LeastEntered(bool forASitting);
   /// Through the lobby, if need be. False when the way is barred.
   bool Enter(const PlayableGame& game);
@@ -95,7 +95,10 @@ class Monkey {
   Sight sight_;
   std::map<std::string, int> timesChosen_;
   std::set<std::string> roomsSeen_;
-  std::map<std::string_view, int> gamesEntered_;
+  std::map<const PlayableGame*, int> gamesEntered_;
+  /// The way to play that the monkey last went in by, and the game that it finds in play.
+  const PlayableGame* entered_ = nullptr;
+  const PlayableGame* inPlay_ = nullptr;
   int movesToMake_ = 0;
   /// The game of the install's long sitting, and how many more of its actions are to come.
   const PlayableGame* sittingAt_ = nullptr;
