@@ -12,7 +12,10 @@
 
 #include "engine/core/text.h"
 #include "engine/scene/stage.h"
+#include "engine/system/preferences.h"
 #include "games/small/twenty48/game_controller.h"
+#include "standins/consent_plugin.h"
+#include "standins/notifications.h"
 #include "standins/system_overlay.h"
 #include "support/app/at_length.h"
 #include "support/app/game_table.h"
@@ -73,7 +76,11 @@ TEST(Monkey, ASeedReplaysItsRun) {
   EXPECT_NE(digest(3), first);
 }
 
+/// Over an install whose player has answered the system's questions, so that none comes over it and leaves the screen
+/// live.
 Node& Cover(const Template& content) {
+  Slot<Preferences>().SetInt(ConsentStandIn::kRequiredKey, 0);
+  NotificationCenterStandIn::SetPermission(NotificationCenter::Permission::Allowed);
   return ShowOverlay("cover", OverlayLevel::Dialog, [&](Node& overlay) {
     CaptureInput(overlay, [] {});
     content(style::Page(overlay));

@@ -8,7 +8,9 @@
 
 #include "engine/core/guid.h"
 #include "engine/core/log.h"
+#include "engine/system/device.h"
 #include "engine/system/preferences.h"
+#include "games/block_puzzle/screens/end_game_screen.h"
 #include "standins/consent_plugin.h"
 #include "support/engine/project_file.h"
 
@@ -55,6 +57,7 @@ std::string MonkeyWorld::PlanStart() {
 
   server_.reset();
   options_.server.reset();
+  isOnline_ = true;
   std::string server = "no server";
   if (OneIn(6)) {
     options_.server = FakeServer::UnreachableAddress();
@@ -67,11 +70,15 @@ std::string MonkeyWorld::PlanStart() {
 }
 
 void MonkeyWorld::Start() {
-  driver_.emplace(options_, [this] {
+  // Half the installs are of a player who has collected a daily gem of the block puzzle in an earlier month.
+  const bool isReturning = !driver_ && OneIn(2);
+  driver_.emplace(options_, [this, isReturning] {
     Slot<Clock>().SetUtcOffset(zone_);
     Slot<GuidSource>().Seed(random_.Bits());
     Slot<LogOutput>().printFrom = std::getenv("ZENTILE_TEST_LOG") ? LogKind::Info : LogKind::Unhandled;
     Slot<Preferences>().SetInt(ConsentStandIn::kRequiredKey, OneIn(2));
+    Slot<Device>().forcedReachability = isOnline_;
+    if (isReturning) BlockPuzzle::EndDailyWinScreen::IsFirstGem().SetValue(false);
     if (prepare_) prepare_();
   });
   driver_->PaintEvery(kPaintInterval);
@@ -116,9 +123,13 @@ std::string MonkeyWorld::ChangeWindow() {
 
 std::string MonkeyWorld::ChangeServer() {
   using enum MoodyServer::Mood;
-  if (!server_) return "still no server";
-  const auto [mood, name] = random_.Pick(std::to_array<std::pair<MoodyServer::Mood, const char*>>(
-      {{Up, "up"}, {Up, "up"}, {Down, "down"}, {Hostile, "hostile"}, {Hostile, "hostile"}}));
+  isOnline_ = !OneIn(6);
+  if (IsRunning()) Slot<Device>().forcedReachability = isOnline_;
+  if (!server_) return isOnline_ ? "still no server" : "offline, with no server";
+  const auto [mood, name] =
+      isOnline_ ? random_.Pick(std::to_array<std::pair<MoodyServer::Mood, const char*>>(
+                      {{Up, "up"}, {Up, "up"}, {Down, "down"}, {Hostile, "hostile"}, {Hostile, "hostile"}}))
+                : std::pair{Down, "down: the device is offline"};
   server_->SetMood(mood, settings_, random_.Bits());
   return fmt::format("server {}", name);
 }

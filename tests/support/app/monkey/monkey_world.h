@@ -41,6 +41,8 @@ class MonkeyWorld {
   std::chrono::minutes zone_{0};
   Json settings_;
   std::optional<MoodyServer> server_;
+  /// Whether the device has a network; without one, no server answers.
+  bool isOnline_ = true;
   std::optional<Driver> driver_;
 };
 
