@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/node.h"
+#include "ui/style/palette.h"
 
 namespace zen {
 
@@ -20,5 +21,14 @@ struct SubgameDeclaration {
   Color RibbonBaseColor, RibbonHighlightColor;
   Template BuildScene;
 };
+
+/// Completes a declaration with the tile's pictures, which bear the game's name, and the colours of its palette.
+inline SubgameDeclaration WithTile(const style::Palette& palette, SubgameDeclaration game) {
+  game.PreviewSpriteSmall = "art/tiles/" + game.Name + ".svg";
+  game.PreviewSpriteLarge = "art/tiles/" + game.Name + "_large.svg";
+  game.RibbonBaseColor = palette.accent;
+  game.RibbonHighlightColor = palette.highlight;
+  return game;
+}
 
 }  // namespace zen

@@ -44,15 +44,11 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Block Puzzle",
-          .Name = "block_puzzle",
-          .SceneName = "BlockPuzzleScene",
-          .IsPremium = true,
-          .PreviewSpriteSmall = "art/tiles/block_puzzle.svg",
-          .PreviewSpriteLarge = "art/tiles/block_puzzle_large.svg",
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return WithTile(kPalette, {.Title = "Block Puzzle",
+                             .Name = "block_puzzle",
+                             .SceneName = "BlockPuzzleScene",
+                             .IsPremium = true,
+                             .BuildScene = BuildScene});
 }
 
 }  // namespace zen::BlockPuzzle

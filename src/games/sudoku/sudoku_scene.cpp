@@ -39,15 +39,9 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Sudoku",
-          .Name = "sudoku",
-          .SceneName = "SudokuScene",
-          .IsPremium = true,
-          .PreviewSpriteSmall = "art/tiles/sudoku.svg",
-          .PreviewSpriteLarge = "art/tiles/sudoku_large.svg",
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return WithTile(
+      kPalette,
+      {.Title = "Sudoku", .Name = "sudoku", .SceneName = "SudokuScene", .IsPremium = true, .BuildScene = BuildScene});
 }
 
 }  // namespace zen::Sudoku

@@ -102,14 +102,8 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Escape",
-          .Name = kName,
-          .SceneName = "BlockEscapeScene",
-          .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",
-          .PreviewSpriteLarge = std::string("art/tiles/") + kName + "_large.svg",
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return WithTile(kPalette,
+                  {.Title = "Escape", .Name = kName, .SceneName = "BlockEscapeScene", .BuildScene = BuildScene});
 }
 
 }  // namespace zen::block_escape

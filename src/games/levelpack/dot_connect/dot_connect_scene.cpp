@@ -117,14 +117,7 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Dots",
-          .Name = kName,
-          .SceneName = "DotConnectScene",
-          .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",
-          .PreviewSpriteLarge = std::string("art/tiles/") + kName + "_large.svg",
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return WithTile(kPalette, {.Title = "Dots", .Name = kName, .SceneName = "DotConnectScene", .BuildScene = BuildScene});
 }
 
 }  // namespace zen::dot_connect

@@ -203,14 +203,10 @@ void BuildScene(Node& scene) {
 
 SubgameDeclaration Declaration(GameMode mode) {
   const ModeLook& look = kModes[static_cast<int>(mode)];
-  return {.Title = look.name,
-          .Name = "hexagon_" + HexagonApplication::ModeName(mode),
-          .SceneName = "HexagonBlocksScene",
-          .PreviewSpriteSmall = Tile(mode, false),
-          .PreviewSpriteLarge = Tile(mode, true),
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return WithTile(kPalette, {.Title = look.name,
+                             .Name = "hexagon_" + HexagonApplication::ModeName(mode),
+                             .SceneName = "HexagonBlocksScene",
+                             .BuildScene = BuildScene});
 }
 
 }  // namespace

@@ -262,14 +262,8 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return {.Title = "Mazes",
-          .Name = kName,
-          .SceneName = "RollingBallsScene",
-          .PreviewSpriteSmall = std::string("art/tiles/") + kName + ".svg",
-          .PreviewSpriteLarge = std::string("art/tiles/") + kName + "_large.svg",
-          .RibbonBaseColor = kPalette.accent,
-          .RibbonHighlightColor = kPalette.highlight,
-          .BuildScene = BuildScene};
+  return WithTile(kPalette,
+                  {.Title = "Mazes", .Name = kName, .SceneName = "RollingBallsScene", .BuildScene = BuildScene});
 }
 
 }  // namespace zen::rolling_balls

@@ -1,6 +1,5 @@
 #include "games/small/hue/hue_scene.h"
 
-#include "games/small/common/declaration.h"
 #include "games/small/hue/color_presets.h"
 #include "games/small/hue/hue_puzzle_application.h"
 #include "games/small/hue/screens/game_over_screen.h"
@@ -29,7 +28,7 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return Small::WithTile(kPalette, {.Title = "Hue", .Name = "hue", .SceneName = "HueScene", .BuildScene = BuildScene});
+  return WithTile(kPalette, {.Title = "Hue", .Name = "hue", .SceneName = "HueScene", .BuildScene = BuildScene});
 }
 
 }  // namespace zen::HuePuzzle

@@ -1,6 +1,5 @@
 #include "games/small/sliding/sliding_scene.h"
 
-#include "games/small/common/declaration.h"
 #include "games/small/sliding/screens/game_over_screen.h"
 #include "games/small/sliding/screens/game_screen.h"
 #include "games/small/sliding/screens/new_game_field_select_screen.h"
@@ -47,8 +46,8 @@ SubgameDeclaration Declare(const std::string& name, std::string sceneName, Color
                  TemplatesOf<GameScreen, NewGameFieldSelectScreen, NewGameSelectSubGameScreen, GameOverScreen,
                              ColorSlideGameOverScreen, SettingsScreen, TutorialScreen>());
   };
-  return Small::WithTile(
-      palette, {.Title = settings.title, .Name = name, .SceneName = std::move(sceneName), .BuildScene = buildScene});
+  return WithTile(palette,
+                  {.Title = settings.title, .Name = name, .SceneName = std::move(sceneName), .BuildScene = buildScene});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "games/small/twenty48/twenty48_scene.h"
 
-#include "games/small/common/declaration.h"
 #include "games/small/twenty48/game_application.h"
 #include "games/small/twenty48/screens/end_game_screen.h"
 #include "games/small/twenty48/screens/main_screen.h"
@@ -23,8 +22,7 @@ void BuildScene(Node& scene) {
 }  // namespace
 
 SubgameDeclaration Declaration() {
-  return Small::WithTile(kPalette,
-                         {.Title = "2048", .Name = "2048", .SceneName = "2048Scene", .BuildScene = BuildScene});
+  return WithTile(kPalette, {.Title = "2048", .Name = "2048", .SceneName = "2048Scene", .BuildScene = BuildScene});
 }
 
 }  // namespace zen::Twenty48
