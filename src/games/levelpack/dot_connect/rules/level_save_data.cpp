@@ -16,11 +16,6 @@ class SaveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-const Json* Member(const Json& saved, const char* name) {
-  const auto member = saved.find(name);
-  return member == saved.end() ? nullptr : &*member;
-}
-
 int WholeNumber(const Json& value, std::string_view what) {
   if (!value.is_number_integer()) throw SaveError(fmt::format("{} is no whole number", what));
   return value.get<int>();
@@ -39,7 +34,7 @@ std::optional<LevelSaveData> LevelSaveData::Load(const Json& saved) {
   try {
     if (!saved.is_object()) throw SaveError("it is no object");
     LevelSaveData save;
-    if (const Json* lines = Member(saved, "placed_line_segments"); lines && !lines->empty()) {
+    if (const Json* lines = FindMember(saved, "placed_line_segments"); lines && !lines->empty()) {
       if (!lines->is_array()) throw SaveError("\"placed_line_segments\" is no list");
       std::vector<Line>& placed = save.placedLineSegments.emplace();
       for (const Json& coords : *lines) {
@@ -50,11 +45,11 @@ std::optional<LevelSaveData> LevelSaveData::Load(const Json& saved) {
         }
       }
     }
-    if (const Json* hints = Member(saved, "hints")) {
+    if (const Json* hints = FindMember(saved, "hints")) {
       if (!hints->is_array()) throw SaveError("\"hints\" is no list");
       for (const Json& hint : *hints) save.hintLineIndices.push_back(WholeNumber(hint, "a hint"));
     }
-    if (const Json* moves = Member(saved, "num_moves")) save.numMoves = WholeNumber(*moves, "\"num_moves\"");
+    if (const Json* moves = FindMember(saved, "num_moves")) save.numMoves = WholeNumber(*moves, "\"num_moves\"");
     return save;
   } catch (const SaveError& error) {
     Log::Error("[GameManager] A level save does not read: {}", error.what());
