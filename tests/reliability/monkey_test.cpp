@@ -13,6 +13,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/stage.h"
 #include "engine/system/preferences.h"
+#include "games/levelpack/block_escape/game_manager.h"
 #include "games/small/twenty48/game_controller.h"
 #include "standins/consent_plugin.h"
 #include "standins/notifications.h"
@@ -121,6 +122,33 @@ TEST_F(MonkeyCheck, FindsAFrozenBoardAndButtonsThatDoNothing) {
   Cover([](Node& page) { style::PillButton(page, "close", "Close", [] {}); });
   MonkeyChecks::RequireLiveScreen(Play());
   EXPECT_THROW(MonkeyChecks::RequireWayOut(Play()), MonkeyFinding);
+}
+
+TEST_F(MonkeyCheck, PlaysABlockEscapeLevelWhoseHintIsBought) {
+  // Once a hint is bought, only its next block takes a finger: a move of another block, though it solves the level as
+  // well, is refused.
+  Play().PaintEvery(60);
+  const PlayableGame& game = *std::ranges::find(PlayableGames(), "block_escape", &PlayableGame::name);
+  EnterGame(Play(), game);
+  Play().Tap("hint");
+  Play().Wait(2s);
+  const auto& manager = *block_escape::GameManager::Instance();
+  const auto& save = *manager.ActiveLevelSaveData();
+  ASSERT_TRUE(save.hintUsed);
+  // The hinted block is pushed the other way first, as far as it goes, so that the shortest way on may begin with
+  // another block.
+  const auto& hinted = manager.ActiveLevelData()->MovesToComplete().at(0);
+  const block_escape::Pos at = save.blockPositions.at(static_cast<std::size_t>(hinted.blockIndex));
+  const bool vertical = manager.ActiveLevelData()->Blocks().at(static_cast<std::size_t>(hinted.blockIndex)).isVertical;
+  const float away = vertical ? (hinted.pos.y > at.y ? 1.0f : -1.0f) : (hinted.pos.x > at.x ? -1.0f : 1.0f);
+  const Vec2 from = Play().Look().Named(fmt::format("block/{}", hinted.blockIndex))->Center();
+  Play().Drag(from, from + (vertical ? Vec2{0, away} : Vec2{away, 0}) * 400.0f);
+  Play().Wait(1s);
+  for (int move = 0; move < 40 && GameInPlay(Sight::Now(), &game) == &game && !game.board().empty(); ++move) {
+    MonkeyChecks::RequireMove(Play(), game);
+    Play().Wait(1s);
+  }
+  EXPECT_NE(GameInPlay(Sight::Now(), &game), &game);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <ranges>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -251,14 +252,28 @@ std::string BlockEscapeBoard() {
   return Listed(places);
 }
 
-void BlockEscapeMove(Driver& driver) {
+/// The block to move, from where to where. Once a hint is bought only its next block takes a finger, so the hint's
+/// move is played; else the first of a shortest solution from here.
+std::tuple<int, block_escape::Pos, block_escape::Pos> BlockEscapeNextMove() {
+  const auto& manager = *block_escape::GameManager::Instance();
+  const auto& save = *manager.ActiveLevelSaveData();
+  const auto& hinted = manager.ActiveLevelData()->MovesToComplete();
+  const auto next = static_cast<std::size_t>(save.nextHintMoveIndex);
+  if (save.hintUsed && save.nextHintMoveIndex >= 0 && next < hinted.size()) {
+    const auto& move = hinted[next];
+    return {move.blockIndex, save.blockPositions.at(static_cast<std::size_t>(move.blockIndex)), move.pos};
+  }
   block_escape::Board board = BlockEscapeSearchBoard();
   block_escape::LevelSolver solver(board, 60);
   solver.Run({});
   if (board.movesMade.empty()) throw DriverError("Block escape's level has no solution from here");
   const block_escape::Board::Move move = board.movesMade.front();
   const int block = std::stoi(move.blockId);
-  const block_escape::Pos from = board.blocks.at(static_cast<std::size_t>(block)).First();
+  return {block, board.blocks.at(static_cast<std::size_t>(block)).First(), move.pos};
+}
+
+void BlockEscapeMove(Driver& driver) {
+  const auto [block, from, to] = BlockEscapeNextMove();
   const ScreenView view = driver.Look();
   const NodeView* shown = view.Named(fmt::format("block/{}", block));
   const NodeView* first = view.Named("cell/0/0");
@@ -268,7 +283,7 @@ void BlockEscapeMove(Driver& driver) {
   const Vec2 centre = shown->Center();
   const float pitch = second->Center().x - first->Center().x;
   // Row 0 is the bottom row.
-  driver.Drag(centre, centre + Vec2{move.pos.x - from.x, from.y - move.pos.y} * pitch);
+  driver.Drag(centre, centre + Vec2{to.x - from.x, from.y - to.y} * pitch);
 }
 
 std::string HexagonBlocksBoard() {
