@@ -113,7 +113,11 @@ Template Ball() {
   };
 }
 
-/// A round tray that the balls of the last maze drop into.
+/// A round tray that the balls of the last maze drop into. It hangs this far below the end piece's place, itself the
+/// mazes' spacing below the last one: a window as tall as the tallest phones' shows that much under a maze framed
+/// across its width, and the tray's rim would peek in at the bottom edge.
+constexpr float kTrayDrop = 5;
+
 Template EndPiece() {
   std::vector<Vec2> outline;
   constexpr int kSides = 40;
@@ -124,7 +128,7 @@ Template EndPiece() {
   const SharedMesh mesh = ExtrudedMesh(outline, 0.4f);
   return [mesh](Node& end) {
     Node& tray = end.AddChild("tray");
-    tray.Add<Transform>(Vec3{0, -0.4f, 0}, Vec3{90, 0, 0});
+    tray.Add<Transform>(Vec3{0, -0.4f - kTrayDrop, 0}, Vec3{90, 0, 0});
     tray.Add<MeshRenderer>(mesh, kEndPieceMaterial);
   };
 }
