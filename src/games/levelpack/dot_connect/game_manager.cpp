@@ -98,7 +98,8 @@ void GameManager::OnLevelStarted() { BeginPlay(); }
 
 void GameManager::GameStartEvent(GameStartType type, const std::string& screenName) {
   Payload payload = BasePayload(*activeLevel_);
-  payload["count_overall"] = std::to_string(ZentilePrefs::GetInt(levelpack::kGameCountOverall) + 1);
+  // A count at its largest stays there.
+  payload["count_overall"] = std::to_string(AddClamped(ZentilePrefs::GetInt(levelpack::kGameCountOverall), 1));
   levelpack::ReportGameStart(type, screenName, payload);
 }
 

@@ -1,5 +1,7 @@
 #include "games/levelpack/dot_connect/game_manager.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "engine/canvas/canvas.h"
@@ -85,6 +87,14 @@ TEST_F(DotGameManagerTest, ALevelStartsBehindTheInterstitialAndALeftLevelContinu
   EXPECT_EQ(events_.Last("Game_Start").ArgumentValue, "continue");
   EXPECT_EQ(events_.Last("Game_Start").Payload.At("count_overall"), "2");
   EXPECT_EQ(manager_->ActiveLevelSaveData()->numMoves, 2);
+}
+
+// A damaged store may hold the largest count of starts: it is reported as it stands, and grows no further.
+TEST_F(DotGameManagerTest, AStartCountAtItsLargestStaysThere) {
+  ZentilePrefs::SetInt(levelpack::kGameCountOverall, std::numeric_limits<int>::max());
+  Start(0);
+  EXPECT_EQ(events_.Last("Game_Start").Payload.At("count_overall"), "2147483647");
+  EXPECT_EQ(ZentilePrefs::GetInt(levelpack::kGameCountOverall), std::numeric_limits<int>::max());
 }
 
 TEST_F(DotGameManagerTest, AWinGivesTheStarTheGiftAndThePopupItsTenValues) {
