@@ -26,12 +26,17 @@ TEST_F(KerrowaConfigTest, TheLobbyVariantFollowsTheDebugChoiceThenTheNameThenThe
       {R"({"name": "live", "lobby": "minigame_lobby"})", "", Variant::LobbyMinigame},
       {R"({"name": "live", "lobby": "not_present"})", "", Variant::NoLobby},
       {R"({"name": "live", "lobby": null})", "", Variant::NoLobby},
+      {R"({"name": "live", "lobby": "simple_lobby"})", "not_present", Variant::NoLobby},
+      // A stored choice that the debug screen never makes is damaged, and the server's variant stands.
+      {R"({"name": "live", "lobby": "simple_lobby"})", "../{0}<b>", Variant::Lobby},
+      {R"({"name": "live", "lobby": "dc_lobby"})", "\xff\xfe", Variant::LobbyWithDC},
   };
   for (const Case& c : cases) {
     SetRemote(c.remote);
     KerrowaConfig::SetDebugLobbyVariant(c.debug);
     EXPECT_EQ(KerrowaConfig::GetLobbyBehaviour(), c.variant) << c.remote << " " << c.debug;
   }
+  EXPECT_TRUE(Logged("The stored \"debug_lobby_variant\" names no lobby variant, and is left aside"));
 }
 
 TEST_F(KerrowaConfigTest, SetsAreSortedStablyByTheirStartAndTheFirstStartsAtTheFirstBank) {

@@ -149,7 +149,12 @@ KerrowaConfig::LobbyVariant KerrowaConfig::GetLobbyBehaviour() {
   return GetConfigLobbyBehaviour(ConfigLobbyVariant());
 }
 
-std::string KerrowaConfig::DebugLobbyVariant() { return DebugLobbyVariantValue().Value(); }
+std::string KerrowaConfig::DebugLobbyVariant() {
+  std::string variant = DebugLobbyVariantValue().Value();
+  if (std::ranges::find(DebugLobbyVariants, variant) != DebugLobbyVariants.end()) return variant;
+  Log::Error("The stored \"debug_lobby_variant\" names no lobby variant, and is left aside");
+  return "";
+}
 void KerrowaConfig::SetDebugLobbyVariant(const std::string& variant) { DebugLobbyVariantValue().SetValue(variant); }
 
 bool KerrowaConfig::GetConfigIdfaTestOptions() { return IdfaTestOption() == "native_only"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -96,6 +97,10 @@ struct KerrowaConfig {
 
   static LobbyVariant GetConfigLobbyBehaviour(const std::optional<std::string>& variantName);
   static LobbyVariant GetLobbyBehaviour();
+  /// What the debug screen can store: none, a variant's name, or "not_present", which names no lobby.
+  static constexpr std::array<std::string_view, 6> DebugLobbyVariants{"",         "not_present",    "simple_lobby",
+                                                                      "dc_lobby", "metagame_lobby", "minigame_lobby"};
+  /// The stored one; any other text is a damaged preference, and reads as none.
   static std::string DebugLobbyVariant();
   static void SetDebugLobbyVariant(const std::string& variant);
   static bool GetConfigIdfaTestOptions();

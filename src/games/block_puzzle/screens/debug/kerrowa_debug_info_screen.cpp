@@ -37,8 +37,7 @@ namespace {
 namespace Rows = Vantor::UI::DebugElements;
 using Variant = KerrowaConfig::LobbyVariant;
 
-constexpr std::array<const char*, 6> kVariants{"",         "not_present",    "simple_lobby",
-                                               "dc_lobby", "metagame_lobby", "minigame_lobby"};
+constexpr auto& kVariants = KerrowaConfig::DebugLobbyVariants;
 
 DebugInfoItem Text(std::string title, std::string value, bool isPublic = false) {
   return {.Title = std::move(title), .TextValue = std::move(value), .Public = isPublic};
@@ -153,11 +152,11 @@ std::vector<DebugInfoItem> KerrowaDebugInfoScreen::GetCustomActions() {
       Action("Daily Challenge Calendar", [this] { Navigation->Push<DailyCalendarScreen>({.isDebug = true}); }));
 
   DebugInfoItem lobby = Text("Debug Lobby Variant", LobbyInfo());
-  for (const char* variant : kVariants) lobby.Options.emplace_back(*variant ? variant : "none");
+  for (const std::string_view variant : kVariants) lobby.Options.emplace_back(variant.empty() ? "none" : variant);
   const auto current = std::ranges::find(kVariants, KerrowaConfig::DebugLobbyVariant());
   lobby.Chosen = current == kVariants.end() ? 0 : static_cast<int>(current - kVariants.begin());
   lobby.OnChosen = [this](int index, const std::string&) {
-    KerrowaConfig::SetDebugLobbyVariant(kVariants.at(static_cast<std::size_t>(index)));
+    KerrowaConfig::SetDebugLobbyVariant(std::string(kVariants.at(static_cast<std::size_t>(index))));
     Refresh();
   };
   items.push_back(std::move(lobby));
