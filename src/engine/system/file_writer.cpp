@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <iterator>
 #include <mutex>
 #include <utility>
 
@@ -50,8 +51,10 @@ void RunBatch(JobContext&, std::shared_ptr<detail::WriteBatch> batch) {
   batch->ended.notify_all();
 }
 
-void Tell(const FileWriter::Done& done, std::exception_ptr error) {
-  if (done) Guarded([&] { done(std::move(error)); });
+void Tell(const std::vector<FileWriter::Done>& told, const std::exception_ptr& error) {
+  for (const FileWriter::Done& done : told) {
+    if (done) Guarded([&] { done(error); });
+  }
 }
 
 }  // namespace
@@ -83,7 +86,8 @@ FileWriter::~FileWriter() {
 }
 
 void FileWriter::Write(const FilePath& file, Steps steps, Done done) {
-  waiting_.push_back({file.lexically_normal().generic_string(), std::move(steps), std::move(done)});
+  waiting_.push_back({file.lexically_normal().generic_string(), std::move(steps), {}});
+  waiting_.back().told.push_back(std::move(done));
   // In the background the app may be ended without a word, and at its end there are no more frames.
   if (ending_ || Slot<FrameLoop>().IsPaused()) Flush();
 }
@@ -100,7 +104,15 @@ void FileWriter::Flush() {
   for (Pending& each : pending) writes.push_back({each.file, std::move(each.steps)});
   std::vector<std::exception_ptr> errors;
   WriteAll(Slot<Files>().Detached(), writes, errors);
-  for (std::size_t index = 0; index < pending.size(); ++index) Tell(pending[index].done, errors[index]);
+  for (std::size_t index = 0; index < pending.size(); ++index) Tell(pending[index].told, errors[index]);
+}
+
+std::size_t FileWriter::CountPending() const {
+  std::size_t count = 0;
+  for (const auto* pendings : {&waiting_, &running_}) {
+    for (const Pending& pending : *pendings) count += pending.told.size();
+  }
+  return count;
 }
 
 void FileWriter::Settle(const FilePath& path) {
@@ -125,7 +137,11 @@ void FileWriter::Launch() {
     // A later write of the same file replaces it whole.
     const auto later = std::find_if(pending.begin() + static_cast<std::ptrdiff_t>(index) + 1, pending.end(),
                                     [&](const Pending& other) { return other.file == pending[index].file; });
-    if (later != pending.end()) continue;
+    if (later != pending.end()) {
+      later->told.insert(later->told.begin(), std::make_move_iterator(pending[index].told.begin()),
+                         std::make_move_iterator(pending[index].told.end()));
+      continue;
+    }
     batch->writes.push_back({pending[index].file, pending[index].steps});
     running_.push_back(std::move(pending[index]));
   }
@@ -141,8 +157,8 @@ void FileWriter::TakeEnded(bool wait) {
     if (!batch_->finished) return;
   }
   const auto batch = std::exchange(batch_, nullptr);
-  std::vector<Pending> told = std::exchange(running_, {});
-  for (std::size_t index = 0; index < told.size(); ++index) Tell(told[index].done, batch->errors[index]);
+  std::vector<Pending> ended = std::exchange(running_, {});
+  for (std::size_t index = 0; index < ended.size(); ++index) Tell(ended[index].told, batch->errors[index]);
 }
 
 }  // namespace zen

@@ -23,8 +23,9 @@ struct WriteBatch;
 /// A write is the steps that replace one file, as a function of the disk; the caller makes them such that the file
 /// holds its old content or its new whatever happens. Writes begin at the end of the frame that asked for them, and
 /// land in the order asked: a write that a later one of the same file makes pointless before it has begun is left
-/// out. Whatever else touches a file that a write is under way to, or a folder above it, waits for the writes first,
-/// through `Files`. So does going to the background, where writes run at once, and the end of the engine.
+/// out, and its `Done` is told what the later one's is, just before it. Whatever else touches a file that a write is
+/// under way to, or a folder above it, waits for the writes first, through `Files`. So does going to the background,
+/// where writes run at once, and the end of the engine.
 class FileWriter : public Object {
  public:
   using Steps = std::function<void(const Files& files)>;
@@ -41,13 +42,14 @@ class FileWriter : public Object {
   /// Waits for the writes under way, and makes those still waiting here and now.
   void Flush();
   /// Those asked for that have not yet been told done.
-  std::size_t CountPending() const { return waiting_.size() + running_.size(); }
+  std::size_t CountPending() const;
 
  private:
   struct Pending {
     std::string file;
     Steps steps;
-    Done done;
+    /// Its own last, after those of the writes that it made pointless.
+    std::vector<Done> told;
   };
 
   void Settle(const FilePath& path);

@@ -43,8 +43,8 @@ TEST_F(FileWriterTest, WritesLandAfterTheFrameInTheirOrderAndTheLastOfAFileWins)
   RunFrames(2);
   EXPECT_EQ(OnDisk(file_), "second");
   EXPECT_EQ(OnDisk(folder_.Path() / "other"), "other");
-  // The first was made pointless by the second before it began.
-  EXPECT_THAT(told_, ElementsAre("other", "second"));
+  // The first was made pointless by the second before it began, and is told with it.
+  EXPECT_THAT(told_, ElementsAre("other", "first", "second"));
   EXPECT_EQ(Slot<FileWriter>().CountPending(), 0u);
 }
 
@@ -67,6 +67,12 @@ TEST_F(FileWriterTest, ARefusalReachesTheMainThreadAndTheNextWriteGoesThrough) {
   Write(file_, "refused");
   RunFrames(2);
   EXPECT_THAT(told_, ElementsAre("refused refused"));
+  // What a write made pointless is told the later one's refusal: it is not on the disk either.
+  told_.clear();
+  Write(file_, "pointless");
+  Write(file_, "refused too");
+  RunFrames(2);
+  EXPECT_THAT(told_, ElementsAre("refused pointless", "refused refused too"));
   Slot<Files>().Intercept({});
   Write(file_, "taken");
   RunFrames(2);
