@@ -46,15 +46,18 @@ class ZentileSimpleStorage {
     return Attempt(key, [&] { Save(key, value); });
   }
   /// The same, for a save at every move: only the making of the bytes is done here, and the disk's part on a job after
-  /// this frame. Whatever reads or removes the file waits for it; a failure is logged when it is known.
-  void TrySaveLater(std::string_view key, const auto& value) const {
+  /// this frame. Whatever reads or removes the file waits for it; a failure is logged when it is known, and `told`,
+  /// if given, is told then whether the file was stored.
+  void TrySaveLater(std::string_view key, const auto& value, std::function<void(bool stored)> told = {}) const {
     const std::string prefixed = Prefixed(key);
+    const auto note = [key = std::string(key), prefixed, told](const std::exception_ptr& error) {
+      const bool stored = Instance().NoteAttempt(key, prefixed, error);
+      if (told) told(stored);
+    };
     try {
-      files_.SaveLater(prefixed, value, [key = std::string(key), prefixed](const std::exception_ptr& error) {
-        Instance().NoteAttempt(key, prefixed, error);
-      });
+      files_.SaveLater(prefixed, value, note);
     } catch (const std::exception&) {
-      NoteAttempt(key, prefixed, std::current_exception());
+      note(std::current_exception());
     }
   }
 

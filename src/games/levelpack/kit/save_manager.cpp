@@ -68,26 +68,46 @@ std::optional<std::string> SaveManager::ReadStored() const {
   return std::nullopt;
 }
 
-void SaveManager::Store(const std::string& text) const {
+void SaveManager::Store(const std::string& text) {
+  retryAt_.reset();
+  const Ref<SaveManager> self(*this);
+  const int number = ++lastWrite_;
   if (policy_.saveStore == KitPolicy::SaveStore::FileStore) {
-    ZentileSimpleStorage::Instance().TrySaveLater(policy_.saveName, text);
+    ZentileSimpleStorage::Instance().TrySaveLater(policy_.saveName, text, [self, number](bool stored) {
+      if (self) self->NoteWrite(number, stored);
+    });
     return;
   }
-  const auto refused = [](const std::exception& error) {
-    Log::Error("Could not store the saved game, so the last one stands: {}", error.what());
-  };
-  try {
-    Slot<FileWriter>().Replace(SaveFilePath(), text, [refused](const std::exception_ptr& error) {
-      if (!error) return;
+  const auto told = [self, number](const std::exception_ptr& error) {
+    // One line tells of a disk that keeps refusing.
+    if (error && (!self || self->refusals_ == 0)) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& thrown) {
-        refused(thrown);
+        Log::Error("Could not store the saved game, so the last one stands: {}", thrown.what());
       }
-    });
-  } catch (const std::exception& error) {
-    refused(error);
+    }
+    if (self) self->NoteWrite(number, !error);
+  };
+  try {
+    Slot<FileWriter>().Replace(SaveFilePath(), text, told);
+  } catch (const std::exception&) {
+    told(std::current_exception());
   }
+}
+
+void SaveManager::NoteWrite(int number, bool stored) {
+  if (number != lastWrite_) return;
+  if (stored) {
+    refusals_ = 0;
+    return;
+  }
+  const Seconds now = Slot<Clock>().RealTime();
+  retryAt_ = refusals_++ == 0 ? now : now + kRetryInterval;
+}
+
+void SaveManager::OnLateUpdate() {
+  if (retryAt_ && Slot<Clock>().RealTime() >= *retryAt_) Save();
 }
 
 }  // namespace zen::levelpack

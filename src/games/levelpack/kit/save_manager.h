@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/system/files.h"
 #include "games/levelpack/kit/kit_policy.h"
@@ -24,9 +25,13 @@ class ISaveable {
 
 /// Keeps the game's saved state as one JSON document of a member for each registered saveable, in the order they
 /// registered. It is read once, at the first `LoadSave`, and written at every pause, at the end of the scene and
-/// whenever a game asks, each time whole and atomically.
+/// whenever a game asks, each time whole and atomically. A save that the disk refuses stays owed: it is made again at
+/// the next frame, and then every `kRetryInterval` until one lands, so that a won level is not left to the next move
+/// that happens to save.
 class SaveManager : public SingletonComponent<SaveManager> {
  public:
+  static constexpr Seconds kRetryInterval = 1s;
+
   explicit SaveManager(const KitPolicy& policy) : policy_(policy) {}
 
   /// From the saveable's creation step, before its `LoadSave`.
@@ -47,12 +52,15 @@ class SaveManager : public SingletonComponent<SaveManager> {
 
  protected:
   void OnStart() override;
+  void OnLateUpdate() override;
   void OnAppPause(bool paused) override;
   void OnDestroy() override;
 
  private:
   std::optional<std::string> ReadStored() const;
-  void Store(const std::string& text) const;
+  void Store(const std::string& text);
+  /// How the write of that number went. Only the last one asked for counts: it holds everything before it.
+  void NoteWrite(int number, bool stored);
 
   const KitPolicy& policy_;
   std::vector<Ref<ISaveable>> saveables_;
@@ -60,6 +68,10 @@ class SaveManager : public SingletonComponent<SaveManager> {
   std::optional<Json> loadedSave_;
   /// The last member written for each id, which stands for a saveable that is gone or fails.
   std::map<std::string, Json> lastEntries_;
+  int lastWrite_ = 0;
+  /// Since the last write that landed, or since the start.
+  int refusals_ = 0;
+  std::optional<Seconds> retryAt_;
 };
 
 }  // namespace zen::levelpack

@@ -129,6 +129,35 @@ TEST_P(SaveTest, AWriteThatFailsLeavesTheLastSaveWhole) {
   EXPECT_TRUE(TakeUnhandled().empty());
 }
 
+TEST_P(SaveTest, ARefusedSaveStaysOwedUntilItLands) {
+  BuildScene(Policy());
+  RunFrames();
+  int refusals = 0;
+  bool full = true;
+  Slot<Files>().Intercept([&](FileStep step, const FilePath&) {
+    if (step != FileStep::Write || !full) return std::error_code();
+    ++refusals;
+    return std::make_error_code(std::errc::no_space_on_device);
+  });
+  // Nothing else asks for a save: a won level must not wait for the next move that does.
+  progress->completed = 1;
+  saves->Save();
+  RunFrames(5);
+  EXPECT_EQ(refusals, 2) << "made again at the next frame";
+  RunFrames(40);
+  EXPECT_EQ(refusals, 2) << "a disk that keeps refusing is not asked at every frame";
+  full = false;
+  RunFrames(30);
+  Slot<Files>().Intercept({});
+  EXPECT_EQ(StoredText(Policy()), R"({"game":{"unlocked_packs":["1_1"],"num_levels_completed":1}})");
+  EXPECT_LE(CountLogged("Could not store"), 1);
+
+  // Once it has landed, nothing more is owed.
+  Slot<Files>().Remove(StoredFile(Policy()));
+  RunFrames(90);
+  EXPECT_EQ(StoredText(Policy()), "");
+}
+
 TEST_P(SaveTest, ASaveableThatIsGoneKeepsItsLastEntry) {
   BuildScene(Policy());
   progress->completed = 4;
