@@ -8,8 +8,9 @@
 
 namespace zen::Small {
 
-/// The file of a game in progress. `State` is a JSON record with a `bool IsValid() const`. A disk that refuses is
-/// logged, and play goes on.
+/// The file of a game in progress. `State` is a JSON record with a `bool IsValid() const`. A save costs the main
+/// thread only its bytes: the disk's part is done on a job after the frame. A disk that refuses is logged, and play
+/// goes on.
 template <class State>
 struct SavedGame {
   std::string_view key;
@@ -22,7 +23,7 @@ struct SavedGame {
     return std::nullopt;
   }
 
-  void Save(const State& state) const { ZentileSimpleStorage::Instance().TrySave(key, state); }
+  void Save(const State& state) const { ZentileSimpleStorage::Instance().TrySaveLater(key, state); }
   void Delete() const { ZentileSimpleStorage::Instance().TryDelete(key); }
 };
 
