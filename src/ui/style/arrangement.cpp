@@ -122,4 +122,10 @@ Node& Widen(Node& node) { return Sized(node, {.width = 0, .flexibleWidth = 1}); 
 
 Node& Overlay(Node& parent, std::string name) { return Sized(parent.AddChild(std::move(name)), {.ignored = true}); }
 
+Node& Layer(Node& parent, std::string name, float inset) {
+  Node& layer = parent.AddChild(std::move(name));
+  layer.Stretch(Insets::All(inset));
+  return layer;
+}
+
 }  // namespace zen::style

@@ -39,5 +39,7 @@ Node& Sized(Node& node, const Sizing& sizing);
 Node& Widen(Node& node);
 /// Adds a child that no row or column places: it fills its parent until it is pinned.
 Node& Overlay(Node& parent, std::string name);
+/// Adds a child that covers its parent but for `inset` on every side: one layer of a picture.
+Node& Layer(Node& parent, std::string name, float inset = 0);
 
 }  // namespace zen::style

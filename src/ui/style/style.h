@@ -12,6 +12,7 @@
 
 #include "ui/style/arrangement.h"
 #include "ui/style/buttons.h"
+#include "ui/style/calendar.h"
 #include "ui/style/cards.h"
 #include "ui/style/choice_row.h"
 #include "ui/style/fields.h"

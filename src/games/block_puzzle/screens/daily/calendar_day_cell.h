@@ -25,8 +25,8 @@ class CalendarDayCell : public Component {
  private:
   void Build(Node& node) override;
 
-  Ref<Node> face_, today_, selected_, won_;
-  Ref<Label> number_;
+  style::DayFace face_;
+  Ref<Node> won_;
   Ref<style::VantorButton> button_;
   int shownMonth_ = 0;
 };

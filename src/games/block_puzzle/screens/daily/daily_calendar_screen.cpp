@@ -1,6 +1,5 @@
 #include "games/block_puzzle/screens/daily/daily_calendar_screen.h"
 
-#include "engine/canvas/grid_layout.h"
 #include "engine/core/date_format.h"
 #include "engine/core/runtime.h"
 #include "engine/system/languages.h"
@@ -19,8 +18,6 @@ using style::Dp;
 using style::Term;
 using style::Tone;
 using style::Type;
-
-constexpr int kDaysInWeek = 7, kWeeks = 6;
 
 bool IsCompleted(DateTime date) {
   const auto record = KerrowaDailyChallengeManager::GetProgressByDate(date).GetDataValue();
@@ -72,19 +69,16 @@ void DailyCalendarScreen::Build(Node& root) {
                          style::Emphasis::Quiet)
                          .node;
 
-  Node& weekDays = style::Sized(style::EvenRow(card, 0), {.height = Dp(24)});
   const DateNames names = Slot<Languages>().CurrentDateNames();
-  for (int day = 1; day <= kDaysInWeek; ++day) {
-    style::Text(weekDays, names.shortDays[day % kDaysInWeek], Type::Caption, Tone::SoftInk);
-  }
-  Node& days = card.AddChild("days");
+  std::array<std::string, 7> weekdays;
+  // The week starts on Monday.
+  for (int day = 0; day < 7; ++day) weekdays[day] = names.shortDays[(day + 1) % 7];
   // A little wider than tall, so that six weeks leave the play button in view in a wide window.
-  days.Add<GridLayout>(GridStyle{.columns = kDaysInWeek, .cellAspect = 1.2f});
-  for (int index = 0; index < kDaysInWeek * kWeeks; ++index) {
-    auto& cell = days.AddChild("no day").Add<CalendarDayCell>();
+  days_ = style::MonthGrid(card, weekdays, 1.2f, [this](Node& place, int index) {
+    auto& cell = place.Add<CalendarDayCell>();
     cell.Tapped.Connect(*this, [this, index] { OnDayTapped(index); });
     cells_.emplace_back(cell);
-  }
+  });
 
   const auto play = style::PillButton(page, "play", Term("Daily/Play"), [this] {
     if (month_) OnPlayButton(month_->SelectedDate());
@@ -126,11 +120,7 @@ void DailyCalendarScreen::ShowMonth() {
                          .selected = shown && month.IsSelected(index),
                          .completed = shown && IsCompleted(month.DateOf(index))});
   }
-  // Weeks that the month does not reach give up their room.
-  const int weeks = (month.Cells() + kDaysInWeek - 1) / kDaysInWeek;
-  for (int index = 0; index < static_cast<int>(cells_.size()); ++index) {
-    cells_[index]->GetNode().SetActive(index < weeks * kDaysInWeek);
-  }
+  style::ShowWeeks(*days_, month.Cells());
   const DateTime selected = month.SelectedDate();
   playDate_->GetNode().Require<DateTimeLocalizedViewer>().Init(selected);
   playButton_->SetInteractable(month.CanPlay(selected) && !IsCompleted(selected));

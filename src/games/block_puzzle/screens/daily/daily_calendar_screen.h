@@ -39,7 +39,7 @@ class DailyCalendarScreen : public UIScreen<CalendarIntent> {
   std::optional<CalendarMonth> month_;
   std::vector<Ref<CalendarDayCell>> cells_;
   Ref<Label> monthText_, playDate_;
-  Ref<Node> prevMonthButton_, nextMonthButton_, gemHolder_;
+  Ref<Node> prevMonthButton_, nextMonthButton_, gemHolder_, days_;
   Ref<style::VantorButton> playButton_;
 };
 

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/system/resources.h"
+#include "ui/style/arrangement.h"
 
 namespace zen::BlockPuzzle {
 namespace {
@@ -96,14 +97,8 @@ std::vector<Vec2> Outline(const GemShapeConfig& shape, float scale) {
   return points;
 }
 
-Node& Layer(Node& parent, std::string name) {
-  Node& layer = parent.AddChild(std::move(name));
-  layer.Stretch();
-  return layer;
-}
-
 PolygonGraphic& Facet(Node& parent, std::vector<Vec2> points, Color color) {
-  Node& node = Layer(parent, "facet");
+  Node& node = style::Layer(parent, "facet");
   return node.Add<PolygonGraphic>(Polygon{std::move(points)}, color);
 }
 
@@ -163,12 +158,12 @@ Gem& CreateGemTemplate(DateTime month, int index, Node& parent) {
 
 void Gem::Build(Node& node) {
   node.Add<FadeGroup>();
-  Node& cut = Layer(node, "cut");
+  Node& cut = style::Layer(node, "cut");
   cut_ = cut.Add<AspectFitter>(shape_.aspect);
-  glow_ = Layer(cut, "glow");
-  dropShadow_ = Layer(cut, "drop shadow");
-  body_ = Layer(cut, "body");
-  effect_ = Layer(cut, "effect");
+  glow_ = style::Layer(cut, "glow");
+  dropShadow_ = style::Layer(cut, "drop shadow");
+  body_ = style::Layer(cut, "body");
+  effect_ = style::Layer(cut, "effect");
   BuildFacets();
 }
 

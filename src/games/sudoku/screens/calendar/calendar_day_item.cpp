@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/canvas/fitters.h"
-#include "engine/canvas/layers.h"
 #include "games/sudoku/screens/parts/pieces.h"
 #include "ui/style/style.h"
 
@@ -14,27 +12,17 @@ using style::Dp;
 using style::Tone;
 using Status = DailyChallengeDayStatus;
 
-Node& Layer(Node& parent, std::string name, float inset) {
-  Node& layer = parent.AddChild(std::move(name));
-  layer.Stretch(Insets::All(inset));
-  return layer;
-}
-
 }  // namespace
 
 void CalendarDayItem::Build(Node& node) {
-  Node& face = node.AddChild("face");
-  face.Add<AspectFitter>();
-  face.Add<FadeGroup>();
-  graphicGroup_ = face;
-
-  today_ = style::Fill(Layer(face, "today", Dp(1)), Tone::SoftAccent, Box::kPill).GetNode();
-  selection_ = style::Fill(Layer(face, "selection", Dp(1)), Tone::Accent, Box::kPill).GetNode();
-  passedGraphicGroup_ = style::Fill(Layer(face, "passed", Dp(4)), Tone::Highlight, Box::kPill).GetNode();
-  style::Symbol(*passedGraphicGroup_, "star", Tone::OnHighlight, Dp(20));
-  inProgressGraphicGroup_ = Layer(face, "in progress", Dp(4));
-  inProgressBar_ = ProgressRing(*inProgressGraphicGroup_, Tone::Accent, Dp(3));
-  dayText_ = style::Text(face, "", style::Type::Counter);
+  face_ = style::BuildDayFace(
+      node, {.discInset = Dp(1), .marks = [this](Node& face) {
+               passedGraphicGroup_ =
+                   style::Fill(style::Layer(face, "passed", Dp(4)), Tone::Highlight, Box::kPill).GetNode();
+               style::Symbol(*passedGraphicGroup_, "star", Tone::OnHighlight, Dp(20));
+               inProgressGraphicGroup_ = style::Layer(face, "in progress", Dp(4));
+               inProgressBar_ = ProgressRing(*inProgressGraphicGroup_, Tone::Accent, Dp(3));
+             }});
 
   toggle_ = node.Add<style::VantorToggle>();
   toggle_->SetGroup(group_.Get());
@@ -50,11 +38,11 @@ void CalendarDayItem::Initialize(DateTime date, Status status, float progress) {
   const bool passed = status == Status::Passed || status == Status::ReplayInProgress;
   date_ = date;
   GetNode().SetName(fmt::format("day/{}", date.Day()));
-  dayText_->SetText(passed ? "" : std::to_string(date.Day()));
+  face_.number->SetText(passed ? "" : std::to_string(date.Day()));
   toggle_->SetInteractable(status != Status::Locked);
   Enable();
-  graphicGroup_->Require<FadeGroup>().SetAlpha(status == Status::Locked ? 0.35f : 1);
-  today_->SetActive(date == DateTime::Today());
+  face_.Dim(status == Status::Locked);
+  face_.today->SetActive(date == DateTime::Today());
   passedGraphicGroup_->SetActive(passed);
   inProgressGraphicGroup_->SetActive(status == Status::InProgress);
   inProgressBar_->SetProgress(progress);
@@ -63,13 +51,12 @@ void CalendarDayItem::Initialize(DateTime date, Status status, float progress) {
 void CalendarDayItem::Disable() {
   GetNode().SetName("no day");
   toggle_->SetInteractable(false);
-  graphicGroup_->SetActive(false);
+  face_.face->SetActive(false);
 }
 
 void CalendarDayItem::ShowSelection() {
   const bool on = toggle_->IsOn();
-  selection_->SetActive(on);
-  style::Paint(*dayText_, on ? Tone::OnAccent : Tone::Ink);
+  face_.ShowChosen(on);
   for (Ring* ring : inProgressGraphicGroup_->GetAllInChildren<Ring>(Search::All)) {
     style::Paint(*ring, on ? Tone::OnAccent : Tone::Accent);
   }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/label.h"
 #include "games/sudoku/rules/daily_challenges_progress_data.h"
+#include "ui/style/calendar.h"
 #include "ui/widgets/circle_progressbar.h"
 #include "ui/widgets/vantor_toggle.h"
 
@@ -18,7 +19,7 @@ class CalendarDayItem : public Component {
 
   void Select() { toggle_->SetOn(true); }
   void Deselect() { toggle_->SetOn(false); }
-  void Enable() { graphicGroup_->SetActive(true); }
+  void Enable() { face_.face->SetActive(true); }
   /// Leaves the place empty.
   void Disable();
   void OnSelected() { Selected.Raise(*this); }
@@ -31,8 +32,8 @@ class CalendarDayItem : public Component {
 
   Ref<ToggleGroup> group_;
   Ref<Vantor::UI::VantorToggle> toggle_;
-  Ref<Label> dayText_;
-  Ref<Node> graphicGroup_, selection_, today_, passedGraphicGroup_, inProgressGraphicGroup_;
+  style::DayFace face_;
+  Ref<Node> passedGraphicGroup_, inProgressGraphicGroup_;
   Ref<CircleProgressbar> inProgressBar_;
   DateTime date_;
 };

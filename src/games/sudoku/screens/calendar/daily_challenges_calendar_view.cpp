@@ -1,10 +1,7 @@
 #include "games/sudoku/screens/calendar/daily_challenges_calendar_view.h"
 
-#include <span>
-
 #include <fmt/format.h>
 
-#include "engine/canvas/grid_layout.h"
 #include "games/sudoku/screens/calendar/calendar_fitter.h"
 #include "games/sudoku/screens/parts/drawing.h"
 #include "games/sudoku/screens/parts/pictures.h"
@@ -23,7 +20,7 @@ using style::Tone;
 using style::Type;
 using Status = DailyChallengeDayStatus;
 
-constexpr int kDaysInWeek = 7, kWeeks = 6;
+constexpr int kDaysInWeek = 7;
 /// A share of the page's width. Seven days of full touch size need half of a narrow phone's margins too.
 constexpr float kOverhang = 0.025f;
 
@@ -97,19 +94,16 @@ void DailyChallengesCalendarView::BuildMonth(Node& frame) {
 
 void DailyChallengesCalendarView::BuildDays(Node& card) {
   const DateTime sunday(1995, 1, 1);
-  Node& weekDays = style::Sized(style::EvenRow(card, 0), {.height = Dp(24)});
-  for (int day = 0; day < kDaysInWeek; ++day) {
-    style::Text(weekDays, Localization::GetDateText(sunday.AddDays(day), "ddd"), Type::Caption, Tone::SoftInk);
-  }
-
-  Node& days = style::Sized(card.AddChild("days"), {.minHeight = 0, .flexibleHeight = 1});
-  days.Add<GridLayout>(GridStyle{.columns = kDaysInWeek});
-  auto& group = days.Add<ToggleGroup>();
-  for (int place = 0; place < kDaysInWeek * kWeeks; ++place) {
-    auto& item = days.AddChild("no day").Add<CalendarDayItem>(group);
+  std::array<std::string, kDaysInWeek> weekdays;
+  for (int day = 0; day < kDaysInWeek; ++day) weekdays[day] = Localization::GetDateText(sunday.AddDays(day), "ddd");
+  auto& group = card.Add<ToggleGroup>();
+  Node& days = style::MonthGrid(card, weekdays, 0, [this, &group](Node& place, int) {
+    auto& item = place.Add<CalendarDayItem>(group);
     item.Selected.Connect(*this, &DailyChallengesCalendarView::DayItemSelected);
     dayItems_.emplace_back(item);
-  }
+  });
+  style::Sized(days, {.minHeight = 0, .flexibleHeight = 1});
+  days_ = days;
 }
 
 void DailyChallengesCalendarView::Initialize(DateTime selectedDate, bool openedFromWinScreen) {
@@ -153,7 +147,7 @@ void DailyChallengesCalendarView::UpdateView() {
     item->Deselect();
     item->Disable();
   }
-  ShowWeeksOf(first.DayOfWeek() + length);
+  style::ShowWeeks(*days_, first.DayOfWeek() + length);
   Trace("5");
   for (int day = 1; day <= length; ++day) FillDay(*dayItems_.at(first.DayOfWeek() + day - 1), day);
   Trace("6");
@@ -163,11 +157,6 @@ void DailyChallengesCalendarView::UpdateView() {
   prevButton_->SetInteractable(MonthsBack() < kDisplayedMonthCount - 1);
   nextButton_->SetInteractable(MonthsBack() != 0);
   Trace("8 END");
-}
-
-void DailyChallengesCalendarView::ShowWeeksOf(int placesUsed) {
-  const bool needsLastWeek = placesUsed > kDaysInWeek * (kWeeks - 1);
-  for (const auto& item : std::span(dayItems_).last(kDaysInWeek)) item->GetNode().SetActive(needsLastWeek);
 }
 
 void DailyChallengesCalendarView::FillDay(CalendarDayItem& item, int day) {

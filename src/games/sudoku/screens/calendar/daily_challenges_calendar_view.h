@@ -29,8 +29,6 @@ class DailyChallengesCalendarView : public Component {
   void BuildDays(Node& card);
 
   void UpdateView();
-  /// Few months reach into a sixth week; the others share out its room.
-  void ShowWeeksOf(int placesUsed);
   void FillDay(CalendarDayItem& item, int day);
   void DayItemSelected(const CalendarDayItem& item);
   /// How far the displayed month lies before the present one.
@@ -40,6 +38,7 @@ class DailyChallengesCalendarView : public Component {
   Ref<Label> calendarHeaderLabel_, progressLabel_, playButtonLabel_, selectedDateLabel_;
   Ref<Selectable> prevButton_, nextButton_;
   Ref<Image> trophySprite_;
+  Ref<Node> days_;
   std::vector<Ref<CalendarDayItem>> dayItems_;
 
   DateTime selectedDate_, firstDayOfDisplayedMonth_;
