@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/manager/ads_config.h"
+#include "driver/driver_error.h"
 #include "engine/core/text.h"
 #include "engine/system/preferences.h"
 #include "platform/core/sdk.h"
@@ -30,17 +31,42 @@ const PlayedInstall& Install() { return PlayedInstall::Get(); }
 /// One visit to the played install.
 struct Visit {
   StoredFiles files = Install().files;
-  FilePath damagedFile;
+  /// The file, or the key of the preference or of the remote setting, that is damaged.
+  FilePath damaged;
   SittingPlan plan{.number = 2};
 };
 
-/// Whether the app may give up the one file's contents with the other's: a day is under way only with its game, and
-/// the block puzzle's best score ever is the one in the player's record.
+/// The served bounds of the block puzzle's daily goal. A goal that they set as low as the gems of today's game wins
+/// the day as it opens, as the goal's rule has it.
+constexpr std::string_view kDailyGoal = "dc_blocks_to_win";
+
+/// Whether the app may give up the file's contents with what is damaged: a record's mark of a change still to send
+/// goes with it, a day is under way only with its game, the block puzzle's best score ever is the one in the player's
+/// record, a day won counts into its month, the month's bar shows what the month holds, and the tutorial's board is
+/// played again with the tutorial.
 bool DependsOn(const FilePath& file, const FilePath& damaged) {
   const auto both = [&](std::string_view ofFile, std::string_view ofDamaged) {
     return Contains(file.string(), ofFile) && Contains(damaged.string(), ofDamaged);
   };
-  return file == damaged || both("Daily", "Daily") || both("stats_UserStats", "user_UserData");
+  const bool markOfDamaged = file.stem().string() == damaged.stem().string() + "_chng_system_boolean";
+  const auto followsTheDay = [&](std::string_view ofDamaged) {
+    return both("sync_month", ofDamaged) || both("month_progress_view", ofDamaged);
+  };
+  return file == damaged || markOfDamaged || both("Daily", "Daily") || both("stats_UserStats", "user_UserData") ||
+         followsTheDay("sync_daily_challenge") || both("month_progress_view", "sync_month") ||
+         both("sync_daily_challenge", kDailyGoal) || followsTheDay(kDailyGoal) ||
+         both("_game_tutorial", "tutorial_state") || both("_game_tutorial", Preferences::kFileName);
+}
+
+/// Whether the block puzzle's challenge of the day may be closed, as after a win, and is: its record says that the day
+/// is won. A damaged record may say so, or hold a board that has won it, and so may a damaged goal.
+bool IsClosedAsWon(const PlayedInstall::Game& game, const FilePath& damaged, const FilePath& folder) {
+  if (game.playable.playScreen != "GameDailyScreen") return false;
+  if (game.save != damaged && !Contains(damaged.string(), kDailyGoal)) return false;
+  if (!Files().Exists(folder / game.save)) return false;
+  const Json json = Json::parse(Files().Read(folder / game.save), nullptr, false);
+  const Json::json_pointer completed("/value/Data/completed");
+  return json.contains(completed) && json.at(completed) == true;
 }
 
 void RequireUntouched(const FilePath& folder, const StoredFiles& expected, const FilePath& damaged) {
@@ -72,17 +98,24 @@ void Pay(const Visit& visit, const FilePath& folder) {
   sitting.WatchRewardedVideo();
   const FilePath* left = nullptr;
   for (const auto& game : Install().games) {
-    const std::string board = sitting.Open(game.playable);
-    if (board != game.board && !DependsOn(game.save, visit.damagedFile)) {
-      throw Fault(fmt::format("{} was not damaged, and its game is lost", game.save.string()));
-    }
     // A game that is open may write its own save, and so may the one just left, which keeps its time played.
     kept.erase(game.save);
     if (left) kept.erase(*left);
     left = &game.save;
-    RequireUntouched(folder, kept, visit.damagedFile);
-    const std::string owner = OwnerOf(visit.damagedFile);
-    owner.empty() || owner == game.playable.name ? sitting.PlayRound(game.playable) : void(sitting.Move(game.playable));
+    try {
+      const std::string board = sitting.Open(game.playable);
+      if (board != game.board && !DependsOn(game.save, visit.damaged)) {
+        throw Fault(fmt::format("{} was not damaged, and its game is lost", game.save.string()));
+      }
+      RequireUntouched(folder, kept, visit.damaged);
+      const std::string owner = OwnerOf(visit.damaged);
+      owner.empty() || owner == game.playable.name ? sitting.PlayRound(game.playable)
+                                                   : void(sitting.Move(game.playable));
+    } catch (const DriverError&) {
+      // Found won as it opened, or won by its moves sooner, a day's game cannot be entered again.
+      if (!IsClosedAsWon(game, visit.damaged, folder)) throw;
+      RequireUntouched(folder, kept, visit.damaged);
+    }
     kept = FilesOfGames(folder);
   }
   sitting.Play().Pause(1min);
@@ -121,7 +154,7 @@ TEST(Damage, ToEachFile) {
     for (const auto& damaged : DamagesTo(file, files.at(file))) {
       trials.push_back(
           {fmt::format("{}{} {}", file.string(), when, damaged.how), [&files, file, damaged](auto& folder) {
-             Visit visit{.files = files, .damagedFile = file};
+             Visit visit{.files = files, .damaged = file};
              visit.files[file] = damaged.value;
              Pay(visit, folder);
            }});
@@ -141,8 +174,9 @@ TEST(Damage, ToEachPreference) {
   for (const auto& [key, value] : ReadPreferences(TemporaryFolder().Path())) {
     for (const auto& [how, damaged] : DamagedPreference(value)) {
       const auto store = [key, damaged] { Slot<Preferences>().Set(key, damaged); };
-      trials.push_back(
-          {key + how, [=](const FilePath& folder) { Pay({.plan{.number = 2, .prepare = store}}, folder); }});
+      trials.push_back({key + how, [=](const FilePath& folder) {
+                          Pay({.damaged = key, .plan{.number = 2, .prepare = store}}, folder);
+                        }});
     }
   }
   RunTrials(trials, 2);
@@ -164,7 +198,7 @@ std::map<std::string, RemoteConfig::Form> KeysThatAVisitReads() {
 
 Trial SettingTrial(const std::string& key, const Damaged<Json>& damaged) {
   return {key + damaged.how, [=](const FilePath& folder) {
-            Visit visit;
+            Visit visit{.damaged = key};
             Json& settings = visit.plan.settings;
             settings[Json::json_pointer("/" + key)] = damaged.value;
             // As after a run in which the server sent them: they are in force from the start.
