@@ -1,5 +1,6 @@
 #include "engine/canvas/drawing_order.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -11,6 +12,13 @@ namespace zen {
 namespace {
 
 using Layers = std::map<int, std::vector<PlacedNode>>;
+
+/// The last list made, and the stage's picture as it was then. The layers are kept, for their room.
+struct LatestDrawingOrder {
+  std::vector<PlacedNode> placed;
+  std::optional<std::uint64_t> picture;
+  Layers layers;
+};
 
 void Collect(Node& node, Surroundings surroundings, Layers& layers) {
   DrawState& state = surroundings.state;
@@ -31,13 +39,19 @@ void Collect(Node& node, Surroundings surroundings, Layers& layers) {
 
 }  // namespace
 
-std::vector<PlacedNode> NodesInDrawingOrder() {
+// The passes over the stage ask for it many times between two changes: to draw, to route a pointer, to look.
+const std::vector<PlacedNode>& NodesInDrawingOrder() {
   ForceLayout();
-  Layers layers;
-  Collect(Slot<Stage>().Root(), {}, layers);
-  std::vector<PlacedNode> placed;
-  for (const auto& [order, layer] : layers) placed.insert(placed.end(), layer.begin(), layer.end());
-  return placed;
+  auto& latest = Slot<LatestDrawingOrder>();
+  Stage& stage = Slot<Stage>();
+  if (latest.picture == stage.PictureVersion()) return latest.placed;
+  for (auto& [order, layer] : latest.layers) layer.clear();
+  Collect(stage.Root(), {}, latest.layers);
+  latest.placed.clear();
+  for (const auto& [order, layer] : latest.layers)
+    latest.placed.insert(latest.placed.end(), layer.begin(), layer.end());
+  latest.picture = stage.PictureVersion();
+  return latest.placed;
 }
 
 }  // namespace zen

@@ -27,7 +27,8 @@ struct PlacedNode {
   Surroundings surroundings;
 };
 
-/// Lays the stage out if that is due, and lists its active nodes from back to front.
-std::vector<PlacedNode> NodesInDrawingOrder();
+/// Lays the stage out if that is due, and lists its active nodes from back to front. The list is kept until the stage
+/// looks different, and holds until the next call.
+const std::vector<PlacedNode>& NodesInDrawingOrder();
 
 }  // namespace zen

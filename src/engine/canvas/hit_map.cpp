@@ -32,7 +32,7 @@ struct LatestHitMap {
 
 }  // namespace
 
-HitMap::HitMap() : HitMap(Slot<Stage>().IsLoadPending() ? std::vector<PlacedNode>() : NodesInDrawingOrder()) {}
+HitMap::HitMap() : HitMap(Slot<Stage>().IsLoadPending() ? std::span<const PlacedNode>() : NodesInDrawingOrder()) {}
 
 HitMap::HitMap(std::span<const PlacedNode> placed) {
   ++Slot<LatestHitMap>().builds;

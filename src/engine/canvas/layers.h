@@ -36,7 +36,7 @@ class FadeGroup : public CanvasComponent {
   void SetInteractable(bool interactable);
   /// A subtree that blocks pointers does so even when it has faded away.
   bool BlocksPointers() const { return blocksPointers_; }
-  void SetBlocksPointers(bool blocks) { blocksPointers_ = blocks; }
+  void SetBlocksPointers(bool blocks) { SetLook(blocksPointers_, blocks); }
 
   void Influence(Surroundings& surroundings) const override;
   void CopyLookTo(Node& node) const override { node.Add<FadeGroup>(alpha_); }

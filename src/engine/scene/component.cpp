@@ -1,5 +1,8 @@
 #include "engine/scene/component.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/core/guarded.h"
 #include "engine/core/task_state.h"
 #include "engine/scene/node.h"
@@ -29,6 +32,12 @@ void Component::SyncRunning() {
   if (age_ == Age::Created) stage.starting_.emplace_back(this);
   stage.NoteResize(*this);
   Guarded([this] { OnEnable(); });
+}
+
+// Only the main thread touches components.
+std::size_t Component::FindClassIndex() const {
+  static std::unordered_map<const std::type_info*, std::size_t> indices;
+  return classIndex_ = indices.try_emplace(&typeid(*this), indices.size()).first->second;
 }
 
 }  // namespace zen

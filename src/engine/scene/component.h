@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,10 @@ class Component : public Object {
   /// Destroys this component alone, at the end of the frame.
   void Remove();
   void StopAllRoutines();
+
+  /// A small number for the class of this object, the same for every object of it, given as the program first meets
+  /// the class: what `ComponentAs` keeps its answers by.
+  std::size_t ClassIndex() const { return classIndex_ != kUnknownClass ? classIndex_ : FindClassIndex(); }
 
  protected:
   /// Adds the nodes and components that this one is made of. It runs inside `Add`, before any of their creation steps.
@@ -58,8 +64,11 @@ class Component : public Object {
     bool update = false, lateUpdate = false, resized = false;
   };
 
+  static constexpr std::size_t kUnknownClass = std::numeric_limits<std::size_t>::max();
+
   bool IsDoomed() const;
   void SyncRunning();
+  std::size_t FindClassIndex() const;
 
   Node* node_ = nullptr;
   Age age_ = Age::Built;
@@ -68,6 +77,7 @@ class Component : public Object {
   bool running_ = false;
   bool removed_ = false;
   bool resizeDue_ = false;
+  mutable std::size_t classIndex_ = kUnknownClass;
   std::vector<std::weak_ptr<TaskState>> routines_;
 };
 

@@ -95,7 +95,7 @@ void Stage::NoteResize(Component& component) {
 }
 
 void Stage::InvalidateLayoutOf(const Node& node) {
-  pictureChanged_ = true;
+  InvalidatePicture();
   ++arrangement_;
   if (!std::exchange(node.layoutDue_, true)) layoutChanges_.emplace_back(node);
 }

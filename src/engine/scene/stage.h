@@ -45,13 +45,18 @@ class Stage : public Object {
 
   std::size_t NodeCount() const { return nodeCount_; }
 
-  void InvalidatePicture() { pictureChanged_ = true; }
+  void InvalidatePicture() {
+    pictureChanged_ = true;
+    ++pictureVersion_;
+  }
   /// The whole stage is to be laid out again.
   void InvalidateLayout() { InvalidateLayoutOf(root_); }
   /// What the layout must look at again: the node, and as far up as what its size may change.
   void InvalidateLayoutOf(const Node& node);
   /// Whether anything has looked different since the last call.
   bool TakePictureChange() { return std::exchange(pictureChanged_, false); }
+  /// Changes with every change that `TakePictureChange` tells of: while it stands, so does all that is drawn.
+  std::uint64_t PictureVersion() const { return pictureVersion_; }
   /// The nodes whose size, children, active flag or layout components have changed since the last call, each once.
   std::vector<Node*> TakeLayoutChanges();
   /// Changes whenever a node moves, changes size, or is added, removed, switched on or off: what is hit may differ.
@@ -82,6 +87,7 @@ class Stage : public Object {
   std::size_t nodeCount_ = 0;
   int buildDepth_ = 0;
   bool pictureChanged_ = true;
+  std::uint64_t pictureVersion_ = 0;
   std::vector<Ref<const Node>> layoutChanges_;
   std::uint64_t arrangement_ = 0;
   Components built_, starting_, updating_, lateUpdating_, resized_, removed_;

@@ -109,5 +109,34 @@ TEST_F(PainterTest, ListsWhatCanBeSeenAndTellsWhatCanBeTapped) {
   EXPECT_FALSE(HitMap().TapReaches(caption, {350, 50}));
 }
 
+// The order is kept between changes, so every kind of change has to show in it.
+TEST_F(PainterTest, TheNodesHitFollowEveryChangeOfTheStage) {
+  Node& back = Place(root_, {0, 0}, {400, 400}, "back");
+  back.Add<Button>();
+  Node& front = Place(root_, {0, 0}, {400, 400}, "front");
+  front.Add<Button>();
+  auto& group = front.Add<FadeGroup>();
+  const auto hit = [] { return HitMap().At({100, 100}); };
+  EXPECT_EQ(hit(), &front);
+  EXPECT_EQ(hit(), &front);
+
+  front.SetActive(false);
+  EXPECT_EQ(hit(), &back);
+  front.SetActive(true);
+  EXPECT_EQ(hit(), &front);
+  group.SetBlocksPointers(false);
+  group.SetAlpha(0);
+  EXPECT_EQ(hit(), &back);
+  group.SetBlocksPointers(true);
+  EXPECT_EQ(hit(), &front);
+  front.SetSiblingIndex(0);
+  EXPECT_EQ(hit(), &back);
+  back.SetFrame(Rect::At({500, 0}, {400, 400}));
+  EXPECT_EQ(hit(), &front);
+  front.Destroy();
+  RunFrames();
+  EXPECT_EQ(hit(), nullptr);
+}
+
 }  // namespace
 }  // namespace zen

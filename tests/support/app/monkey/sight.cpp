@@ -61,7 +61,7 @@ Sight Sight::Now() {
   bool isCovered = true;
 
   // One placing of the stage serves both the eyes and the fingers.
-  const std::vector<PlacedNode> placed = NodesInDrawingOrder();
+  const std::vector<PlacedNode>& placed = NodesInDrawingOrder();
   const HitMap hits(placed);
   for (const VisibleNode& visible : VisibleNodes(placed)) {
     // With no screen in front, as in a game of a single screen of its own, the whole scene is.
