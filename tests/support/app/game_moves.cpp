@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -252,6 +253,13 @@ std::string BlockEscapeBoard() {
   return Listed(places);
 }
 
+/// The rest of the last solution found, and the level and the places of the blocks that it goes on from.
+struct BlockEscapePlan {
+  const void* level = nullptr;
+  std::vector<block_escape::Pos> places;
+  std::deque<block_escape::Board::Move> moves;
+};
+
 /// The block to move, from where to where. Once a hint is bought only its next block takes a finger, so the hint's
 /// move is played; else the first of a shortest solution from here.
 std::tuple<int, block_escape::Pos, block_escape::Pos> BlockEscapeNextMove() {
@@ -263,13 +271,22 @@ std::tuple<int, block_escape::Pos, block_escape::Pos> BlockEscapeNextMove() {
     const auto& move = hinted[next];
     return {move.blockIndex, save.blockPositions.at(static_cast<std::size_t>(move.blockIndex)), move.pos};
   }
-  block_escape::Board board = BlockEscapeSearchBoard();
-  block_escape::LevelSolver solver(board, 60);
-  solver.Run({});
-  if (board.movesMade.empty()) throw DriverError("Block escape's level has no solution from here");
-  const block_escape::Board::Move move = board.movesMade.front();
-  const int block = std::stoi(move.blockId);
-  return {block, board.blocks.at(static_cast<std::size_t>(block)).First(), move.pos};
+  // What a shortest solution leaves after its first move is a shortest solution from there, so the search, the
+  // dearest part of a move, runs again only when the board is not where the last move was to take it.
+  auto& plan = Slot<BlockEscapePlan>();
+  const std::vector<block_escape::Pos>& places = save.blockPositions;
+  if (plan.level != manager.ActiveLevelData() || plan.places != places || plan.moves.empty()) {
+    block_escape::Board board = BlockEscapeSearchBoard();
+    block_escape::LevelSolver solver(board, 60);
+    solver.Run({});
+    if (board.movesMade.empty()) throw DriverError("Block escape's level has no solution from here");
+    plan = {manager.ActiveLevelData(), places, {board.movesMade.begin(), board.movesMade.end()}};
+  }
+  const block_escape::Board::Move move = plan.moves.front();
+  plan.moves.pop_front();
+  const auto block = static_cast<std::size_t>(std::stoi(move.blockId));
+  plan.places.at(block) = move.pos;
+  return {static_cast<int>(block), places.at(block), move.pos};
 }
 
 void BlockEscapeMove(Driver& driver) {
