@@ -253,15 +253,35 @@ std::string BlockEscapeBoard() {
   return Listed(places);
 }
 
-/// The rest of the last solution found, and the level and the places of the blocks that it goes on from.
+/// The rest of a solution, and the level and the places of the blocks that it goes on from.
 struct BlockEscapePlan {
   const void* level = nullptr;
   std::vector<block_escape::Pos> places;
-  std::deque<block_escape::Board::Move> moves;
+  std::deque<block_escape::ParsedLevel::Move> moves;
 };
 
+/// The rest of the level's own solution when the board stands on its way, as it does after the moves of a plan;
+/// else a shortest solution from here, whose search is the dearest part of a move.
+std::deque<block_escape::ParsedLevel::Move> BlockEscapeSolutionFrom(const block_escape::LevelData& level,
+                                                                    const std::vector<block_escape::Pos>& places) {
+  std::vector<block_escape::Pos> along;
+  for (const auto& block : level.Blocks()) along.push_back(block.pos);
+  const auto& shipped = level.MovesToComplete();
+  for (auto move = shipped.begin(); move != shipped.end(); ++move) {
+    if (along == places) return {move, shipped.end()};
+    along.at(static_cast<std::size_t>(move->blockIndex)) = move->pos;
+  }
+  block_escape::Board board = BlockEscapeSearchBoard();
+  block_escape::LevelSolver solver(board, 60);
+  solver.Run({});
+  if (board.movesMade.empty()) throw DriverError("Block escape's level has no solution from here");
+  std::deque<block_escape::ParsedLevel::Move> moves;
+  for (const auto& move : board.movesMade) moves.push_back({std::stoi(move.blockId), move.pos});
+  return moves;
+}
+
 /// The block to move, from where to where. Once a hint is bought only its next block takes a finger, so the hint's
-/// move is played; else the first of a shortest solution from here.
+/// move is played; else the next of the plan while the board stands where its last move was to take it.
 std::tuple<int, block_escape::Pos, block_escape::Pos> BlockEscapeNextMove() {
   const auto& manager = *block_escape::GameManager::Instance();
   const auto& save = *manager.ActiveLevelSaveData();
@@ -271,22 +291,16 @@ std::tuple<int, block_escape::Pos, block_escape::Pos> BlockEscapeNextMove() {
     const auto& move = hinted[next];
     return {move.blockIndex, save.blockPositions.at(static_cast<std::size_t>(move.blockIndex)), move.pos};
   }
-  // What a shortest solution leaves after its first move is a shortest solution from there, so the search, the
-  // dearest part of a move, runs again only when the board is not where the last move was to take it.
   auto& plan = Slot<BlockEscapePlan>();
   const std::vector<block_escape::Pos>& places = save.blockPositions;
   if (plan.level != manager.ActiveLevelData() || plan.places != places || plan.moves.empty()) {
-    block_escape::Board board = BlockEscapeSearchBoard();
-    block_escape::LevelSolver solver(board, 60);
-    solver.Run({});
-    if (board.movesMade.empty()) throw DriverError("Block escape's level has no solution from here");
-    plan = {manager.ActiveLevelData(), places, {board.movesMade.begin(), board.movesMade.end()}};
+    plan = {manager.ActiveLevelData(), places, BlockEscapeSolutionFrom(*manager.ActiveLevelData(), places)};
   }
-  const block_escape::Board::Move move = plan.moves.front();
+  const block_escape::ParsedLevel::Move move = plan.moves.front();
   plan.moves.pop_front();
-  const auto block = static_cast<std::size_t>(std::stoi(move.blockId));
+  const auto block = static_cast<std::size_t>(move.blockIndex);
   plan.places.at(block) = move.pos;
-  return {static_cast<int>(block), places.at(block), move.pos};
+  return {move.blockIndex, places.at(block), move.pos};
 }
 
 void BlockEscapeMove(Driver& driver) {
