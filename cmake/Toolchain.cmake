@@ -25,11 +25,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # These settings let ccache work together with a precompiled header. Paths are hashed relative to the
-  # checkout and the build folder is left out of the hash, so that two checkouts of one tree share their objects.
+  # These settings let ccache work together with a precompiled header.
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+      env CCACHE_DEPEND=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
