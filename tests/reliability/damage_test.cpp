@@ -11,6 +11,7 @@
 #include "driver/driver_error.h"
 #include "engine/core/text.h"
 #include "engine/system/preferences.h"
+#include "games/block_puzzle/rules/kerrowa_config.h"
 #include "platform/core/sdk.h"
 #include "platform/remoteconfig/remote_config.h"
 #include "reliability/install/damages.h"
@@ -69,6 +70,15 @@ bool IsClosedAsWon(const PlayedInstall::Game& game, const FilePath& damaged, con
   return json.contains(completed) && json.at(completed) == true;
 }
 
+/// Whether the block puzzle runs without its home, and so without the way to its challenge of the day, as its rule
+/// has it for a served "lobby" that is none or a text that names no lobby variant: its classic game starts instead.
+bool IsWithoutHome(const PlayableGame& game, const Visit& visit) {
+  if (game.playScreen != "GameDailyScreen" || visit.damaged != "lobby") return false;
+  const Json& served = visit.plan.settings.at("lobby");
+  return (served.is_null() || served.is_string()) &&
+         BlockPuzzle::KerrowaConfig::GetLobbyBehaviour() == BlockPuzzle::KerrowaConfig::LobbyVariant::NoLobby;
+}
+
 void RequireUntouched(const FilePath& folder, const StoredFiles& expected, const FilePath& damaged) {
   for (const auto& [file, bytes] : expected) {
     if (DependsOn(file, damaged)) continue;
@@ -112,8 +122,11 @@ void Pay(const Visit& visit, const FilePath& folder) {
       owner.empty() || owner == game.playable.name ? sitting.PlayRound(game.playable)
                                                    : void(sitting.Move(game.playable));
     } catch (const DriverError&) {
-      // Found won as it opened, or won by its moves sooner, a day's game cannot be entered again.
-      if (!IsClosedAsWon(game, visit.damaged, folder)) throw;
+      // Found won as it opened, or won by its moves sooner, a day's game cannot be entered again; without the block
+      // puzzle's home it cannot be entered at all, and its save waits as it was.
+      const bool withoutHome = IsWithoutHome(game.playable, visit);
+      if (!withoutHome && !IsClosedAsWon(game, visit.damaged, folder)) throw;
+      if (withoutHome) kept[game.save] = visit.files.at(game.save);
       RequireUntouched(folder, kept, visit.damaged);
     }
     kept = FilesOfGames(folder);
