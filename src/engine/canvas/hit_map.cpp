@@ -26,7 +26,7 @@ bool IsCapturedAway(const Node& node) {
 struct LatestHitMap {
   std::optional<HitMap> map;
   std::int64_t frame = -1;
-  std::uint64_t arrangement = 0;
+  std::uint64_t picture = 0;
   std::int64_t builds = 0;
 };
 
@@ -59,11 +59,11 @@ const HitMap& HitMap::Current() {
   auto& latest = Slot<LatestHitMap>();
   const Stage& stage = Slot<Stage>();
   const std::int64_t frame = Slot<Clock>().FrameCount();
-  if (!latest.map || latest.frame != frame || latest.arrangement != stage.Arrangement()) {
+  if (!latest.map || latest.frame != frame || latest.picture != stage.PictureVersion()) {
     latest.map.emplace();
     // Building lays the stage out, which may move nodes.
     latest.frame = frame;
-    latest.arrangement = stage.Arrangement();
+    latest.picture = stage.PictureVersion();
   }
   return *latest.map;
 }

@@ -20,8 +20,9 @@ class HitMap {
   /// From nodes already placed in drawing order, with the stage as it is now.
   explicit HitMap(std::span<const PlacedNode> placed);
 
-  /// The map that pointers are routed by. It is built once a frame, and again only if the tree has been rearranged
-  /// since: what is destroyed, switched off or captured away meanwhile is passed over as it is asked.
+  /// The map that pointers are routed by. It is built once a frame, and again only if the stage has looked different
+  /// since (a node moved, an outline or a layer changed): what is destroyed, switched off or captured away meanwhile
+  /// is passed over as it is asked.
   static const HitMap& Current();
 
   /// The topmost one at that window point, or null.

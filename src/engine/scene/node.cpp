@@ -133,10 +133,7 @@ Node* Node::Find(std::string_view name, Search search) const {
   return nullptr;
 }
 
-void Node::OnMoved() {
-  if (active_) stage_.NoteRearranged();
-  InvalidatePicture();
-}
+void Node::OnMoved() { InvalidatePicture(); }
 
 void Node::OnSizeChanged() {
   InvalidateLayout();

@@ -96,7 +96,6 @@ void Stage::NoteResize(Component& component) {
 
 void Stage::InvalidateLayoutOf(const Node& node) {
   InvalidatePicture();
-  ++arrangement_;
   if (!std::exchange(node.layoutDue_, true)) layoutChanges_.emplace_back(node);
 }
 

@@ -59,9 +59,6 @@ class Stage : public Object {
   std::uint64_t PictureVersion() const { return pictureVersion_; }
   /// The nodes whose size, children, active flag or layout components have changed since the last call, each once.
   std::vector<Node*> TakeLayoutChanges();
-  /// Changes whenever a node moves, changes size, or is added, removed, switched on or off: what is hit may differ.
-  std::uint64_t Arrangement() const { return arrangement_; }
-  void NoteRearranged() { ++arrangement_; }
   /// Runs the resize steps that are due, and tells whether there were any. The layout calls it between its passes.
   bool DeliverResizes();
 
@@ -89,7 +86,6 @@ class Stage : public Object {
   bool pictureChanged_ = true;
   std::uint64_t pictureVersion_ = 0;
   std::vector<Ref<const Node>> layoutChanges_;
-  std::uint64_t arrangement_ = 0;
   Components built_, starting_, updating_, lateUpdating_, resized_, removed_;
   std::vector<Ref<Node>> doomed_;
   std::map<std::string, Template> scenes_;

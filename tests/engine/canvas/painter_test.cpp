@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/grid_layout.h"
 #include "engine/canvas/hit_map.h"
+#include "engine/canvas/hit_shape.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/label.h"
 #include "engine/canvas/mesh_graphic.h"
@@ -109,14 +110,16 @@ TEST_F(PainterTest, ListsWhatCanBeSeenAndTellsWhatCanBeTapped) {
   EXPECT_FALSE(HitMap().TapReaches(caption, {350, 50}));
 }
 
-// The order is kept between changes, so every kind of change has to show in it.
+// The order and the map that pointers are routed by are kept between changes, so every kind of change has to show in
+// them, also between two pointer events of one frame.
 TEST_F(PainterTest, TheNodesHitFollowEveryChangeOfTheStage) {
   Node& back = Place(root_, {0, 0}, {400, 400}, "back");
   back.Add<Button>();
   Node& front = Place(root_, {0, 0}, {400, 400}, "front");
   front.Add<Button>();
   auto& group = front.Add<FadeGroup>();
-  const auto hit = [] { return HitMap().At({100, 100}); };
+  auto& shape = front.Add<HitShape>(Polygon{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+  const auto hit = [] { return HitMap::Current().At({100, 100}); };
   EXPECT_EQ(hit(), &front);
   EXPECT_EQ(hit(), &front);
 
@@ -132,6 +135,10 @@ TEST_F(PainterTest, TheNodesHitFollowEveryChangeOfTheStage) {
   front.SetSiblingIndex(0);
   EXPECT_EQ(hit(), &back);
   back.SetFrame(Rect::At({500, 0}, {400, 400}));
+  EXPECT_EQ(hit(), &front);
+  shape.SetOutline(Polygon{{{0.5f, 0}, {1, 0}, {1, 1}, {0.5f, 1}}});
+  EXPECT_EQ(hit(), nullptr);
+  shape.SetOutline(Polygon{{{0, 0}, {0.5f, 0}, {0.5f, 1}, {0, 1}}});
   EXPECT_EQ(hit(), &front);
   front.Destroy();
   RunFrames();
