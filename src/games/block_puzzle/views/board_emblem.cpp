@@ -38,8 +38,9 @@ Node& BoardEmblem(Node& parent) {
       box.SetShadow({.color = Color::Hex(0x141A33, 0.16f), .offset = {0, -Dp(1)}, .blur = Dp(3)});
     }
   }
-  figure.SetShift({0, Dp(6)});
-  Tween::Shift(figure, {0, -Dp(4)}, 900ms).Ease(Ease::InOutSine).Loops(Tween::kForever, Repeat::BackAndForth);
+  // It drops in once, as the screen opens, and then rests: a still home screen draws nothing while it is looked at.
+  figure.SetShift({0, Dp(10)});
+  Tween::Shift(figure, {0, 0}, 700ms).Delay(style::Motion::kScreenOpening).Ease(Ease::OutBounce);
   return sheet;
 }
 
