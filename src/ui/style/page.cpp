@@ -1,6 +1,7 @@
 #include "ui/style/page.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/canvas/linear_layout.h"
 #include "engine/canvas/pointer_handlers.h"
@@ -11,35 +12,79 @@
 namespace zen::style {
 namespace {
 
-/// Lays out a bar's leading end, title and trailing end. The two ends are as wide as the wider of them needs, so that
-/// the title stays in the middle whatever either holds; the title has the room between them, and gives way first.
+/// Lays out a bar's leading end, title and trailing end, any of which may be hidden. The title stands in the middle of
+/// the bar, as wide as it can be there clear of the ends; a title too long for that stands in the middle of the room
+/// between the ends, and gives way only where it fills all of it. The ends keep their whole width while the bar
+/// allows.
 class BarLayout : public RowLayout {
  public:
   explicit BarLayout(float spacing) : RowLayout({.spacing = spacing}), spacing_(spacing) {}
 
   SizeRequest Measure(Axis axis, Items children) const override {
-    if (axis != Axis::Horizontal || children.size() != 3) return RowLayout::Measure(axis, children);
-    const auto end = [&](auto field) {
-      return std::max(children.front().request.*field, children.back().request.*field);
-    };
-    const SizeRequest& title = children[1].request;
-    return {.min = 2 * end(&SizeRequest::min) + title.min + 2 * spacing_,
-            .preferred = 2 * end(&SizeRequest::preferred) + title.preferred + 2 * spacing_};
+    const std::optional<Parts> parts = Find(children);
+    if (axis != Axis::Horizontal || !parts) return RowLayout::Measure(axis, children);
+    const auto [leading, title, trailing] = *parts;
+    const float min = Width(leading, &SizeRequest::min) + Width(title, &SizeRequest::min) +
+                      Width(trailing, &SizeRequest::min) + Gaps(*parts);
+    if (!title) return {.min = min, .preferred = Width(leading) + Width(trailing) + Gaps(*parts)};
+    const float side = std::max(leading ? Width(leading) + spacing_ : 0, trailing ? Width(trailing) + spacing_ : 0);
+    return {.min = min, .preferred = Width(title) + 2 * side};
   }
 
   void Arrange(Axis axis, Items children) override {
-    if (axis != Axis::Horizontal || children.size() != 3) return RowLayout::Arrange(axis, children);
-    const float room = Room(axis);
-    const float wanted = std::max(children.front().request.preferred, children.back().request.preferred);
-    const float end = std::clamp(wanted, 0.0f, std::max(0.0f, room / 2 - spacing_));
-    const float title = std::max(0.0f, room - 2 * (end + spacing_));
-    const float start = PaddingBefore(axis);
-    Place(*children[0].node, axis, start, end);
-    Place(*children[1].node, axis, start + end + spacing_, title);
-    Place(*children[2].node, axis, start + room - end, end);
+    const std::optional<Parts> parts = Find(children);
+    if (axis != Axis::Horizontal || !parts) return RowLayout::Arrange(axis, children);
+    const auto [leading, title, trailing] = *parts;
+    const float room = Room(axis), start = PaddingBefore(axis);
+    float lead = Width(leading), trail = Width(trailing);
+    const float forEnds = std::max(0.0f, room - Width(title, &SizeRequest::min) - Gaps(*parts));
+    if (lead + trail > forEnds) {
+      const float share = forEnds / (lead + trail);
+      lead *= share;
+      trail *= share;
+    }
+    if (leading) Place(*leading->node, axis, start, lead);
+    if (trailing) Place(*trailing->node, axis, start + room - trail, trail);
+    if (!title) return;
+
+    const float from = leading ? lead + spacing_ : 0, to = trailing ? room - trail - spacing_ : room;
+    const float middle = room - 2 * std::max(from, room - to);
+    if (Width(title) <= middle) return Place(*title->node, axis, start + (room - middle) / 2, middle);
+    const float width = std::clamp(Width(title), 0.0f, std::max(0.0f, to - from));
+    Place(*title->node, axis, start + from + std::max(0.0f, to - from - width) / 2, width);
   }
 
  private:
+  struct Parts {
+    const LayoutItem *leading, *title, *trailing;
+  };
+
+  static float Width(const LayoutItem* part, float SizeRequest::* field = &SizeRequest::preferred) {
+    return part ? part->request.*field : 0;
+  }
+
+  /// Which of the bar's three children are shown, or nothing if the bar holds others too.
+  std::optional<Parts> Find(Items children) const {
+    const auto& all = GetNode().Children();
+    if (all.size() != 3) return std::nullopt;
+    Parts parts{};
+    for (const LayoutItem& item : children) {
+      if (item.node == all.front().get()) {
+        parts.leading = &item;
+      } else if (item.node == all.back().get()) {
+        parts.trailing = &item;
+      } else {
+        parts.title = &item;
+      }
+    }
+    return parts;
+  }
+
+  float Gaps(const Parts& parts) const {
+    const int shown = (parts.leading != nullptr) + (parts.title != nullptr) + (parts.trailing != nullptr);
+    return spacing_ * static_cast<float>(std::max(shown - 1, 0));
+  }
+
   float spacing_;
 };
 

@@ -40,19 +40,57 @@ TEST_F(StyleTest, ABarsTitleStaysInTheMiddleWhenOneEndHoldsMoreButtons) {
       << "the end with more buttons still holds them all";
 }
 
-TEST_F(StyleTest, ABarsTitleGivesWayToAnEndThatHoldsMoreThanAButton) {
-  Node& page = Page(AddRoot());
-  const Bar bar = TopBar(page, "A title that would take the whole bar");
-  IconButton(bar.leading, "back", "arrow_back", [] {});
-  auto& stars = Text(bar.trailing, "12 stars", Type::Strong);
-  IconButton(bar.trailing, "sound", "volume_up", [] {});
-  RunFrames();
-  const Rect title = bar.title.GetNode().WorldRect(), held = stars.GetNode().WorldRect();
-  EXPECT_NEAR(stars.GetNode().Size().x, stars.Request(Axis::Horizontal).preferred, 0.5) << "its words whole";
-  EXPECT_LE(title.max.x, held.min.x);
-  EXPECT_GE(bar.trailing.Children().back()->WorldRect().min.x, held.max.x);
-  EXPECT_NEAR(title.Center().x, page.WorldRect().Center().x, 0.5);
-  EXPECT_LT(bar.title.GetNode().Size().x, bar.title.Request(Axis::Horizontal).preferred);
+// A title that the middle of the bar cannot hold whole stands in the middle of the room between the ends, and gives
+// way only once it fills all of it; the ends' own words stay whole.
+TEST_F(StyleTest, ABarsTitleMovesAsideForAnEndThatHoldsMoreThanAButtonAndThenGivesWay) {
+  for (const bool tooLong : {false, true}) {
+    SCOPED_TRACE(tooLong ? "too long for the bar" : "too long for its middle");
+    Node& page = Page(AddRoot());
+    const Bar bar = TopBar(page, tooLong ? "A title that would take the whole bar" : "BUNDLES");
+    IconButton(bar.leading, "back", "arrow_back", [] {});
+    auto& stars = Text(bar.trailing, "1,234", Type::Strong);
+    IconButton(bar.trailing, "sound", "volume_up", [] {});
+    IconButton(bar.trailing, "settings", "settings", [] {});
+    RunFrames();
+    const Rect title = bar.title.GetNode().WorldRect(), held = stars.GetNode().WorldRect();
+    const Rect back = bar.leading.WorldRect();
+    const float gap = bar.trailing.Children()[1]->WorldRect().min.x - held.max.x;
+    EXPECT_NEAR(stars.GetNode().Size().x, stars.Request(Axis::Horizontal).preferred, 0.5) << "its words whole";
+    EXPECT_GE(bar.trailing.Children().back()->WorldRect().min.x, held.max.x);
+    EXPECT_GE(title.min.x, back.max.x + gap - 0.5);
+    EXPECT_LE(title.max.x, held.min.x - gap + 0.5);
+    EXPECT_NEAR(title.Center().x, (back.max.x + held.min.x) / 2, 0.5);
+    EXPECT_LT(title.Center().x, page.WorldRect().Center().x - 1) << "it moved aside";
+    if (tooLong) {
+      EXPECT_LT(bar.title.GetNode().Size().x, bar.title.Request(Axis::Horizontal).preferred);
+      EXPECT_NEAR(title.min.x, back.max.x + gap, 0.5) << "it fills the room between the ends";
+    } else {
+      EXPECT_NEAR(bar.title.GetNode().Size().x, bar.title.Request(Axis::Horizontal).preferred, 0.5) << "it is whole";
+    }
+  }
+}
+
+// Whatever part of the bar is hidden, the title keeps the middle and the ends keep to the edges.
+TEST_F(StyleTest, ABarWithAPartHiddenKeepsItsTitleInTheMiddleAndItsEndsAtTheEdges) {
+  enum class Hidden { Leading, Title, Trailing };
+  for (const Hidden hidden : {Hidden::Leading, Hidden::Title, Hidden::Trailing}) {
+    SCOPED_TRACE(static_cast<int>(hidden));
+    Node& page = Page(AddRoot());
+    const Bar bar = TopBar(page, "Settings");
+    IconButton(bar.leading, "back", "arrow_back", [] {});
+    IconButton(bar.trailing, "stars", "star", [] {});
+    IconButton(bar.trailing, "sound", "volume_up", [] {});
+    Node& part = hidden == Hidden::Leading ? bar.leading : hidden == Hidden::Title ? bar.title.GetNode() : bar.trailing;
+    part.SetActive(false);
+    RunFrames();
+    const Rect whole = page.Find("top bar")->WorldRect();
+    if (hidden != Hidden::Title) EXPECT_NEAR(bar.title.GetNode().WorldRect().Center().x, whole.Center().x, 0.5);
+    if (hidden != Hidden::Leading) EXPECT_NEAR(bar.leading.WorldRect().min.x, whole.min.x, 0.5);
+    if (hidden != Hidden::Trailing) {
+      EXPECT_NEAR(bar.trailing.WorldRect().max.x, whole.max.x, 0.5);
+      EXPECT_NEAR(bar.trailing.Children().back()->WorldRect().max.x, whole.max.x, 0.5);
+    }
+  }
 }
 
 TEST_F(StyleTest, OnlyAGamePageKeepsTheRoomOfAHiddenBanner) {
