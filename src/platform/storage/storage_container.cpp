@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/system/data_folder.h"
+#include "engine/system/file_writer.h"
 #include "platform/core/logs.h"
 
 namespace zen {
@@ -12,6 +13,17 @@ std::optional<FilePath> StorageContainer::FilePathForKey(std::string_view key) c
   if (key.empty() || IsConfinedName(key)) return savePath_ / std::string(key).append(".json");
   Logs::Error("[VNTSDK] Refused the storage key {:?}: it leads out of the store", key);
   return std::nullopt;
+}
+
+void StorageContainer::RefuseLater(std::string_view key, std::function<void(std::exception_ptr)> done) const {
+  // Through the writer, so that `done` hears of it when it would hear of any other failure, and not here and now.
+  const FilePath named = savePath_ / std::string(key);
+  Slot<FileWriter>().Write(
+      named,
+      [named](const Files&) {
+        throw FileError(FileStep::Open, named, std::make_error_code(std::errc::invalid_argument));
+      },
+      std::move(done));
 }
 
 void StorageContainer::Delete(std::string_view key) const {

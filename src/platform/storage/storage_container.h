@@ -21,9 +21,14 @@ class StorageContainer {
   void Save(std::string_view key, const auto& value) const {
     if (const auto file = FilePathForKey(key)) Vantor::JSON::SerializeToFile(*file, value);
   }
-  /// Makes the bytes here, and leaves the disk to a job, which tells `done` how it went.
+  /// Makes the bytes here, and leaves the disk to a job, which tells `done` how it went. A key that leads out of the
+  /// store is told as a refused write is.
   void SaveLater(std::string_view key, const auto& value, std::function<void(std::exception_ptr)> done) const {
-    if (const auto file = FilePathForKey(key)) Vantor::JSON::SerializeToFileLater(*file, value, std::move(done));
+    if (const auto file = FilePathForKey(key)) {
+      Vantor::JSON::SerializeToFileLater(*file, value, std::move(done));
+    } else {
+      RefuseLater(key, std::move(done));
+    }
   }
 
   template <class T>
@@ -37,6 +42,8 @@ class StorageContainer {
   void DeleteAll() const;
 
  private:
+  void RefuseLater(std::string_view key, std::function<void(std::exception_ptr)> done) const;
+
   FilePath savePath_;
 };
 

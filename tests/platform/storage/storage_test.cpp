@@ -129,19 +129,26 @@ TEST_F(StorageTest, TheLifetimeStoreWrapsValuesWithTheirSaveTime) {
 TEST_F(StorageTest, KeysCannotLeaveTheirStore) {
   const FilePath outside = DataPath() / "outside.json";
   Disk().Write(outside, R"({"value":1})");
+  int refusals = 0;
   const auto tryKeys = [&](const auto& store) {
     store.Save("inner/key", 0);
     for (const std::string& key :
          std::vector<std::string>{"../outside", "inner/../../outside", DataPath() / "outside"}) {
       EXPECT_EQ(store.Load(key, Json(7)), 7);
       store.Save(key, 2);
+      // Whoever waits to hear how a later save went hears of the refusal, at the next frame as of any other.
+      const int before = refusals;
+      store.SaveLater(key, 3, [&](const std::exception_ptr& error) { refusals += error != nullptr; });
+      EXPECT_EQ(refusals, before);
+      RunFrames(2);
+      EXPECT_EQ(refusals, before + 1);
       store.Delete(key);
     }
   };
   tryKeys(Storage::Lifetime());
   tryKeys(Storage::Daily());
   EXPECT_EQ(Disk().Read(outside), R"({"value":1})");
-  EXPECT_EQ(CountLogged("Refused the storage key"), 18);
+  EXPECT_EQ(CountLogged("Refused the storage key"), 24);
 }
 
 TEST_F(StorageTest, TheDailyStoreIsEmptiedWhenTheLocalDateChanges) {
