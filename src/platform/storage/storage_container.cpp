@@ -28,7 +28,11 @@ void StorageContainer::RefuseLater(std::string_view key, std::function<void(std:
 
 void StorageContainer::Delete(std::string_view key) const {
   const auto file = FilePathForKey(key);
-  if (file && Slot<Files>().Exists(*file)) Slot<Files>().Remove(*file);
+  if (!file) return;
+  // The copy that a save leaves beside its file goes with it, or it would stay for good.
+  for (const FilePath& each : {*file, FilePath(*file) += ".temp"}) {
+    if (Slot<Files>().Exists(each)) Slot<Files>().Remove(each);
+  }
 }
 
 void StorageContainer::DeleteAll() const { Slot<Files>().Remove(savePath_); }

@@ -9,7 +9,8 @@
 namespace zen {
 
 /// One JSON file per key, holding the bare value. A "/" in a key names a sub-folder; a key that would leave the
-/// store's folder is logged and names nothing. Loads never throw; saves and deletions throw FileError.
+/// store's folder is logged and names nothing. Loads never throw; saves and deletions throw FileError. A deletion takes
+/// the ".temp" file that saves leave beside the key's file along.
 class StorageContainer {
  public:
   /// The folder lies in the data folder.

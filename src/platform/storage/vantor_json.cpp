@@ -108,8 +108,15 @@ void detail::WriteFile(const Files& files, const FilePath& file, std::string_vie
   // Only what is renamed into place waits for the disk. Emptying the old file, rather than removing it, would make
   // some file systems flush the new bytes all the same.
   files.Remove(temporary);
-  RandomAccessFile(files, temporary, FileAccess::Create).Write(0, bytes);
-  MoveWithOverwrite(files, temporary, file, moves);
+  try {
+    RandomAccessFile(files, temporary, FileAccess::Create).Write(0, bytes);
+    MoveWithOverwrite(files, temporary, file, moves);
+  } catch (const FileError&) {
+    // Bytes that never reached the target are no save: they must not stay beside it for whatever looks there.
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    throw;
+  }
 }
 
 void detail::WriteFileLater(const FilePath& file, std::string bytes, std::function<void(std::exception_ptr)> done) {

@@ -69,7 +69,8 @@ T DeserializeFromResources(std::string_view name, T value = {}, Resource resourc
   return value;
 }
 
-/// Makes the folder if need be. Whenever the write fails or the process dies, the file is whole: old or new.
+/// Makes the folder if need be. Whenever the write fails or the process dies, the file is whole: old or new. The
+/// ".temp" file that the bytes pass through stays beside it only when they were copied from it into place.
 void SerializeToFile(const FilePath& file, const auto& object) {
   detail::WriteFile(Slot<Files>(), file, Serialize(object), detail::MovesSerializedFiles());
 }

@@ -60,6 +60,8 @@ TEST_F(StorageTest, ASaveThatStopsAtAnyStepLeavesAWholeFile) {
       }
       Disk().Intercept({});
       EXPECT_THAT(Disk().Read(file_), testing::AnyOf(R"("the new value")", saved ? "" : R"("the old value")"));
+      // What never reached the file is not left beside it.
+      if (Disk().Exists(temporary_)) EXPECT_EQ(Disk().Read(temporary_), Disk().Read(file_)) << steps;
       ASSERT_FALSE(saved && steps == 0);
     }
   }
@@ -124,6 +126,7 @@ TEST_F(StorageTest, TheLifetimeStoreWrapsValuesWithTheirSaveTime) {
   Storage::Lifetime().Delete("folder/count");
   Storage::Lifetime().Delete("folder/count");
   EXPECT_EQ(Storage::Lifetime().Load("folder/count", 7), 7);
+  EXPECT_THAT(Disk().List(Storage::Lifetime().SavePath() / "folder"), testing::IsEmpty());
 }
 
 TEST_F(StorageTest, KeysCannotLeaveTheirStore) {
