@@ -48,6 +48,47 @@ TEST_F(ZentileStorageTest, ASaveInPlayLogsWhatTheDiskRefusesOnceUntilItIsStoredA
   EXPECT_EQ(CountLogged("Could not store \"x\""), 2);
 }
 
+TEST_F(ZentileStorageTest, ASeldomSaveThatTheDiskRefusesStaysOwedUntilItLands) {
+  const FilePath file = DataPath() / "ZentileSimpleStorage/game/x.json";
+  store_.SetPrefix("game");
+  store_.Save("x", 1);
+  int refusals = 0, landed = 0;
+  bool full = true;
+  Slot<Files>().Intercept([&](FileStep step, const FilePath&) {
+    if (step != FileStep::Write || !full) return std::error_code();
+    ++refusals;
+    return std::make_error_code(std::errc::no_space_on_device);
+  });
+  store_.SaveLaterUntilStored("x", 2, [&] { ++landed; });
+  // The game is left, and the save still goes to its folder.
+  store_.SetPrefix("other");
+  RunFrames(5);
+  EXPECT_EQ(refusals, 2) << "made again at the next frame";
+  RunFrames(40);
+  EXPECT_EQ(refusals, 2) << "a disk that keeps refusing is not asked at every frame";
+  EXPECT_EQ(Slot<Files>().Read(file), R"({"value":1,"savedAt":"2026-03-15T10:00:00Z"})");
+  full = false;
+  RunFor(2s);
+  EXPECT_EQ(landed, 1);
+  EXPECT_THAT(Slot<Files>().Read(file), testing::StartsWith(R"({"value":2,)"));
+  EXPECT_EQ(CountLogged("Could not store \"x\""), 1);
+
+  // Once it has landed nothing more is owed, and a deletion ends what is.
+  Slot<Files>().Remove(file);
+  RunFor(3s);
+  EXPECT_FALSE(Slot<Files>().Exists(file));
+  store_.SetPrefix("game");
+  full = true;
+  store_.SaveLaterUntilStored("x", 3);
+  RunFrames(5);
+  store_.Delete("x");
+  full = false;
+  RunFor(3s);
+  Slot<Files>().Intercept({});
+  EXPECT_FALSE(Slot<Files>().Exists(file));
+  EXPECT_EQ(landed, 1);
+}
+
 TEST_F(ZentileStorageTest, FoldersWhereASaveOrItsStepsMustGoAreClearedOrSetAside) {
   const FilePath save = DataPath() / "ZentileSimpleStorage/game/x.json";
   for (const bool move : {false, true}) {

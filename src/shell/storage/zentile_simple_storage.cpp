@@ -1,17 +1,82 @@
 #include "shell/storage/zentile_simple_storage.h"
 
+#include "engine/core/frame_loop.h"
+#include "engine/core/guarded.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/system/files.h"
 
 namespace zen {
 
+ZentileSimpleStorage::ZentileSimpleStorage() {
+  auto& loop = Slot<FrameLoop>();
+  loop.At(Phase::LateUpdate).Connect(*this, [this] { RetryOwed(Retry::WhenDue); });
+  // In the background the app may be ended without a word, and the writer writes at once.
+  loop.PauseChanged.Connect(*this, [this](bool paused) {
+    if (paused) RetryOwed(Retry::Now);
+  });
+}
+
 std::optional<FilePath> ZentileSimpleStorage::FilePathForKey(std::string_view key, Prefix prefix) const {
   return files_.FilePathForKey(prefix == Prefix::Use ? Prefixed(key) : std::string(key));
 }
 
+void ZentileSimpleStorage::Delete(std::string_view key) const {
+  const std::string prefixed = Prefixed(key);
+  owed_.erase(prefixed);
+  files_.Delete(prefixed);
+}
+
 bool ZentileSimpleStorage::TryDelete(std::string_view key) const {
   return Attempt(key, [&] { Delete(key); });
+}
+
+void ZentileSimpleStorage::DeleteAll() const {
+  owed_.clear();
+  files_.DeleteAll();
+}
+
+void ZentileSimpleStorage::Owe(std::string key, Json value, std::function<void()> landed) const {
+  const std::string prefixed = Prefixed(key);
+  Owed& owed = owed_[prefixed];
+  owed.key = std::move(key);
+  owed.value = std::move(value);
+  if (landed) owed.landed.push_back(std::move(landed));
+  WriteOwed(prefixed);
+}
+
+void ZentileSimpleStorage::WriteOwed(const std::string& prefixed) const {
+  Owed& owed = owed_.at(prefixed);
+  owed.retryAt.reset();
+  const int write = ++owed.write;
+  // A writer that writes at once, in the background, tells before this returns, and may end the entry.
+  SaveLaterAs(owed.key, prefixed, Json(owed.value),
+              [prefixed, write](bool stored) { Instance().NoteOwed(prefixed, write, stored); });
+}
+
+void ZentileSimpleStorage::NoteOwed(const std::string& prefixed, int write, bool stored) const {
+  const auto found = owed_.find(prefixed);
+  if (found == owed_.end() || found->second.write != write) return;
+  Owed& owed = found->second;
+  if (!stored) {
+    // The first refusal is tried again at once, and a disk that keeps refusing is not asked at every frame.
+    const Seconds now = Slot<Clock>().RealTime();
+    owed.retryAt = owed.refusals++ == 0 ? now : now + kRetryInterval;
+    return;
+  }
+  const std::vector<std::function<void()>> landed = std::move(owed.landed);
+  owed_.erase(found);
+  for (const auto& each : landed) Guarded(each);
+}
+
+void ZentileSimpleStorage::RetryOwed(Retry retry) const {
+  if (owed_.empty()) return;
+  const Seconds now = Slot<Clock>().RealTime();
+  std::vector<std::string> due;
+  for (const auto& [prefixed, owed] : owed_) {
+    if (owed.retryAt && (retry == Retry::Now || *owed.retryAt <= now)) due.push_back(prefixed);
+  }
+  for (const std::string& prefixed : due) WriteOwed(prefixed);
 }
 
 std::string ZentileSimpleStorage::Prefixed(std::string_view key) const {

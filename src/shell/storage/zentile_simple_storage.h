@@ -1,12 +1,15 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "engine/core/clock.h"
 #include "engine/core/json.h"
+#include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/task.h"
 #include "platform/storage/simple_storage.h"
@@ -14,8 +17,11 @@
 namespace zen {
 
 /// The files of the open game: one JSON file to a key, in a folder of the game's name. A "/" in a key makes a folder.
-class ZentileSimpleStorage {
+/// A slot.
+class ZentileSimpleStorage : public Object {
  public:
+  static constexpr Seconds kRetryInterval = 1s;
+
   template <class T>
   using Wrapper = SimpleStorage::Wrapper<T>;
 
@@ -31,6 +37,8 @@ class ZentileSimpleStorage {
 
   static ZentileSimpleStorage& Instance() { return Slot<ZentileSimpleStorage>(); }
   static std::string GetGameKey() { return "ZentileSimpleStorage"; }
+
+  ZentileSimpleStorage();
 
   /// Empty in the lobby.
   void SetPrefix(std::string prefix) { prefix_ = std::move(prefix); }
@@ -49,16 +57,14 @@ class ZentileSimpleStorage {
   /// this frame. Whatever reads or removes the file waits for it; a failure is logged when it is known, and `told`,
   /// if given, is told then whether the file was stored.
   void TrySaveLater(std::string_view key, const auto& value, std::function<void(bool stored)> told = {}) const {
-    const std::string prefixed = Prefixed(key);
-    const auto note = [key = std::string(key), prefixed, told](const std::exception_ptr& error) {
-      const bool stored = Instance().NoteAttempt(key, prefixed, error);
-      if (told) told(stored);
-    };
-    try {
-      files_.SaveLater(prefixed, value, note);
-    } catch (const std::exception&) {
-      note(std::current_exception());
-    }
+    SaveLaterAs(std::string(key), Prefixed(key), value, std::move(told));
+  }
+  /// The same, for a record that changes seldom, such as a game's figures or settings, whose next change may be far
+  /// off: a write that the disk refuses stays owed, and is made again at the next frame and then once every
+  /// `kRetryInterval` until it lands, unless a later save or a deletion of the key comes first. `landed`, if given, is
+  /// called once this value, or a later one of the key, is stored.
+  void SaveLaterUntilStored(std::string_view key, const auto& value, std::function<void()> landed = {}) const {
+    Owe(std::string(key), ToJson(value), std::move(landed));
   }
 
   /// Without a file in the game's folder it takes the one of that key beside the folders. It never fails: whatever
@@ -91,13 +97,47 @@ class ZentileSimpleStorage {
     return {std::move(stored.value), Refresh(Prefixed(key), std::move(fetch))};
   }
 
-  /// Only the file in the game's folder. Throws when the disk refuses.
-  void Delete(std::string_view key) const { files_.Delete(Prefixed(key)); }
+  /// Only the file in the game's folder, and whatever write of it is owed. Throws when the disk refuses.
+  void Delete(std::string_view key) const;
   bool TryDelete(std::string_view key) const;
   /// The files of every game.
-  void DeleteAll() const { files_.DeleteAll(); }
+  void DeleteAll() const;
 
  private:
+  /// A write that the disk refused, or that is under way after one.
+  struct Owed {
+    /// As the game named it, for the log.
+    std::string key;
+    Json value;
+    std::vector<std::function<void()>> landed;
+    /// The last write asked for, which alone counts: it holds everything before it.
+    int write = 0;
+    /// Since the key was last stored.
+    int refusals = 0;
+    /// None while a write is under way.
+    std::optional<Seconds> retryAt;
+  };
+
+  enum class Retry { WhenDue, Now };
+
+  // The key is prefixed when the save is asked for, and a later game does not change where it goes.
+  void SaveLaterAs(std::string key, std::string prefixed, const auto& value, std::function<void(bool)> told) const {
+    const auto note = [key, prefixed, told](const std::exception_ptr& error) {
+      const bool stored = Instance().NoteAttempt(key, prefixed, error);
+      if (told) told(stored);
+    };
+    try {
+      files_.SaveLater(prefixed, value, note);
+    } catch (const std::exception&) {
+      note(std::current_exception());
+    }
+  }
+
+  void Owe(std::string key, Json value, std::function<void()> landed) const;
+  void WriteOwed(const std::string& prefixed) const;
+  void NoteOwed(const std::string& prefixed, int write, bool stored) const;
+  void RetryOwed(Retry retry) const;
+
   // The key is prefixed before the wait, which may outlast the game.
   template <class T>
   static Task<> Refresh(std::string prefixedKey, std::function<Task<T>()> fetch) {
@@ -120,6 +160,8 @@ class ZentileSimpleStorage {
   std::string prefix_;
   /// Prefixed, of the last attempts that failed.
   mutable std::set<std::string, std::less<>> refusedKeys_;
+  /// By prefixed key.
+  mutable std::map<std::string, Owed, std::less<>> owed_;
 };
 
 }  // namespace zen

@@ -104,9 +104,13 @@ TEST_F(SudokuRecordsTest, TheOlderStatisticsAreDeletedOnlyOnceTheyAreStoredAnew)
   Prefs().SetString("GameStats", R"({"difficulties": [{"Difficulty": 0, "GamesPlayed": 1, "GamesCompleted": 4}]})");
   Slot<Files>().Intercept(FullDisk());
   EXPECT_EQ(GameStats(Storage()).GetStatsForDifficulty(Easy).GamesPlayed, 4);
+  RunFrames(3);
+  EXPECT_TRUE(Prefs().HasKey("GameStats"));
+  // The refused save is made again, with nothing else that asks for it.
   Slot<Files>().Intercept({});
-  EXPECT_EQ(GameStats(Storage()).GetStatsForDifficulty(Easy).GamesPlayed, 4);
+  RunFor(2s);
   EXPECT_FALSE(Prefs().HasKey("GameStats"));
+  EXPECT_EQ(GameStats(Storage()).GetStatsForDifficulty(Easy).GamesPlayed, 4);
 }
 
 TEST_F(SudokuRecordsTest, WhatIsUnreadableInTheOlderLayoutCountsAsAbsent) {

@@ -66,6 +66,6 @@ void DailyChallengesProgress::RecordLoss(DateTime day) {
   IsCompleted(data_.StateOf(day)) ? AddCompletedDay(day) : RemoveDayFromProgress(day);
 }
 
-void DailyChallengesProgress::Save() const { storage_.TrySave(kStorageKey, data_); }
+void DailyChallengesProgress::Save() const { storage_.SaveLaterUntilStored(kStorageKey, data_); }
 
 }  // namespace zen::Sudoku

@@ -10,7 +10,7 @@ class ZentileSimpleStorage;
 
 namespace zen::Sudoku {
 
-/// Which days' challenges have been begun and won. Every change is stored at once.
+/// Which days' challenges have been begun and won. Every change is stored, until the disk takes it.
 class DailyChallengesProgress {
  public:
   static constexpr char kStorageKey[] = "DailyChallengesProgress";

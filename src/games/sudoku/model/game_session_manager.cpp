@@ -55,7 +55,7 @@ GameSessionManager::Session GameSessionManager::RestartActiveSession() {
 GameSessionManager::Session GameSessionManager::GetLastSimpleSession() {
   const auto record = ReadRecord(ActiveSimpleSessionKey);
   const Session session = record ? std::make_shared<GameSession>(*record) : LegacyDataStorage::GetLastSimpleSession();
-  if (!record) storage_.TrySave(ActiveSimpleSessionKey, session ? session->StoredForm() : Json());
+  if (!record) storage_.TrySaveLater(ActiveSimpleSessionKey, session ? session->StoredForm() : Json());
   return session && !session->IsGameEnded() ? session : nullptr;
 }
 

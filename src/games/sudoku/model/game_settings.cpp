@@ -82,6 +82,6 @@ void GameSettings::Set(bool& option, bool value, std::string_view eventMask) {
   Changed.Raise();
 }
 
-void GameSettings::Save() const { storage_.TrySave(kStorageKey, data_); }
+void GameSettings::Save() const { storage_.SaveLaterUntilStored(kStorageKey, data_); }
 
 }  // namespace zen::Sudoku

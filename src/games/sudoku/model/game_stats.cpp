@@ -45,7 +45,7 @@ void GameStats::StartAfresh() {
   stats_ = LegacyDataStorage::GetStats().value_or(StatsContainer{});
   for (const GameDifficulty difficulty : kDifficulties) EntryFor(difficulty);
   // The older figures go only once they are safe in their new place.
-  if (Save()) Slot<Preferences>().DeleteKey(LegacyDataStorage::kStatsKey);
+  Save([] { Slot<Preferences>().DeleteKey(LegacyDataStorage::kStatsKey); });
 }
 
 GameStatsForDifficulty& GameStats::EntryFor(GameDifficulty difficulty) {
@@ -54,6 +54,8 @@ GameStatsForDifficulty& GameStats::EntryFor(GameDifficulty difficulty) {
   return entry == entries.end() ? entries.emplace_back(GameStatsForDifficulty{difficulty}) : *entry;
 }
 
-bool GameStats::Save() const { return storage_.TrySave(kStorageKey, stats_); }
+void GameStats::Save(std::function<void()> landed) const {
+  storage_.SaveLaterUntilStored(kStorageKey, stats_, std::move(landed));
+}
 
 }  // namespace zen::Sudoku

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "games/sudoku/rules/stats_container.h"
 
 namespace zen {
@@ -8,7 +10,7 @@ class ZentileSimpleStorage;
 
 namespace zen::Sudoku {
 
-/// The figures of the plain games, by difficulty. Every change is stored at once.
+/// The figures of the plain games, by difficulty. Every change is stored, until the disk takes it.
 class GameStats {
  public:
   static constexpr char kStorageKey[] = "GameStats";
@@ -26,7 +28,7 @@ class GameStats {
   void Initialize();
   void StartAfresh();
   GameStatsForDifficulty& EntryFor(GameDifficulty difficulty);
-  bool Save() const;
+  void Save(std::function<void()> landed = {}) const;
 
   ZentileSimpleStorage& storage_;
   StatsContainer stats_;

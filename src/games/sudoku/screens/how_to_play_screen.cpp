@@ -87,7 +87,7 @@ void HowToPlayScreen::OnSelectionPageChanged(int page) {
   ShowArrows();
   const auto& storage = ZentileSimpleStorage::Instance();
   if (storage.Load(kHighestPageKey, -1) >= page) return;
-  storage.TrySave(kHighestPageKey, page);
+  storage.SaveLaterUntilStored(kHighestPageKey, page);
   SudokuAnalytics::LogEvent(FormatMask(SudokuAnalyticEvents::TutorialPageOpened, page + 1));
 }
 

@@ -14,7 +14,9 @@ class SudokuPushNotifications : public ManagerSingleton<SudokuPushNotifications>
   static constexpr char kTagsKey[] = "PushNotificationsTags";
 
   static std::string TagsCollection() { return ZentileSimpleStorage::Instance().Load<std::string>(kTagsKey); }
-  static void SetTagsCollection(const std::string& tags) { ZentileSimpleStorage::Instance().TrySave(kTagsKey, tags); }
+  static void SetTagsCollection(const std::string& tags) {
+    ZentileSimpleStorage::Instance().SaveLaterUntilStored(kTagsKey, tags);
+  }
 
   std::string AppId, PushToken, UserId;
   bool initializeOnStart = true;
