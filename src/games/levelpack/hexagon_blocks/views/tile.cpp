@@ -42,7 +42,9 @@ Graphic& AddFace(Node& node, std::string name, TileKind kind, Vec2 size, float i
   }
   face.Stretch({inset, inset, inset, inset});
   const float side = std::min(size.x, size.y) - 2 * inset;
-  return face.Add<Box>(color, side * kSquareRoundness);
+  // A rim, which reaches out of its cell, is rounded no more than it reaches: the rims of neighbouring cells then
+  // meet along the board's edge without a notch between them.
+  return face.Add<Box>(color, inset < 0 ? -inset : side * kSquareRoundness);
 }
 
 void PlaceTile(Node& node, Vec2 size) {
