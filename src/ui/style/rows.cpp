@@ -9,25 +9,22 @@
 namespace zen::style {
 namespace {
 
-constexpr Vec2 kTrackSize{Dp(48), Dp(28)};
-constexpr float kKnobInset = Dp(3);
-
 /// A switch's track and knob.
 class SwitchLook : public Component {
  public:
   /// From 0, off, to 1, on.
   void Show(float amount) {
     lit_->SetAlpha(amount);
-    knob_->SetPosition({kKnobInset + amount * (kTrackSize.x - kTrackSize.y), 0});
+    knob_->SetPosition({kSwitchKnobInset + amount * (kSwitchWidth - kSwitchHeight), 0});
   }
 
  private:
   void Build(Node& node) override {
-    Sized(node, {.width = kTrackSize.x, .height = kTrackSize.y});
-    Fill(node.AddChild("unlit"), Tone::SoftInk, Box::kPill).GetNode().Add<FadeGroup>(0.35f);
+    Sized(node, {.width = kSwitchWidth, .height = kSwitchHeight});
+    Fill(node.AddChild("unlit"), Tone::SoftInk, Box::kPill).GetNode().Add<FadeGroup>(kSwitchOffAlpha);
     lit_ = Fill(node.AddChild("lit"), Tone::Accent, Box::kPill).GetNode().Add<FadeGroup>();
     knob_ = node.AddChild("knob");
-    knob_->Pin(Anchor::kLeft, Vec2{kTrackSize.y - 2 * kKnobInset});
+    knob_->Pin(Anchor::kLeft, Vec2{kSwitchHeight - 2 * kSwitchKnobInset});
     Raise(*knob_, Tone::OnAccent, Box::kPill);
   }
 

@@ -27,24 +27,25 @@ void ShowText(Label* label, const PopupData& data, std::size_t index) {
 
 }  // namespace
 
+// It looks as the shared style's switch does: a white knob over a track that takes the accent as the knob slides on.
 ToggleSlider& SlideSwitch(Node& parent, const KitPolicy& policy, std::string name) {
   const style::Palette palette = style::PaletteAt(parent);
-  Node& track = style::Sized(parent.AddChild(std::move(name)), {.width = style::Dp(52), .height = style::Dp(32)});
-  style::Fill(track, style::Tone::Line, style::Dp(16));
+  Node& track =
+      style::Sized(parent.AddChild(std::move(name)), {.width = style::kSwitchWidth, .height = style::kSwitchHeight});
+  auto& fill = track.Add<Box>(palette.softInk.WithAlpha(style::kSwitchOffAlpha), Box::kPill);
   // The knob's centre runs between the ends of this inner span, so that the whole knob stays on the track.
   Node& span = track.AddChild("slide area");
-  span.Stretch(Insets::Sides(style::Dp(16), 0));
+  span.Stretch(Insets::Sides(style::kSwitchHeight / 2, 0));
   Node& knob = span.AddChild("knob");
-  knob.Pin(Anchor::kCenter, Vec2{style::Dp(26)});
-  auto& face = knob.Add<Box>();
-  face.SetRadius(style::Dp(13));
+  knob.Pin(Anchor::kCenter, Vec2{style::kSwitchHeight - 2 * style::kSwitchKnobInset});
+  style::Raise(knob, style::Tone::OnAccent, Box::kPill);
   knob.Add<ToggleSliderHandle>();
   auto& slider = track.Add<ToggleSlider>(policy);
   slider.handle = knob;
   slider.handleSlideArea = span;
-  slider.handleColorGraphic = face;
+  slider.handleColorGraphic = fill;
   slider.handleOnColor = palette.accent;
-  slider.handleOffColor = palette.softInk;
+  slider.handleOffColor = palette.softInk.WithAlpha(style::kSwitchOffAlpha);
   slider.handleFollowsMouse = false;
   return slider;
 }
