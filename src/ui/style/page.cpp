@@ -14,11 +14,11 @@ namespace {
 
 /// Lays out a bar's leading end, title and trailing end, any of which may be hidden. The title stands in the middle of
 /// the bar, as wide as it can be there clear of the ends; a title too long for that stands in the middle of the room
-/// between the ends, and gives way only where it fills all of it. The ends keep their whole width while the bar
-/// allows.
+/// between the ends, and gives way only where it fills all of it. The title keeps further from the ends than their
+/// buttons keep apart, so that its words never crowd a control. The ends keep their whole width while the bar allows.
 class BarLayout : public RowLayout {
  public:
-  explicit BarLayout(float spacing) : RowLayout({.spacing = spacing}), spacing_(spacing) {}
+  BarLayout(float spacing, float titleGap) : RowLayout({.spacing = spacing}), spacing_(spacing), titleGap_(titleGap) {}
 
   SizeRequest Measure(Axis axis, Items children) const override {
     const std::optional<Parts> parts = Find(children);
@@ -27,7 +27,7 @@ class BarLayout : public RowLayout {
     const float min = Width(leading, &SizeRequest::min) + Width(title, &SizeRequest::min) +
                       Width(trailing, &SizeRequest::min) + Gaps(*parts);
     if (!title) return {.min = min, .preferred = Width(leading) + Width(trailing) + Gaps(*parts)};
-    const float side = std::max(leading ? Width(leading) + spacing_ : 0, trailing ? Width(trailing) + spacing_ : 0);
+    const float side = std::max(leading ? Width(leading) + titleGap_ : 0, trailing ? Width(trailing) + titleGap_ : 0);
     return {.min = min, .preferred = Width(title) + 2 * side};
   }
 
@@ -47,7 +47,7 @@ class BarLayout : public RowLayout {
     if (trailing) Place(*trailing->node, axis, start + room - trail, trail);
     if (!title) return;
 
-    const float from = leading ? lead + spacing_ : 0, to = trailing ? room - trail - spacing_ : room;
+    const float from = leading ? lead + titleGap_ : 0, to = trailing ? room - trail - titleGap_ : room;
     const float middle = room - 2 * std::max(from, room - to);
     if (Width(title) <= middle) return Place(*title->node, axis, start + (room - middle) / 2, middle);
     const float width = std::clamp(Width(title), 0.0f, std::max(0.0f, to - from));
@@ -81,11 +81,12 @@ class BarLayout : public RowLayout {
   }
 
   float Gaps(const Parts& parts) const {
-    const int shown = (parts.leading != nullptr) + (parts.title != nullptr) + (parts.trailing != nullptr);
-    return spacing_ * static_cast<float>(std::max(shown - 1, 0));
+    const int ends = (parts.leading != nullptr) + (parts.trailing != nullptr);
+    if (parts.title) return titleGap_ * static_cast<float>(ends);
+    return ends == 2 ? spacing_ : 0;
   }
 
-  float spacing_;
+  float spacing_, titleGap_;
 };
 
 }  // namespace
@@ -127,7 +128,7 @@ Node& Page(Node& root, const Words& title, Action back) {
 
 Bar TopBar(Node& page, const Words& title) {
   Node& bar = Sized(page.AddChild("top bar"), {.height = kTouchSize});
-  bar.Add<BarLayout>(kSmallGap);
+  bar.Add<BarLayout>(kSmallGap, kGap);
   const auto end = [&bar](Justify justify) -> Node& {
     return Sized(Row(bar, {.spacing = kSmallGap, .justify = justify}), {.minWidth = kTouchSize});
   };

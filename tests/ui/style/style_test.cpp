@@ -54,7 +54,8 @@ TEST_F(StyleTest, ABarsTitleMovesAsideForAnEndThatHoldsMoreThanAButtonAndThenGiv
     RunFrames();
     const Rect title = bar.title.GetNode().WorldRect(), held = stars.GetNode().WorldRect();
     const Rect back = bar.leading.WorldRect();
-    const float gap = bar.trailing.Children()[1]->WorldRect().min.x - held.max.x;
+    // What keeps the title clear of an end, against what keeps the end's buttons apart.
+    const float gap = (bar.trailing.Children()[1]->WorldRect().min.x - held.max.x) * kGap / kSmallGap;
     EXPECT_NEAR(stars.GetNode().Size().x, stars.Request(Axis::Horizontal).preferred, 0.5) << "its words whole";
     EXPECT_GE(bar.trailing.Children().back()->WorldRect().min.x, held.max.x);
     EXPECT_GE(title.min.x, back.max.x + gap - 0.5);
