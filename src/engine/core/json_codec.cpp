@@ -1,8 +1,10 @@
 #include "engine/core/json_codec.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/format.h"
+#include "engine/core/json_members.h"
 #include "engine/core/text.h"
 
 namespace zen {
@@ -53,11 +55,17 @@ const Json::object_t& detail::MembersOf(const Json& json) {
 }
 
 void detail::SetMember(Json& object, std::string_view name, Json value) {
-  object[std::string(name)] = std::move(value);
+  if (object.is_null()) object = Json::object();
+  auto& members = object.get_ref<Json::object_t&>();
+  if (const auto found = std::ranges::find(members, name, &Json::object_t::value_type::first); found != members.end()) {
+    found->second = std::move(value);
+  } else {
+    AddMember(members, std::string(name), std::move(value));
+  }
 }
 
 void detail::AppendMember(Json& object, std::string name, Json value) {
-  object.get_ref<Json::object_t&>().Container::emplace_back(std::move(name), std::move(value));
+  AddMember(object.get_ref<Json::object_t&>(), std::move(name), std::move(value));
 }
 
 std::string detail::KeyToName(const Json& key) { return key.is_string() ? key.get<std::string>() : key.dump(); }

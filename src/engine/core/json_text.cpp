@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/format.h"
+#include "engine/core/json_members.h"
 
 namespace zen {
 namespace {
@@ -141,7 +142,7 @@ class TreeBuilder {
     if (!place) {
       place = members.size();
       if (!level.index.empty()) level.index.emplace(name, *place);
-      members.Container::emplace_back(std::move(name), nullptr);
+      detail::AddMember(members, std::move(name), nullptr);
     }
     next_ = &Member(members, *place).second;
     return true;
@@ -222,6 +223,16 @@ const Json* FindMember(const Json& json, std::string_view name) {
     if (key == name) return &value;
   }
   return nullptr;
+}
+
+Json& detail::AddMember(Json::object_t& members, std::string name, Json value) {
+  if (members.size() == members.capacity()) {
+    Json::object_t grown;
+    grown.reserve(std::max<std::size_t>(4, 2 * members.size()));
+    for (auto& [key, member] : members) grown.Container::emplace_back(key, std::move(member));
+    members.swap(grown);
+  }
+  return members.Container::emplace_back(std::move(name), std::move(value)).second;
 }
 
 }  // namespace zen
