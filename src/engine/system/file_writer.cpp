@@ -38,6 +38,8 @@ void WriteAll(const Files& files, std::vector<detail::WriteBatch::Write>& writes
     } catch (...) {
       errors[index] = std::current_exception();
     }
+    // What the steps hold, such as a large tree to print, is let go here: on the job, when they run on one.
+    writes[index].steps = nullptr;
   }
 }
 

@@ -119,11 +119,11 @@ void detail::WriteFile(const Files& files, const FilePath& file, std::string_vie
   }
 }
 
-void detail::WriteFileLater(const FilePath& file, std::string bytes, std::function<void(std::exception_ptr)> done) {
+void detail::WriteFileLater(const FilePath& file, Json tree, std::function<void(std::exception_ptr)> done) {
   Slot<FileWriter>().Write(
       file,
-      [file, bytes = std::move(bytes), moves = MovesSerializedFiles()](const Files& files) {
-        WriteFile(files, file, bytes, moves);
+      [file, tree = std::move(tree), moves = MovesSerializedFiles()](const Files& files) {
+        WriteFile(files, file, PrintJson(tree), moves);
       },
       std::move(done));
 }

@@ -31,7 +31,8 @@ void ReportMissingResource(std::string_view name);
 /// The steps that put the bytes in place, on that disk; `moves` tells what `FileMoveWithOverwrite` does.
 void WriteFile(const Files& files, const FilePath& file, std::string_view bytes, bool moves);
 bool MovesSerializedFiles();
-void WriteFileLater(const FilePath& file, std::string bytes, std::function<void(std::exception_ptr)> done);
+/// Prints the tree on the job, as `Serialize` does.
+void WriteFileLater(const FilePath& file, Json tree, std::function<void(std::exception_ptr)> done);
 void WriteEncryptedFile(const FilePath& file, std::string text);
 
 }  // namespace detail
@@ -75,10 +76,10 @@ void SerializeToFile(const FilePath& file, const auto& object) {
   detail::WriteFile(Slot<Files>(), file, Serialize(object), detail::MovesSerializedFiles());
 }
 
-/// The same, but only the making of the bytes is done here: the disk's part runs on a job after this frame (see
-/// `FileWriter`). `done` is told how it went, on the main thread.
+/// The same, but only the making of the JSON tree is done here: its text and the disk's part are made on a job after
+/// this frame (see `FileWriter`). `done` is told how it went, on the main thread.
 void SerializeToFileLater(const FilePath& file, const auto& object, std::function<void(std::exception_ptr)> done) {
-  detail::WriteFileLater(file, Serialize(object), std::move(done));
+  detail::WriteFileLater(file, ToJson(object), std::move(done));
 }
 
 /// Replaces the destination in one step. The source stays, unless the remote "json_move_serialized_files" is on.
