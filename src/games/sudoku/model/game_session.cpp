@@ -23,17 +23,39 @@ float GameSession::GameProgress() const {
   return static_cast<float>(BlocksSolved() - givens) / static_cast<float>(TotalBlocksCount - givens);
 }
 
+namespace {
+
+/// The record as the session sees it, and what the session makes of it: written at every digit, in one pass.
+struct StoredSession {
+  SessionRecord record;
+  std::string guid;
+  bool isDailyChallenge = false, isGameStarted = false;
+  int blocksSolved = 0;
+  float gameProgress = 0;
+
+  void Fields(auto& field) {
+    record.Fields(field);
+    field("GUID", guid);
+    field("IsDailyChallenge", isDailyChallenge);
+    field("IsGameStarted", isGameStarted);
+    field("BlocksSolved", blocksSolved);
+    field("GameProgress", gameProgress);
+  }
+};
+
+}  // namespace
+
 Json GameSession::StoredForm() const {
-  Json form = ToJson(record_);
-  form["MistakeLimitMode"] = MistakeLimitMode();
-  form["AutocheckForMistakes"] = AutocheckForMistakes();
-  form["ReadOnlyBlocksCount"] = ReadOnlyBlocksCount();
-  form["GUID"] = GUID();
-  form["IsDailyChallenge"] = IsDailyChallenge();
-  form["IsGameStarted"] = IsGameStarted();
-  form["BlocksSolved"] = BlocksSolved();
-  form["GameProgress"] = ToJson(GameProgress());
-  return form;
+  StoredSession stored{.record = record_,
+                       .guid = GUID(),
+                       .isDailyChallenge = IsDailyChallenge(),
+                       .isGameStarted = IsGameStarted(),
+                       .blocksSolved = BlocksSolved(),
+                       .gameProgress = GameProgress()};
+  stored.record.mistakeLimitMode = MistakeLimitMode();
+  stored.record.autocheckForMistakes = AutocheckForMistakes();
+  stored.record.readOnlyBlocksCount = ReadOnlyBlocksCount();
+  return ToJson(stored);
 }
 
 Json DailyChallengeGameSession::StoredForm() const {
