@@ -204,7 +204,9 @@ Ref<Node> GridCell::BuildLinePart(std::size_t index) {
   return part;
 }
 
+// Every part shows the active colour from the moment it is made, and a line is drawn again at each step of a finger.
 void GridCell::SetColor(Color color) {
+  if (color == activeColor) return;
   activeColor = color;
   for (Part* part : AllLineSegements()) {
     if (*part) Tint(**part, color);
