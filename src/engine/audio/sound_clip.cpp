@@ -1,5 +1,7 @@
 #include "engine/audio/sound_clip.h"
 
+#include <bit>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -84,8 +86,13 @@ SoundClip SoundClip::FromWav(std::string name, std::string_view bytes) {
   SoundClip clip{std::move(name), static_cast<int>(rate), static_cast<int>(channels)};
   const std::string_view data = FindChunk(bytes, "data");
   clip.samples.resize(data.size() / 2 / channels * channels);
-  for (std::size_t index = 0; index < clip.samples.size(); ++index) {
-    clip.samples[index] = static_cast<std::int16_t>(ReadNumber(data, index * 2, 2));
+  // A game's music is a million bytes, read as the game opens.
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(clip.samples.data(), data.data(), clip.samples.size() * sizeof(std::int16_t));
+  } else {
+    for (std::size_t index = 0; index < clip.samples.size(); ++index) {
+      clip.samples[index] = static_cast<std::int16_t>(ReadNumber(data, index * 2, 2));
+    }
   }
   return clip;
 }
