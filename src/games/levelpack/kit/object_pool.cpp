@@ -97,7 +97,10 @@ std::vector<PoolObject*> ObjectPool::PoolObjects() const {
 }
 
 PoolObject& ObjectPool::CreateObject() {
-  Node& object = Slot<Stage>().Scene().Instantiate(objectTemplate_.name, objectTemplate_.build);
+  // Made where it waits, so that in a container that shows nothing it first runs when it is taken: a rolling ball
+  // made in the scene would join the physics, leave it and join it again.
+  Node& home = parent_ ? *parent_ : Slot<Stage>().Scene();
+  Node& object = home.Instantiate(objectTemplate_.name, objectTemplate_.build);
   auto& item = object.Add<PoolObject>();
   item.pool_ = *this;
   if (poolBehaviour_ == PoolBehaviour::FadeGroup) item.fadeGroup_ = object.GetOrAdd<FadeGroup>();

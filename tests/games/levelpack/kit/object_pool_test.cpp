@@ -24,6 +24,14 @@ const ObjectTemplate kBlock{"block",
                             {40, 40}};
 const ObjectTemplate kSpark{"spark", [](Node& node) { node.Add<Spark>(); }};
 
+class Runner : public Component {
+ public:
+  int enabled = 0;
+
+ protected:
+  void OnEnable() override { ++enabled; }
+};
+
 class ObjectPoolTest : public KitSceneTest {
  protected:
   Node& holder = Scene().AddChild("holder");
@@ -58,6 +66,15 @@ TEST_F(ObjectPoolTest, AMissMakesAnObjectAndTheEarliestFreeOneIsReusedFirst) {
     container.Destroy();
     RunFrames();
   }
+}
+
+TEST_F(ObjectPoolTest, AnObjectWaitingInAHiddenContainerFirstRunsWhenItIsTaken) {
+  Node& container = ObjectPool::CreatePoolContainer(holder, "pool_container");
+  ObjectPool pool({"runner", [](Node& node) { node.Add<Runner>(); }}, 1, container, Behaviour::ActiveFlag,
+                  KitPolicy::RollingBalls());
+  EXPECT_EQ(pool.PoolObjects().front()->GetNode().Get<Runner>()->enabled, 0);
+  EXPECT_EQ(pool.GetObject(&board).Get<Runner>()->enabled, 1);
+  EXPECT_EQ(pool.GetObject(&board).Get<Runner>()->enabled, 1);
 }
 
 TEST_F(ObjectPoolTest, EachModeHidesAFreeObjectItsOwnWay) {
