@@ -226,7 +226,9 @@ void GameManager::SpawnSpheres(int count) {
 
   const float d = parts_.ballDiameter;
   for (const Vec3 place : SpawnLattice(n, d, SpawnLayers(wallLength_, d))) {
-    Sphere* ball = spherePool_->GetObject<Sphere>(main);
+    // Made ready in the pool, which shows nothing, so that it joins the physics where it is to stand: a ball that
+    // joined in the pool's place and moved would first meet every ball there.
+    Sphere* ball = spherePool_->GetObject<Sphere>();
     if (!ball) return;
     auto& transform = ball->GetNode().Require<Transform>();
     transform.SetPosition(place);
@@ -236,6 +238,7 @@ void GameManager::SpawnSpheres(int count) {
     ball->LevelObjIndex = state_.activeLevelObjIndex;
     ball->ResetObj();
     ball->SetMaterial(BallMaterial(ball->Index));
+    ball->GetNode().SetParent(*main);
     activeSpheres_.push_back(ball);
   }
 }
