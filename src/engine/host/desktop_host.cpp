@@ -21,9 +21,10 @@ namespace {
 
 /// A little under a sixtieth of a second, so that a display's own refresh sets the pace where it can.
 constexpr auto kFramePeriod = 16ms;
-/// With no input and nothing changing, frames only serve timers. They stay well within Clock::kLongestFrame.
+/// With no input and nothing changing, frames only serve timers: a dozen a second is soon enough for any of them, and
+/// stays well within Clock::kLongestFrame.
 constexpr auto kIdleAfter = 500ms;
-constexpr auto kIdleFramePeriod = 50ms;
+constexpr auto kIdleFramePeriod = 80ms;
 constexpr auto kPausedWait = 500ms;
 
 auto Now() { return std::chrono::steady_clock::now(); }
