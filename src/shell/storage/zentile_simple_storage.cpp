@@ -47,7 +47,7 @@ void ZentileSimpleStorage::Owe(std::string key, Json value, std::function<void()
 
 void ZentileSimpleStorage::WriteOwed(const std::string& prefixed) const {
   Owed& owed = owed_.at(prefixed);
-  owed.retryAt.reset();
+  owed.retry.Started();
   const int write = ++owed.write;
   // A writer that writes at once, in the background, tells before this returns, and may end the entry.
   SaveLaterAs(owed.key, prefixed, Json(owed.value),
@@ -59,9 +59,7 @@ void ZentileSimpleStorage::NoteOwed(const std::string& prefixed, int write, bool
   if (found == owed_.end() || found->second.write != write) return;
   Owed& owed = found->second;
   if (!stored) {
-    // The first refusal is tried again at once, and a disk that keeps refusing is not asked at every frame.
-    const Seconds now = Slot<Clock>().RealTime();
-    owed.retryAt = owed.refusals++ == 0 ? now : now + kRetryInterval;
+    owed.retry.Refused(Slot<Clock>().RealTime());
     return;
   }
   const std::vector<std::function<void()>> landed = std::move(owed.landed);
@@ -74,7 +72,7 @@ void ZentileSimpleStorage::RetryOwed(Retry retry) const {
   const Seconds now = Slot<Clock>().RealTime();
   std::vector<std::string> due;
   for (const auto& [prefixed, owed] : owed_) {
-    if (owed.retryAt && (retry == Retry::Now || *owed.retryAt <= now)) due.push_back(prefixed);
+    if (retry == Retry::Now ? owed.retry.IsOwed() : owed.retry.IsDue(now)) due.push_back(prefixed);
   }
   for (const std::string& prefixed : due) WriteOwed(prefixed);
 }

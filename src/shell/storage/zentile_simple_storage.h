@@ -12,6 +12,7 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/task.h"
+#include "engine/system/write_retry.h"
 #include "platform/storage/simple_storage.h"
 
 namespace zen {
@@ -20,8 +21,6 @@ namespace zen {
 /// A slot.
 class ZentileSimpleStorage : public Object {
  public:
-  static constexpr Seconds kRetryInterval = 1s;
-
   template <class T>
   using Wrapper = SimpleStorage::Wrapper<T>;
 
@@ -60,9 +59,9 @@ class ZentileSimpleStorage : public Object {
     SaveLaterAs(std::string(key), Prefixed(key), value, std::move(told));
   }
   /// The same, for a record that changes seldom, such as a game's figures or settings, whose next change may be far
-  /// off: a write that the disk refuses stays owed, and is made again at the next frame and then once every
-  /// `kRetryInterval` until it lands, unless a later save or a deletion of the key comes first. `landed`, if given, is
-  /// called once this value, or a later one of the key, is stored.
+  /// off: a write that the disk refuses stays owed, and is made again as `WriteRetry` has it until it lands, unless a
+  /// later save or a deletion of the key comes first. `landed`, if given, is called once this value, or a later one of
+  /// the key, is stored.
   void SaveLaterUntilStored(std::string_view key, const auto& value, std::function<void()> landed = {}) const {
     Owe(std::string(key), ToJson(value), std::move(landed));
   }
@@ -112,10 +111,7 @@ class ZentileSimpleStorage : public Object {
     std::vector<std::function<void()>> landed;
     /// The last write asked for, which alone counts: it holds everything before it.
     int write = 0;
-    /// Since the key was last stored.
-    int refusals = 0;
-    /// None while a write is under way.
-    std::optional<Seconds> retryAt;
+    WriteRetry retry;
   };
 
   enum class Retry { WhenDue, Now };

@@ -69,7 +69,7 @@ std::optional<std::string> SaveManager::ReadStored() const {
 }
 
 void SaveManager::Store(const std::string& text) {
-  retryAt_.reset();
+  retry_.Started();
   const Ref<SaveManager> self(*this);
   const int number = ++lastWrite_;
   if (policy_.saveStore == KitPolicy::SaveStore::FileStore) {
@@ -80,7 +80,7 @@ void SaveManager::Store(const std::string& text) {
   }
   const auto told = [self, number](const std::exception_ptr& error) {
     // One line tells of a disk that keeps refusing.
-    if (error && (!self || self->refusals_ == 0)) {
+    if (error && (!self || self->retry_.Refusals() == 0)) {
       try {
         std::rethrow_exception(error);
       } catch (const std::exception& thrown) {
@@ -99,15 +99,14 @@ void SaveManager::Store(const std::string& text) {
 void SaveManager::NoteWrite(int number, bool stored) {
   if (number != lastWrite_) return;
   if (stored) {
-    refusals_ = 0;
-    return;
+    retry_.Landed();
+  } else {
+    retry_.Refused(Slot<Clock>().RealTime());
   }
-  const Seconds now = Slot<Clock>().RealTime();
-  retryAt_ = refusals_++ == 0 ? now : now + kRetryInterval;
 }
 
 void SaveManager::OnLateUpdate() {
-  if (retryAt_ && Slot<Clock>().RealTime() >= *retryAt_) Save();
+  if (retry_.IsDue(Slot<Clock>().RealTime())) Save();
 }
 
 }  // namespace zen::levelpack

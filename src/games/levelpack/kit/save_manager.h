@@ -9,6 +9,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/json.h"
 #include "engine/system/files.h"
+#include "engine/system/write_retry.h"
 #include "games/levelpack/kit/kit_policy.h"
 #include "games/levelpack/kit/singleton_component.h"
 
@@ -25,13 +26,10 @@ class ISaveable {
 
 /// Keeps the game's saved state as one JSON document of a member for each registered saveable, in the order they
 /// registered. It is read once, at the first `LoadSave`, and written at every pause, at the end of the scene and
-/// whenever a game asks, each time whole and atomically. A save that the disk refuses stays owed: it is made again at
-/// the next frame, and then every `kRetryInterval` until one lands, so that a won level is not left to the next move
-/// that happens to save.
+/// whenever a game asks, each time whole and atomically. A save that the disk refuses stays owed, and is made again as
+/// `WriteRetry` has it, so that a won level is not left to the next move that happens to save.
 class SaveManager : public SingletonComponent<SaveManager> {
  public:
-  static constexpr Seconds kRetryInterval = 1s;
-
   explicit SaveManager(const KitPolicy& policy) : policy_(policy) {}
 
   /// From the saveable's creation step, before its `LoadSave`.
@@ -69,9 +67,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
   /// The last member written for each id, which stands for a saveable that is gone or fails.
   std::map<std::string, Json> lastEntries_;
   int lastWrite_ = 0;
-  /// Since the last write that landed, or since the start.
-  int refusals_ = 0;
-  std::optional<Seconds> retryAt_;
+  WriteRetry retry_;
 };
 
 }  // namespace zen::levelpack
