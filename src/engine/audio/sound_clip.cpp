@@ -16,8 +16,8 @@ namespace {
 constexpr std::uint32_t kPcm = 1, kBitsPerSample = 16, kHighestRate = 192'000;
 constexpr std::size_t kFileHeaderSize = 12, kChunkHeaderSize = 8;
 
-/// Each clip is decoded when it is first played, and kept until the scene changes; then those that nothing else holds,
-/// such as the last game's music, are let go. A missing or damaged one is remembered as null, and so logged only once.
+/// Each clip is decoded when it is first asked for, and kept until the scene changes; then those that nothing else
+/// holds, such as the last game's music, are let go. A missing or damaged one is kept as null, and so logged once.
 class LoadedClips : public Object {
  public:
   LoadedClips() { Slot<Stage>().SceneUnloaded.Connect(*this, &LoadedClips::LetGoOfUnused); }

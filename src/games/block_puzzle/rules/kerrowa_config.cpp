@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "datakit/prefs_value.h"
 #include "engine/core/log.h"
@@ -152,7 +153,11 @@ KerrowaConfig::LobbyVariant KerrowaConfig::GetLobbyBehaviour() {
 std::string KerrowaConfig::DebugLobbyVariant() {
   std::string variant = DebugLobbyVariantValue().Value();
   if (std::ranges::find(DebugLobbyVariants, variant) != DebugLobbyVariants.end()) return variant;
-  Log::Error("The stored \"debug_lobby_variant\" names no lobby variant, and is left aside");
+  // It is read at every look at the lobby's behaviour; one line tells of a damaged value.
+  static std::string logged;
+  if (std::exchange(logged, variant) != variant) {
+    Log::Error("The stored \"debug_lobby_variant\" names no lobby variant, and is left aside");
+  }
   return "";
 }
 void KerrowaConfig::SetDebugLobbyVariant(const std::string& variant) { DebugLobbyVariantValue().SetValue(variant); }
