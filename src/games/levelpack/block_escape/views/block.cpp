@@ -15,8 +15,8 @@ void Block::Build(Node& root) {
   // A lighter band along the top edge gives the block some body.
   Node& shine = face.AddChild("shine");
   shine.SetAnchors(Anchor::kTopLeft, Anchor::kTopRight).SetPivot(Anchor::kTop);
-  shine.SetHeight(style::Dp(6)).SetOffsets({.left = style::Dp(6), .top = style::Dp(4), .right = style::Dp(6)});
-  shine.Add<Box>(Color::Hex(0xFFFFFF, 0.16f), style::Dp(3));
+  shine.SetOffsets({.left = style::Dp(5), .top = style::Dp(4), .right = style::Dp(5)}).SetHeight(style::Dp(12));
+  shine.Add<Box>(Color::Hex(0xFFFFFF, 0.18f), style::Dp(6));
   Node& arrow = face.AddChild("hint arrow");
   arrow.Pin(Anchor::kCenter, Vec2{style::Dp(32)});
   arrow.Add<Icon>("arrow_forward", style::Dp(30), kWhite);
