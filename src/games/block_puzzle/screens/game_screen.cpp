@@ -54,7 +54,8 @@ void GameScreen::Build(Node& root) {
     style::IconButton(bar.trailing, "settings", "settings", [this] { OnClickSettingsButton(); });
   } else {
     style::PillButton(
-        bar.trailing, "skip", style::Term("Tutorial/Skip"), [this] { OnClickSkipTutorial(); }, style::Emphasis::Quiet);
+        bar.trailing, "skip", style::Term("Tutorial/Skip"), [this] { OnClickSkipTutorial(); },
+        style::Emphasis::Secondary);
   }
 
   Node& header = style::Column(page, {.spacing = Dp(2)});
