@@ -12,6 +12,8 @@ namespace {
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// A text that was given just the width that it asked for must not wrap over a rounding error.
 constexpr float kSlack = 0.05f;
+/// Halvings of the range of widths that could balance two lines: enough to come within a thousandth of it.
+constexpr int kBalancingSteps = 10;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestWrappedScale = 0.3f;
 
@@ -41,7 +43,7 @@ float TextBlock::HeightAt(float width) const { return Leading(BreakLines(width).
 
 std::vector<TextRun> TextBlock::SetInto(const Rect& area) const {
   const float scale = ScaleToFit(area.Size());
-  const auto lines = BreakLines(area.Width() / scale);
+  const auto lines = BreakLines(area.Width() / scale, Balance::Yes);
   const float spare = area.Height() - (Leading(lines.size()) + metrics_.lineHeight) * scale;
   const float top = area.max.y - spare * (spare < 0 ? 0.5f : Fraction(style_.verticalAlign));
   float baseline = top - (metrics_.lineHeight + metrics_.capHeight) / 2 * scale;
@@ -79,14 +81,37 @@ void TextBlock::ShapeLine(std::string_view text, std::size_t span) {
   }
 }
 
-std::vector<TextBlock::Line> TextBlock::BreakLines(float width) const {
+std::vector<TextBlock::Line> TextBlock::BreakLines(float width, Balance balance) const {
   if (style_.fit != TextFit::Wrap || !(width > 0)) width = kUnlimited;
   std::vector<Line> lines;
   std::size_t next = 0;
   do {
     lines.push_back(TakeLine(next, width + kSlack, next));
   } while (next < glyphs_.size());
+  if (balance == Balance::Yes && style_.align == TextAlign::Center && lines.size() == 2) Balanced(lines);
   return lines;
+}
+
+// A centred text of two lines whose second holds only a word or two reads better as two lines of about one length:
+// the narrowest width that still takes two lines, and cuts no word, gives them.
+void TextBlock::Balanced(std::vector<Line>& lines) const {
+  if (lines[1].width * 2 >= lines[0].width || IsCut(lines[0])) return;
+  float narrow = (lines[0].width + lines[1].width) / 2, wide = lines[0].width;
+  for (int step = 0; step < kBalancingSteps; ++step) {
+    const float width = (narrow + wide) / 2;
+    const auto tried = BreakLines(width);
+    if (tried.size() == 2 && !IsCut(tried[0])) {
+      wide = width;
+      lines = tried;
+    } else {
+      narrow = width;
+    }
+  }
+}
+
+bool TextBlock::IsCut(const Line& line) const {
+  return line.end > line.begin && line.end < glyphs_.size() && glyphs_[line.end - 1].kind == Kind::Letter &&
+         glyphs_[line.end].kind == Kind::Letter;
 }
 
 // Spaces at the end of a line do not count. A word that is longer than the line is cut.

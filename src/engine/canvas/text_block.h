@@ -87,7 +87,12 @@ class TextBlock {
 
   Font FontOf(const TextSpan& span) const;
   void ShapeLine(std::string_view text, std::size_t span);
-  std::vector<Line> BreakLines(float width) const;
+  enum class Balance { No, Yes };
+
+  std::vector<Line> BreakLines(float width, Balance balance = Balance::No) const;
+  void Balanced(std::vector<Line>& lines) const;
+  /// Ends inside a word that was too long for it.
+  bool IsCut(const Line& line) const;
   Line TakeLine(std::size_t begin, float width, std::size_t& next) const;
   float Leading(std::size_t lineCount) const;
   float ScaleToFit(Vec2 size) const;

@@ -53,6 +53,30 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndInsideOnlyThoseThatAreTooLong) {
   }
 }
 
+TEST_F(LabelTest, ACentredTextOfTwoLinesLeavesNoWordAloneOnTheSecond) {
+  struct Case {
+    std::string text;
+    TextAlign align;
+    std::vector<std::size_t> letters;
+  };
+  const Case cases[] = {
+      {"aaaa bbbb cc", TextAlign::Center, {4, 6}},
+      {"aaaa bbbb cc", TextAlign::Left, {8, 2}},
+      // Lines of about one length already, three lines, and a word cut for want of room stay as they break.
+      {"aaaa bbbb ccccc", TextAlign::Center, {8, 5}},
+      {"aaaa bbbb cccc dddd ee", TextAlign::Center, {8, 8, 2}},
+      {"aaaaaaaaaaaa b", TextAlign::Center, {10, 3}},
+  };
+  for (const auto& [text, align, letters] : cases) {
+    std::vector<std::size_t> lines;
+    const TextStyle style{.align = align, .fit = TextFit::Wrap};
+    for (const TextRun& run : TextBlock("<mspace=10>" + text, style).SetInto({{0, 0}, {100, 900}})) {
+      lines.push_back(run.glyphs.size());
+    }
+    EXPECT_EQ(lines, letters) << text;
+  }
+}
+
 TEST_F(LabelTest, TextShrinksIntoItsBox) {
   auto& label = Place(root_, {0, 0}, {300, 120}).Add<Label>("Einstellungen zurücksetzen und neu beginnen \xFF");
   EXPECT_NEAR(label.TextBounds()->Width(), 300, 0.1);
