@@ -16,7 +16,6 @@ namespace zen::Sudoku {
 namespace {
 
 using style::Dp;
-using style::Tone;
 using style::Type;
 using Status = DailyChallengeDayStatus;
 
