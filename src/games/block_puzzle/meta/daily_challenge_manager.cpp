@@ -5,6 +5,7 @@
 
 #include "datakit/prefs_value.h"
 #include "engine/core/log.h"
+#include "engine/core/rounding.h"
 #include "engine/core/runtime.h"
 #include "engine/system/languages.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
@@ -129,7 +130,7 @@ bool KerrowaDailyChallengeManager::GameAvailableToday() {
 void KerrowaDailyChallengeManager::ClassicGameFinished() {
   const DateTime today = DateTime::UtcNow().Date();
   if (today != LastClassicGameDate().Value().Date()) ClassicGamesPlayedToday().SetValue(0);
-  ClassicGamesPlayedToday().SetValue(ClassicGamesPlayedToday().Value() + 1);
+  ClassicGamesPlayedToday().SetValue(AddClamped(ClassicGamesPlayedToday().Value(), 1));
   LastClassicGameDate().SetValue(today);
 }
 

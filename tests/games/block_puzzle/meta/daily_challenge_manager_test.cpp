@@ -1,5 +1,6 @@
 #include "games/block_puzzle/meta/daily_challenge_manager.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,10 @@ TEST_F(DailyChallengeManagerTest, TheEndScreenOffersTheDailyByItsClassicGamesOfT
   KerrowaDailyChallengeManager::ClassicGameFinished();
   KerrowaDailyChallengeManager::ClassicGameFinished();
   EXPECT_TRUE(KerrowaDailyChallengeManager::ShowDCButtonOnEndGame());
+  // A damaged count of the day's games grows no further.
+  Slot<Preferences>().SetInt("number_of_classic_games_played_today", std::numeric_limits<int>::max());
+  KerrowaDailyChallengeManager::ClassicGameFinished();
+  EXPECT_EQ(Slot<Preferences>().GetInt("number_of_classic_games_played_today"), std::numeric_limits<int>::max());
   Complete(DateTime::Today());
   EXPECT_FALSE(KerrowaDailyChallengeManager::GameAvailableToday());
   EXPECT_FALSE(KerrowaDailyChallengeManager::ShowDCButtonOnEndGame());

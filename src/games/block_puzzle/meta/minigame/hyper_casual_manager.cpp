@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/rounding.h"
 #include "games/block_puzzle/meta/kerrowa_analytics.h"
 #include "games/block_puzzle/meta/shipped_records.h"
 #include "games/block_puzzle/rules/kerrowa_analytic_events.h"
@@ -45,7 +46,7 @@ std::optional<HyperCasualFieldSetup> HyperCasualManager::GetNextLevelWithoutDiag
 }
 
 void HyperCasualManager::CompleteLevel() {
-  CompletedLevels.SetValue(CompletedLevels.Value() + 1);
+  CompletedLevels.SetValue(AddClamped(CompletedLevels.Value(), 1));
   IsMinigameWinToday.SetValue(true);
 }
 

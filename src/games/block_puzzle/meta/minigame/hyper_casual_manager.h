@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "datakit/prefs_value.h"
+#include "engine/core/rounding.h"
 #include "games/block_puzzle/meta/minigame/minigame_setup.h"
 #include "platform/core/manager_singleton.h"
 
@@ -28,7 +29,7 @@ class HyperCasualManager : public ManagerSingleton<HyperCasualManager> {
   bool IsMinigameAvailable() const;
   bool ShowMinigameButtonOnLobbyScreen() const;
   /// The number shown and logged.
-  int LevelAvailableToPlay() const { return CompletedLevels.Value() + 1; }
+  int LevelAvailableToPlay() const { return AddClamped(CompletedLevels.Value(), 1); }
   /// Skips for good the levels with a diagonal figure; none when no level is left.
   std::optional<HyperCasualFieldSetup> GetNextLevelWithoutDiagonalShapes();
   static bool CheckIfLevelHasDiagonalShapes(const HyperCasualFieldSetup& level) { return level.HasDiagonalShapes(); }
