@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/canvas/box.h"
+#include "engine/canvas/layers.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
@@ -21,6 +22,8 @@ namespace {
 
 namespace Rows = Vantor::UI::DebugElements;
 using levelpack::DataValue;
+
+constexpr float kCompletedNotchAlpha = 0.4f;
 
 /// A whole number greater than 0, or none.
 std::optional<int> PositiveNumber(const std::string& text) {
@@ -71,9 +74,11 @@ void BuildLevelNotch(Node& notch) {
   style::Sized(notch, {.width = style::Dp(28), .height = style::Dp(10)});
   style::Fill(notch, style::Tone::Line, style::Dp(5));
   auto& marks = notch.Add<LevelNotch>();
+  // A maze behind the player is in the accent, fainter than the one in play, and shows on any background colour.
   Node& completed = notch.AddChild("completed");
   completed.Stretch();
-  style::Fill(completed, style::Tone::SoftAccent, style::Dp(5));
+  style::Fill(completed, style::Tone::Accent, style::Dp(5));
+  completed.Add<FadeGroup>().SetAlpha(kCompletedNotchAlpha);
   Node& active = notch.AddChild("active");
   active.Stretch();
   style::Fill(active, style::Tone::Accent, style::Dp(5));
