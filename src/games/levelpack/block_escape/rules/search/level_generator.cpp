@@ -48,7 +48,7 @@ std::optional<float> LevelGenerator::GetEnergy(Board& board) {
   // Single precision, halves to even: 10 gives 12, 6 gives 8.
   const int depth = static_cast<int>(std::nearbyint(static_cast<float>(targetMoves_) * 1.25f));
   // The solver stops with this job; Take waits for its thread either way, so nothing runs on past the answer.
-  Solution solution = job_->Spawn(&SolveBoard, board.Copy(), depth).Take();
+  Solution solution = job_->Spawn(&SolveBoard, board.Copy(), depth, clock_).Take();
   if (IsStopRequested()) return std::nullopt;
   board.movesMade = std::move(solution.moves);
   if (board.movesMade.empty()) return NoSolutionEnergy;

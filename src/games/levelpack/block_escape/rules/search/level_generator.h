@@ -9,6 +9,7 @@
 #include "engine/core/job_context.h"
 #include "engine/core/random.h"
 #include "games/levelpack/block_escape/rules/search/board.h"
+#include "games/levelpack/block_escape/rules/search/level_solver.h"
 
 namespace zen::block_escape {
 
@@ -60,6 +61,10 @@ class LevelGenerator {
   /// Every choice draws from `random`, in a fixed order, so a seed gives the same board.
   LevelGenerator(LevelCreatorSettings::GenItem genItem, Random random, int targetMoves, int iterations);
 
+  /// A board's score weighs the time that its search took, so that only a still clock makes the boards of a seed
+  /// the same from run to run, whatever else the machine is doing.
+  void TimeSolvesBy(MillisecondClock clock) { clock_ = clock; }
+
   /// Runs on the job's thread until done or stopped, and reports its progress from 0 to 1 at each step.
   void Run(const JobContext& job);
   /// The best board found, its solution in `movesMade`. It may fall short of the target.
@@ -88,6 +93,7 @@ class LevelGenerator {
   int iterations_;
   /// The job that runs the generator, while `Run` works.
   const JobContext* job_ = nullptr;
+  MillisecondClock clock_ = WallMilliseconds;
   Board bestBoard_;
   std::unordered_map<std::string, float> cachedBoardEnergies_;
   mutable std::mutex lock_;

@@ -3,17 +3,14 @@
 #include <chrono>
 
 namespace zen::block_escape {
-namespace {
 
-double MillisecondsNow() {
+double WallMilliseconds() {
   using namespace std::chrono;
   return duration<double, std::milli>(system_clock::now().time_since_epoch()).count();
 }
 
-}  // namespace
-
-Solution SolveBoard(JobContext& job, Board board, int maxNumberOfMoves) {
-  LevelSolver solver(board, maxNumberOfMoves);
+Solution SolveBoard(JobContext& job, Board board, int maxNumberOfMoves, MillisecondClock clock) {
+  LevelSolver solver(board, maxNumberOfMoves, clock);
   solver.Run(job.StopToken());
   if (job.IsStopRequested()) return {};
   return {std::move(board.movesMade), solver.SolvedTime()};
@@ -21,11 +18,11 @@ Solution SolveBoard(JobContext& job, Board board, int maxNumberOfMoves) {
 
 void LevelSolver::Run(std::stop_token stop) {
   stop_ = std::move(stop);
-  const double startTime = MillisecondsNow();
+  const double startTime = clock_();
   originalBoard_.movesMade.clear();
   if (!CheckSolvable(originalBoard_) || stop_.stop_requested()) return;
   if (!TrySolveBoard(originalBoard_)) originalBoard_.movesMade.clear();
-  solvedTime_ = MillisecondsNow() - startTime;
+  solvedTime_ = clock_() - startTime;
 }
 
 bool LevelSolver::CheckEscape(const Board& board) {

@@ -10,13 +10,19 @@
 
 namespace zen::block_escape {
 
+/// Tells a moment in milliseconds, for the time that a search takes.
+using MillisecondClock = double (*)();
+/// The wall clock's, which the solver times its search by.
+double WallMilliseconds();
+
 /// Finds a short solution of a board: a cheap marker pass turns many unsolvable boards away, then an
 /// iterative-deepening search over block moves runs until block 0 sees the exit. It runs on the caller's thread (a
 /// job's) and ends early when the stop token asks.
 class LevelSolver {
  public:
   /// The board stays the caller's; nobody else may touch it while `Run` works.
-  LevelSolver(Board& board, int maxNumberOfMoves) : originalBoard_(board), maxNumberOfMoves_(maxNumberOfMoves) {}
+  LevelSolver(Board& board, int maxNumberOfMoves, MillisecondClock clock = WallMilliseconds)
+      : originalBoard_(board), maxNumberOfMoves_(maxNumberOfMoves), clock_(clock) {}
 
   /// Afterwards the board's `movesMade` holds the solution in playing order, the escape of block 0 last, or nothing
   /// when none was found; its blocks stand where they stood.
@@ -37,6 +43,7 @@ class LevelSolver {
 
   Board& originalBoard_;
   int maxNumberOfMoves_;
+  MillisecondClock clock_;
   double solvedTime_ = 0;
   std::stop_token stop_;
   /// State text to the depth still open below it when it was last searched.
@@ -50,6 +57,6 @@ struct Solution {
 };
 
 /// The solver as a job of its own, on its own copy of the board. A stopped search brings no moves.
-Solution SolveBoard(JobContext& job, Board board, int maxNumberOfMoves);
+Solution SolveBoard(JobContext& job, Board board, int maxNumberOfMoves, MillisecondClock clock = WallMilliseconds);
 
 }  // namespace zen::block_escape

@@ -94,6 +94,8 @@ Board RunStoppedAt(int step, int iterations) {
   const auto sink = std::make_shared<StopAtStep>(step);
   const JobContext job(1, sink->Token(), sink, std::make_shared<std::atomic<JobId>>(1));
   LevelGenerator generator({}, Random(5), 12, iterations);
+  // The two runs compared must score their boards alike, however long each search takes on a busy machine.
+  generator.TimeSolvesBy([] { return 0.0; });
   generator.Run(job);
   return generator.GetBestBoard().Copy();
 }

@@ -88,7 +88,7 @@ using SolverJobTest = EngineTest;
 
 TEST_F(SolverJobTest, AsAJobItSolvesItsOwnCopy) {
   Board board = MakeBoard({{0, 3, 2, false}, {3, 2, 2, true}, {2, 1, 2, false}, {3, 4, 2, true}});
-  const auto job = Slot<Jobs>().Start(*this, &SolveBoard, board.Copy(), 10);
+  const auto job = Slot<Jobs>().Start(*this, &SolveBoard, board.Copy(), 10, WallMilliseconds);
   RunFrames();
   ASSERT_TRUE(job.IsDone());
   EXPECT_EQ(job.Result().moves.size(), 3u);
