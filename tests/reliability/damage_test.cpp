@@ -1,5 +1,6 @@
 // Each trial damages one thing in a played install, or in the server's settings, and then plays every game.
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -94,9 +95,12 @@ std::string OwnerOf(const FilePath& file) {
 }
 
 StoredFiles FilesOfGames(const FilePath& folder) {
-  StoredFiles files = ReadFiles(folder / ZentileSimpleStorage::GetGameKey()), saves;
-  for (auto& [file, bytes] : files) {
-    if (file.extension() == ".json") saves[ZentileSimpleStorage::GetGameKey() / file] = std::move(bytes);
+  // Only the saves themselves: the sibling that a write under way is making may be gone by the time it would be read.
+  StoredFiles saves;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / ZentileSimpleStorage::GetGameKey())) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") {
+      saves[entry.path().lexically_relative(folder)] = Files().Read(entry.path());
+    }
   }
   return saves;
 }
