@@ -173,6 +173,7 @@ void GameManager::BuildActiveLevel(int levelIndex, int objIndex, int ballCount) 
                        .boardMaterial = parts_.boardMaterial};
   built_ = CreateLevelObjects(*parts_.world, *activeLevel_, objIndex, look,
                               Tied(*this, [this](Sphere& ball) { OnSphereExitedLevel(ball); }));
+  ShowMazes(objIndex, objIndex);
   wallLength_ = look.wallLength;
   containerScale_ = look.scale;
   if (parts_.cylinderTemplate) {
@@ -333,6 +334,7 @@ void GameManager::NextLevelObject() {
     timer_ = 0;
     toObjIndex_ = state_.activeLevelObjIndex;
     fromObjIndex_ = state_.activeLevelObjIndex - 1;
+    ShowMazes(fromObjIndex_, toObjIndex_);
   });
 }
 
@@ -463,6 +465,7 @@ void GameManager::StepTransition() {
     for (const LevelObjects& object : built_.objects) {
       if (object.mainLevelObject) object.mainLevelObject->Require<Transform>().SetWorldEuler({90, 0, 0});
     }
+    ShowMazes(toObjIndex_, toObjIndex_);
   }
   const float t = std::clamp(timer_ / kTransitionSeconds, 0.0f, 1.0f);
   const float s = spaceBetweenLevelObjects;
@@ -476,6 +479,11 @@ void GameManager::StepTransition() {
   if (toObjIndex_ >= 0 && toObjIndex_ < count && built_.objects[toObjIndex_].mainLevelObject) {
     SetEulerX(*built_.objects[toObjIndex_].mainLevelObject, 90 - 90 * t);
   }
+}
+
+void GameManager::ShowMazes(int first, int last) {
+  for (int i = 0; i < static_cast<int>(built_.objects.size()); ++i)
+    ShowMaze(built_.objects[i], i >= first && i <= last);
 }
 
 Vec2 GameManager::GetMouseVector() const {

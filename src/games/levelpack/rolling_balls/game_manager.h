@@ -126,6 +126,8 @@ class GameManager : public levelpack::SingletonComponent<GameManager>, public le
   void ShowFloatingScoreIncText(Vec3 worldPoint);
   void OnLevelCompletePopupClosed(bool cancelled, const levelpack::PopupData& outData);
   void StepTransition();
+  /// Shows the level objects from `first` to `last`, those that face the viewer or turn to, and hides the others.
+  void ShowMazes(int first, int last);
   void StepTurning();
   Vec2 GetMouseVector() const;
   void GameStartEvent(GameStartType type, const std::string& screen) const;

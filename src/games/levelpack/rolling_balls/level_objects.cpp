@@ -208,4 +208,12 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
 
 void TurnMaze(Node& mainLevelObject, float degrees) { mainLevelObject.Require<Transform>().Turn({0, 0, 1}, degrees); }
 
+void ShowMaze(const LevelObjects& object, bool shown) {
+  if (!object.walls) return;
+  if (auto* renderer = object.walls->Get<MeshRenderer>()) renderer->SetEnabled(shown);
+  for (const auto& part : object.walls->Children()) {
+    if (auto* renderer = part->Get<MeshRenderer>()) renderer->SetEnabled(shown);
+  }
+}
+
 }  // namespace zen::rolling_balls

@@ -89,4 +89,8 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
 /// its balls feel the gravity turn, and what flies keeps its way in the world.
 void TurnMaze(Node& mainLevelObject, float degrees);
 
+/// Shows or hides a level object's walls, board and rim; its walls stand in the physics either way. The objects lying
+/// flat above and below the one in play are hidden, since deep walls would reach into the view's edges.
+void ShowMaze(const LevelObjects& object, bool shown);
+
 }  // namespace zen::rolling_balls

@@ -97,6 +97,20 @@ class RollingGameManagerTest : public levelpack::KitSceneTest {
     return saved;
   }
 
+  /// Whether each object of the level in play shows its walls, in order.
+  std::vector<bool> MazesShown() const {
+    std::vector<bool> shown;
+    const Node* container = Scene().Find("level-container");
+    if (!container) return shown;
+    for (const auto& object : container->Children()) {
+      if (object->Name() != "level-object-container") continue;
+      const Node* walls = object->Find("wall-pieces");
+      const auto* renderer = walls ? walls->Get<MeshRenderer>() : nullptr;
+      shown.push_back(renderer && renderer->IsEnabled());
+    }
+    return shown;
+  }
+
   std::set<float> Layers() const {
     std::set<float> depths;
     for (const Sphere* ball : manager_->ActiveSpheres())
@@ -142,6 +156,20 @@ TEST_F(RollingGameManagerTest, BallsOutScoreTheLevelAndTheLastFlightOpensTheNext
   RunFrames(3);
   EXPECT_EQ(manager_->ActiveLevel()->LevelNumber, 2);
   EXPECT_EQ(events_.Last("Game_Start").ScreenName, TumblewellEvents::kGameEnd);
+}
+
+// The objects that lie flat above and below the one in play are hidden: deep walls would reach into the view's edges.
+TEST_F(RollingGameManagerTest, OnlyTheObjectInPlayAndTheOneTurningToItAreShown) {
+  EXPECT_EQ(MazesShown(), (std::vector<bool>{true, false}));
+  EmptyObject();
+  ASSERT_TRUE(manager_->IsAnimating());
+  EXPECT_EQ(MazesShown(), (std::vector<bool>{true, true}));
+  RunFrames(61);
+  ASSERT_FALSE(manager_->IsAnimating());
+  EXPECT_EQ(MazesShown(), (std::vector<bool>{false, true}));
+  // A game resumed in the second object shows that one alone.
+  Reopen();
+  EXPECT_EQ(MazesShown(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(RollingGameManagerTest, AGameSavedAsTheLastBallFlewResumesInTheNextObject) {
