@@ -188,8 +188,10 @@ BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeOb
       rim.Add<Transform>(Vec3{0, 0, wl + 2 * kBoardHalfDepth + kFrameHalfDepth});
       rim.Add<MeshRenderer>(ExtrudedMesh(frame, kFrameHalfDepth), look.wallMaterial);
     }
+    // An object without walls is boxed in as a circle would be, so that its balls fall out of it; boxes of no size
+    // would let them fall for ever.
+    const float size = layout.outsideColliderSize > 0 ? layout.outsideColliderSize : look.sizes.circleLevelSize + 1;
     // The plates before and behind: their inner faces lie on the walls' front and back.
-    const float size = layout.outsideColliderSize;
     for (const float side : {1.0f, -1.0f}) body.AddBox({1.25f * size, 1.25f * size, 0.5f}, {0, 0, side * (wl + 0.5f)});
 
     const float q = size + 0.5f, w = 3 * size;

@@ -71,6 +71,21 @@ TEST_F(RollingLevelObjectsTest, ABallRestsOnAWallAndLeavesOnlyThroughItsOwnObjec
   EXPECT_EQ(out_, (std::vector<int>{1, 2}));
 }
 
+TEST_F(RollingLevelObjectsTest, TheBallsOfAnObjectWithoutWallsFallOutOfIt) {
+  for (const char* file : {R"({"levelType": 5})", R"({"levelType": 0, "numInnerRings": -1})"}) {
+    levels_ = MakeLevelInfos({{[file] { return std::string(file); }}});
+    out_.clear();
+    const BuiltLevel level = Build(0);
+    Node& main = *level.objects[0].mainLevelObject;
+    Ball(main, {0.3f, 0.2f, 0.1f}, 0, 0);
+    Ball(main, {-0.5f, 0.6f, -0.1f}, 0, 1);
+    RunFrames(120);
+    std::ranges::sort(out_);
+    EXPECT_EQ(out_, (std::vector<int>{0, 1})) << file;
+    level.container->Destroy();
+  }
+}
+
 TEST_F(RollingLevelObjectsTest, AResetBallEndsItsFlightWithoutItsCallback) {
   const BuiltLevel level = Build(0);
   Sphere& ball = Ball(*level.objects[0].mainLevelObject, {0, 0, 0}, 0, 0);
