@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/canvas/input.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
+#include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
 #include "engine/world/meshes.h"
 #include "engine/world/transform.h"
@@ -151,6 +154,37 @@ void OutsideCollider::OnCreate() {
     auto* sphere = body.GetNode().Get<Sphere>();
     if (OnSphereCollided && sphere && sphere->LevelObjIndex == LevelObjIndex) OnSphereCollided(*sphere);
   });
+}
+
+void WallPiece::SetMaterial(const Material& material) {
+  if (meshRenderer_) meshRenderer_->SetMaterial(material);
+}
+
+void WallPiece::OnEnable() {
+  if (!meshRenderer_) meshRenderer_ = GetNode().Get<MeshRenderer>();
+}
+
+bool WallPiece::IsUnderPointer() const {
+  const auto* body = GetNode().Get<Body>();
+  const Camera* camera = Camera::Main();
+  if (!body || !body->World() || !camera) return false;
+  const std::optional<RayHit> hit = body->World()->Raycast(camera->ScreenRay(Slot<Input>().PointerPosition()));
+  return hit && hit->body == body;
+}
+
+void WallPiece::OnUpdate() {
+  const bool over = IsUnderPointer();
+  const bool was = std::exchange(isPointerOver_, over);
+  const auto* handler = over && !was ? &OnMouseEnterPiece
+                        : over       ? &OnMouseOverPiece
+                        : was        ? &OnMouseExitPiece
+                                     : nullptr;
+  if (handler && *handler) (*handler)(*this);
+}
+
+void PrintNormals(const MeshRenderer& meshHolder) {
+  if (!meshHolder.Mesh()) return;
+  for (const Vec3 normal : meshHolder.Mesh()->normals) Log::Info("({}, {}, {})", normal.x, normal.y, normal.z);
 }
 
 BuiltLevel CreateLevelObjects(Node& parent, const LevelInfo& level, int activeObjIndex, const LevelLook& look,

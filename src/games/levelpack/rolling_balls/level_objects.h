@@ -8,6 +8,7 @@
 #include "engine/physics/body.h"
 #include "engine/scene/component.h"
 #include "engine/world/material.h"
+#include "engine/world/mesh_renderer.h"
 #include "games/levelpack/rolling_balls/rules/level_data.h"
 #include "games/levelpack/rolling_balls/rules/walls.h"
 
@@ -48,6 +49,37 @@ class OutsideCollider : public Component {
  protected:
   void OnCreate() override;
 };
+
+/// A wall piece that answers the pointer, for a maze made by hand in a scene: it says when the pointer comes over its
+/// body, stays over it and leaves it. The mazes built from level files are made without it.
+class WallPiece : public Component {
+ public:
+  enum class Type { Circle = 0, Straight = 1 };
+
+  /// The ring or band, and the section or radial wall, that it stands for.
+  int LevelIndex = 0;
+  int SectionIndex = 0;
+  Type PieceType = Type::Circle;
+  bool IsRemoved = false;
+  std::function<void(WallPiece&)> OnMouseEnterPiece, OnMouseOverPiece, OnMouseExitPiece;
+
+  /// Of its node's renderer, found when it was first enabled.
+  void SetMaterial(const Material& material);
+
+ protected:
+  void OnEnable() override;
+  void OnUpdate() override;
+
+ private:
+  /// Whether the main camera's ray through the pointer meets its own body first.
+  bool IsUnderPointer() const;
+
+  Ref<MeshRenderer> meshRenderer_;
+  bool isPointerOver_ = false;
+};
+
+/// Writes every normal of the holder's mesh to the log, one a line: for looking into a generated mesh.
+void PrintNormals(const MeshRenderer& meshHolder);
 
 /// One level object: the container that stands still, and the main object in it that turns.
 struct LevelObjects {

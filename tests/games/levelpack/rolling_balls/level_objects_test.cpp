@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/canvas/input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/world/camera.h"
+#include "engine/world/meshes.h"
 #include "engine/world/transform.h"
 #include "support/engine/engine_test.h"
 
@@ -105,6 +109,41 @@ TEST_F(RollingLevelObjectsTest, AResetBallEndsItsFlightWithoutItsCallback) {
   RunFrames(50);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(ball.GetNode().Require<Transform>().WorldPosition(), (Vec3{0, -15, 0}));
+}
+
+TEST_F(RollingLevelObjectsTest, AWallPieceSaysWhenThePointerComesOverItStaysAndLeaves) {
+  Node& eye = Scene().AddChild("camera");
+  eye.Add<Transform>(Vec3{0, 0, -10});
+  const Camera& camera = eye.Add<Camera>(40);
+  Node& node = root_.AddChild("wall-piece");
+  node.Add<Transform>();
+  node.Add<Body>(Motion::Static).AddBox({1, 1, 1});
+  node.Add<MeshRenderer>(BoxMesh({2, 2, 2}));
+  auto& piece = node.Add<WallPiece>();
+  std::vector<std::string> heard;
+  piece.OnMouseEnterPiece = [&heard](WallPiece&) { heard.emplace_back("enter"); };
+  piece.OnMouseOverPiece = [&heard](WallPiece&) { heard.emplace_back("over"); };
+  piece.OnMouseExitPiece = [&heard](WallPiece&) { heard.emplace_back("exit"); };
+  RunFrames(1);
+
+  Input& input = Slot<Input>();
+  const Vec2 beside = *camera.WorldToScreen({3, 0, 0}), onIt = *camera.WorldToScreen({0.5f, 0.5f, 0});
+  for (const Vec2 pixel : {beside, onIt, onIt, onIt, beside, beside}) {
+    input.PointerMove(0, pixel);
+    RunFrames(1);
+  }
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter", "over", "over", "exit"}));
+  // Behind another body, it is not under the pointer.
+  Node& shield = root_.AddChild("shield");
+  shield.Add<Transform>(Vec3{0, 0, -3});
+  shield.Add<Body>(Motion::Static).AddBox({2, 2, 0.1f});
+  heard.clear();
+  input.PointerMove(0, onIt);
+  RunFrames(2);
+  EXPECT_TRUE(heard.empty());
+
+  piece.SetMaterial(Material{kBlack});
+  EXPECT_EQ(node.Require<MeshRenderer>().Material().color, kBlack);
 }
 
 }  // namespace
