@@ -290,4 +290,7 @@ class MobileAdsManager : public Component, public levelpack::ISaveable {
   ConsentType consentStatus_ = ConsentType::Unknown;
 };
 
+/// Marks an object that a scene means to hear the ad manager's outcomes; it holds nothing of its own.
+class AdsEventListener : public Component {};
+
 }  // namespace zen::rolling_balls
