@@ -441,13 +441,12 @@ void GameManager::OnUpdate() {
     StepTransition();
     return;
   }
+  if (isLevelActive_ && !blockInput_) StepTurning();
+  if (isLevelActive_) state_.gameLength += FrameSeconds();
   if (Slot<Input>().TakeKeyPress(Key::Back)) {
     levelpack::PopupManager* popups = levelpack::PopupManager::Registered();
     if (!popups || !popups->CloseActivePopup()) OnClickBackToLobby();
-    return;
   }
-  if (isLevelActive_ && !blockInput_) StepTurning();
-  if (isLevelActive_) state_.gameLength += FrameSeconds();
 }
 
 void GameManager::OnLateUpdate() {

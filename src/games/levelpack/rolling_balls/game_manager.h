@@ -149,8 +149,8 @@ class GameManager : public levelpack::SingletonComponent<GameManager>, public le
   int fromObjIndex_ = 0, toObjIndex_ = 0;
   float timer_ = 0;
   Vec2 lastMouseDir_{0};
-  /// Half the depth of the built level's walls.
-  float wallLength_ = 0.6f;
+  /// Half the depth of the built level's walls; each level sets it for its balls.
+  float wallLength_ = 0.35f;
   float containerScale_ = 1;
   /// A ball has left since the last save: the game is saved at the end of the frame, once however many left.
   bool savePending_ = false;
