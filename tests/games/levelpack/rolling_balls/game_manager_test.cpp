@@ -38,7 +38,8 @@ class RollingGameManagerTest : public levelpack::KitSceneTest {
  protected:
   RollingGameManagerTest() { Build(); }
 
-  void Build() {
+  /// The scene of a game, its parts as given here but for what `alter` changes.
+  void Build(const std::function<void(GameParts&)>& alter = {}) {
     const KitPolicy& policy = KitPolicy::RollingBalls();
     Scene().AddChild("shell").Add<Shell>();
     Node& managers = Scene().AddChild("managers");
@@ -72,6 +73,7 @@ class RollingGameManagerTest : public levelpack::KitSceneTest {
                           notch.AddChild("completed");
                         },
                     .levelNotchContainer = notches};
+    if (alter) alter(parts);
     manager_ = &Scene().AddChild("game").Add<GameManager>(Levels(), std::move(parts));
     RunFrames(2);
   }
@@ -203,6 +205,58 @@ TEST_F(RollingGameManagerTest, LeavingMidwayResumesWithTheBallsLeft) {
   EXPECT_EQ(events_.Last("Game_Start").ArgumentValue, "continue");
 }
 
+TEST_F(RollingGameManagerTest, ASavedGameForAnotherLevelListStartsNewAndBadCountsTakeStartingValues) {
+  struct Case {
+    const char* key;
+    int value;
+    int level, score;
+    const char* startType;
+  };
+  for (const Case& each :
+       {Case{"activeLevelIndex", 9999, 1, 0, "new"}, Case{"activeLevelObjIndex", 2, 1, 0, "new"},
+        Case{"numSpheresTotal", 0, 2, 40, "continue"}, Case{"numSpheresOut", 99, 2, 40, "continue"}}) {
+    Json saved = GameSave{.activeLevelIndex = 1, .numBallsTotal = 15, .numBallsOut = 3, .score = 40}.Save();
+    saved[each.key] = each.value;
+    Restart();
+    Store(KitPolicy::RollingBalls(), PrintJson({{"game", saved}}));
+    Build();
+    ASSERT_NE(manager_->ActiveLevel(), nullptr) << each.key;
+    EXPECT_EQ(manager_->ActiveLevel()->LevelNumber, each.level) << each.key;
+    EXPECT_EQ(manager_->Score(), each.score) << each.key;
+    EXPECT_EQ(manager_->ActiveSpheres().size(), 15u) << each.key;
+    EXPECT_EQ(events_.Last("Game_Start").ArgumentValue, each.startType) << each.key;
+  }
+}
+
+TEST_F(RollingGameManagerTest, MissingSceneValuesAreLoggedAndTheirStepsSkipped) {
+  struct Case {
+    const char* what;
+    void (*alter)(GameParts&);
+    const char* logged;
+    std::size_t balls;
+  };
+  const Case cases[] = {
+      {"no world", [](GameParts& parts) { parts.world = nullptr; }, "The scene gave no world", 0},
+      {"no ball", [](GameParts& parts) { parts.ballTemplate = nullptr; }, "The scene gave no ball", 0},
+      {"no colours or notches",
+       [](GameParts& parts) {
+         parts.ballMaterials.clear();
+         parts.levelNotchTemplate = nullptr;
+         parts.levelNotchContainer = nullptr;
+       },
+       nullptr, 15},
+  };
+  for (const Case& each : cases) {
+    Restart();
+    Build(each.alter);
+    if (each.logged) EXPECT_TRUE(Logged(each.logged)) << each.what;
+    ASSERT_EQ(manager_->ActiveSpheres().size(), each.balls) << each.what;
+    EmptyObject();
+    EXPECT_EQ(manager_->ActiveLevelObjIndex(), each.balls > 0 ? 1 : 0) << each.what;
+    EXPECT_TRUE(TakeUnhandled().empty()) << each.what;
+  }
+}
+
 TEST_F(RollingGameManagerTest, LevelsAndObjectsThatAreNotThereAreIgnored) {
   manager_->OnSphereExitedLevel(*manager_->ActiveSpheres()[0]);
   const Json before = Progress();
@@ -283,6 +337,14 @@ TEST_F(RollingGameManagerTest, RestartKeepsTheScoreAndPutsTheBallsLeftBack) {
   // The flights of the balls out before the restart end without moving on.
   RunFrames(60);
   EXPECT_EQ(manager_->ActiveLevelObjIndex(), 0);
+
+  // Restarted while the last ball flies, the level is rebuilt and goes on to the next object, once.
+  for (Sphere* ball : std::vector(manager_->ActiveSpheres())) manager_->OnSphereExitedLevel(*ball);
+  manager_->OnClickRestartLevel();
+  RunFrames(70);
+  EXPECT_EQ(manager_->ActiveLevelObjIndex(), 1);
+  EXPECT_EQ(manager_->ActiveSpheres().size(), 15u);
+  EXPECT_TRUE(popups_["level_complete"]->shownWith.empty());
 }
 
 TEST_F(RollingGameManagerTest, DraggingAQuarterCircleTurnsTheMazeAQuarter) {

@@ -93,6 +93,9 @@ TEST_F(RollingLevelObjectsTest, TheBallsOfAnObjectWithoutWallsFallOutOfIt) {
 TEST_F(RollingLevelObjectsTest, AResetBallEndsItsFlightWithoutItsCallback) {
   const BuiltLevel level = Build(0);
   Sphere& ball = Ball(*level.objects[0].mainLevelObject, {0, 0, 0}, 0, 0);
+  // It leaves falling, and keeps that speed through its flight.
+  RunFrames(10);
+  ASSERT_LT(ball.GetNode().Require<Body>().Velocity().y, -1);
   int finished = 0;
   ball.AnimateTo({0, -15, 0}, [&finished] { ++finished; }, root_);
   RunFrames(20);
@@ -102,6 +105,7 @@ TEST_F(RollingLevelObjectsTest, AResetBallEndsItsFlightWithoutItsCallback) {
   EXPECT_FALSE(ball.IsAnimating());
   EXPECT_EQ(ball.GetNode().Require<Body>().GetMotion(), Motion::Dynamic);
   EXPECT_NE(ball.GetNode().Require<Body>().World(), nullptr);
+  EXPECT_EQ(ball.GetNode().Require<Body>().Velocity(), Vec3{0}) << "it starts again at rest";
   RunFrames(60);
   EXPECT_EQ(finished, 0);
 
