@@ -17,22 +17,22 @@ class Builder {
   void Add(Vec2 c1, Vec2 c2, Vec2 c3, Vec2 c4) { layout_.pieces.push_back({c1, c2, c3, c4}); }
 
   // p1 above p2.
-  void VerticalWall(Vec2 p1, Vec2 p2) {
+  void SetupSqaureVertWall(Vec2 p1, Vec2 p2) {
     Add({p1.x - wt_, p1.y + wt_}, {p1.x + wt_, p1.y + wt_}, {p2.x + wt_, p2.y - wt_}, {p2.x - wt_, p2.y - wt_});
   }
   // p1 left of p2.
-  void HorizontalWall(Vec2 p1, Vec2 p2) {
+  void SetupSqaureHorWall(Vec2 p1, Vec2 p2) {
     Add({p1.x - wt_, p1.y + wt_}, {p2.x + wt_, p2.y + wt_}, {p2.x + wt_, p2.y - wt_}, {p1.x - wt_, p1.y - wt_});
   }
-  void TriangleLeftWall(Vec2 p1, Vec2 p2, Vec2 lDir, Vec2 rDir) {
+  void SetupTriangleLeftWall(Vec2 p1, Vec2 p2, Vec2 lDir, Vec2 rDir) {
     const Vec2 a = p1 - lDir * wt_, b = p2 + lDir * wt_;
     Add(a + Vec2{-wt_, 0}, b + rDir * wt_, b - rDir * wt_, a + Vec2{wt_, 0});
   }
-  void TriangleRightWall(Vec2 p1, Vec2 p2, Vec2 lDir, Vec2 rDir) {
+  void SetupTriangleRightWall(Vec2 p1, Vec2 p2, Vec2 lDir, Vec2 rDir) {
     const Vec2 a = p1 - rDir * wt_, b = p2 + rDir * wt_;
     Add(a + Vec2{-wt_, 0}, b - lDir * wt_, b + lDir * wt_, a + Vec2{wt_, 0});
   }
-  void TriangleBottomWall(Vec2 p1, Vec2 p2, Vec2 lDir, Vec2 rDir) {
+  void SetupTriangleBottomWall(Vec2 p1, Vec2 p2, Vec2 lDir, Vec2 rDir) {
     Add({p1.x - wt_ + lDir.x * wt_, p1.y + lDir.y * wt_}, {p2.x + wt_ + rDir.x * wt_, p2.y + rDir.y * wt_},
         {p2.x + wt_ - rDir.x * wt_, p2.y - rDir.y * wt_}, {p1.x - wt_ - lDir.x * wt_, p1.y - lDir.y * wt_});
   }
@@ -93,11 +93,11 @@ void SquareWalls(const LevelData& level, const MazeSizes& sizes, Builder& build,
   for (int x = 0; x < n; ++x) {
     for (int y = 0; y < n; ++y) {
       const bool leftInChamber = o < x && x < m + o && o <= y && y < m + o;
-      if (!leftInChamber && !vertical[x][y]) build.VerticalWall({px(x), py(y)}, {px(x), py(y + 1)});
-      if (x == n - 1 && !vertical[x + 1][y]) build.VerticalWall({px(x + 1), py(y)}, {px(x + 1), py(y + 1)});
+      if (!leftInChamber && !vertical[x][y]) build.SetupSqaureVertWall({px(x), py(y)}, {px(x), py(y + 1)});
+      if (x == n - 1 && !vertical[x + 1][y]) build.SetupSqaureVertWall({px(x + 1), py(y)}, {px(x + 1), py(y + 1)});
       const bool topInChamber = o < y && y < m + o && o <= x && x < m + o;
-      if (!topInChamber && !horizontal[x][y]) build.HorizontalWall({px(x), py(y)}, {px(x + 1), py(y)});
-      if (y == n - 1 && !horizontal[x][n]) build.HorizontalWall({px(x), py(n)}, {px(x + 1), py(n)});
+      if (!topInChamber && !horizontal[x][y]) build.SetupSqaureHorWall({px(x), py(y)}, {px(x + 1), py(y)});
+      if (y == n - 1 && !horizontal[x][n]) build.SetupSqaureHorWall({px(x), py(n)}, {px(x + 1), py(n)});
     }
   }
   layout.outsideColliderSize = a * std::sqrt(3.0f);
@@ -124,11 +124,11 @@ void TriangleWalls(const LevelData& level, const MazeSizes& sizes, Builder& buil
       }
       const bool middleRow = u <= r && r < u + inner;
       if (!(middleRow && u < k && k < t - r - u) && !level.RemovedLeftWalls()[r][i])
-        build.TriangleLeftWall(left, apex, lDir, rDir);
+        build.SetupTriangleLeftWall(left, apex, lDir, rDir);
       if (!(middleRow && u <= k && k < t - r - u - 1) && !level.RemovedRightWalls()[r][i])
-        build.TriangleRightWall(right, apex, lDir, rDir);
+        build.SetupTriangleRightWall(right, apex, lDir, rDir);
       if (!(u < r && r < u + inner && u <= k && k < t - r - u) && !level.RemovedBottomWalls()[r][i])
-        build.TriangleBottomWall(left, right, lDir, rDir);
+        build.SetupTriangleBottomWall(left, right, lDir, rDir);
     }
   }
 }
