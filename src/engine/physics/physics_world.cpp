@@ -13,8 +13,8 @@ namespace {
 constexpr float kStepSeconds = std::chrono::duration<float>(PhysicsWorld::kStep).count();
 /// Bullet keeps this much room around a hull; a box keeps it inside its size.
 constexpr float kHullMargin = 0.01f;
-/// Without it, a ball that never sleeps never rolls to a stop.
-constexpr float kRollingFriction = 0.001f;
+/// Without them, a ball that never sleeps never rolls to a stop, nor stops spinning where it rests.
+constexpr float kRollingFriction = 0.001f, kSpinningFriction = 0.001f;
 /// A body at rest still trembles by less than this. Its node moves only once the body has gone farther, so that a
 /// still world is not drawn again.
 constexpr float kLeastMove = 1e-3f;
@@ -201,6 +201,7 @@ void PhysicsWorld::Join(Body& body) {
   info.m_friction = body.friction_;
   info.m_restitution = body.bounciness_;
   info.m_rollingFriction = kRollingFriction;
+  info.m_spinningFriction = kSpinningFriction;
   simulated->body = std::make_unique<btRigidBody>(info);
   btRigidBody& rigid = *simulated->body;
   if (body.motion_ == Motion::Kinematic)

@@ -90,10 +90,11 @@ TEST_F(PhysicsTest, GravityTurnsAndVelocitiesAreSetAndZeroed) {
   EXPECT_NEAR(ball.Velocity().y, 0, 1e-4f);
 }
 
-// A ball at rest still trembles, and may creep along by less than a millimetre a second.
+// A ball at rest still trembles, and may creep along by less than a millimetre a second. One that spins where it
+// rests, about the upright, comes to a stop as well.
 TEST_F(PhysicsTest, BallsAtRestLeaveThePictureAlmostAlone) {
   Solid(world_, {0, -1, 0}).Add<Body>().AddBox({5, 0.5f, 5});
-  for (int index = 0; index < 3; ++index) Ball(world_, {static_cast<float>(index), 1, 0});
+  for (int index = 0; index < 3; ++index) Ball(world_, {static_cast<float>(index), 1, 0}).SetAngularVelocity({0, 2, 0});
   RunFrames(600);
   Slot<Stage>().TakePictureChange();
   int drawn = 0;
