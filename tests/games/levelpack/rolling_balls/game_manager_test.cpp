@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/manager/ad_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/input.h"
 #include "engine/physics/physics_world.h"
@@ -15,6 +16,7 @@
 #include "games/levelpack/kit/kit_scene.h"
 #include "games/levelpack/kit/popup_manager.h"
 #include "games/levelpack/rolling_balls/tumblewell_events.h"
+#include "platform/core/sdk.h"
 #include "shell/shell.h"
 
 namespace zen::rolling_balls {
@@ -22,6 +24,22 @@ namespace {
 
 using levelpack::KitPolicy;
 using levelpack::TestPopup;
+
+/// Interstitials that stay on screen until they are closed.
+class HeldInterstitials : public AdManager {
+ public:
+  using AdManager::ShowInterstitial;
+  AdShowResult ShowInterstitial(const std::string&, Completed completed, SharedPayload) override {
+    held_.push_back(std::move(completed));
+    return {};
+  }
+  void CloseAll() {
+    for (const Completed& completed : std::exchange(held_, {})) completed();
+  }
+
+ private:
+  std::vector<Completed> held_;
+};
 
 constexpr char kCircle[] = R"({"levelType": 0, "numInnerRings": 0, "numStraightWalls": 4})";
 constexpr char kSquare[] = R"({"levelType": 1, "gridMiddleSize": 2, "gridOuterSize": 1})";
@@ -345,6 +363,35 @@ TEST_F(RollingGameManagerTest, RestartKeepsTheScoreAndPutsTheBallsLeftBack) {
   EXPECT_EQ(manager_->ActiveLevelObjIndex(), 1);
   EXPECT_EQ(manager_->ActiveSpheres().size(), 15u);
   EXPECT_TRUE(popups_["level_complete"]->shownWith.empty());
+}
+
+TEST_F(RollingGameManagerTest, BehindAnInterstitialNothingTurnsAndARestartOfAnEmptyMazeGoesOnOnceItStands) {
+  auto owned = std::make_unique<HeldInterstitials>();
+  HeldInterstitials& ads = *owned;
+  SDK::Set<AdManager>(std::move(owned));
+  for (Sphere* ball : std::vector(manager_->ActiveSpheres())) manager_->OnSphereExitedLevel(*ball);
+  manager_->OnClickRestartLevel();
+  // The level waits for the interstitial: the finger turns nothing, and the flights of the balls out end.
+  Input& input = Slot<Input>();
+  input.PointerDown(0, {10, 10});
+  for (int frame = 0; frame < 60; ++frame) {
+    input.PointerMove(0, {10, 10.0f + static_cast<float>(frame)});
+    RunFrames(1);
+  }
+  input.PointerUp(0);
+  EXPECT_EQ(manager_->ActiveLevel(), nullptr);
+  EXPECT_FALSE(manager_->IsLevelActive());
+  EXPECT_EQ(manager_->ActiveLevelObjIndex(), 0);
+
+  ads.CloseAll();
+  EXPECT_EQ(manager_->ActiveLevelObjIndex(), 1) << "the rebuilt maze had no balls";
+  ads.CloseAll();
+  RunFrames(70);
+  EXPECT_EQ(manager_->ActiveLevelObjIndex(), 1);
+  EXPECT_EQ(manager_->ActiveSpheres().size(), 15u);
+  EXPECT_TRUE(manager_->IsLevelActive());
+  EXPECT_TRUE(popups_["level_complete"]->shownWith.empty());
+  EXPECT_TRUE(TakeUnhandled().empty());
 }
 
 TEST_F(RollingGameManagerTest, DraggingAQuarterCircleTurnsTheMazeAQuarter) {
