@@ -6,6 +6,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -23,8 +24,9 @@
 #include "support/app/at_length.h"
 #include "support/engine/engine_test.h"
 
-// Every shipped level is played in the physics as the game builds it: 150 balls in each of its objects in turn, turned
-// by a simple policy until all are out.
+// Every shipped level is played in the physics as the game builds it: the first levels' 15 balls and the most, 150, in
+// each of its objects in turn, on the widest screen and the tallest, turned as a player might keep turning until all
+// are out.
 namespace zen {
 namespace {
 
@@ -34,10 +36,15 @@ using rolling_balls::LevelInfo;
 using rolling_balls::WallOutline;
 
 constexpr int kShippedLevels = 36;
-/// Played in every run: a square, a triangle and a circle, each the only object of its level. A level takes up to half
-/// a minute under the sanitizers, so the others are played at length.
+/// Played in every run, each by one of the turnings in turn and with the most balls: a square, a triangle and a circle,
+/// each the only object of its level. A level takes up to half a minute under the sanitizers, so the others are played
+/// at length.
 constexpr std::array kSampled{0, 1, 2};
+/// The most balls, which the walls are deepest for, and the first levels' few, in the shallowest slab.
 constexpr int kBalls = 150;
+constexpr int kFewestBalls = rolling_balls::BallRules{}.startingBalls;
+/// The container's scale moves the exit triggers, but does not size them: on a tall screen they stand nearer the maze.
+const float kWideScale = rolling_balls::ContainerScale(1), kTallScale = rolling_balls::ContainerScale(0);
 /// Two minutes of play an object at most, in frames of the virtual clock.
 constexpr int kMostFrames = 120 * 60;
 
@@ -97,25 +104,36 @@ struct Turning {
 };
 
 /// Turnings that a player might keep to. Rocking: a sixth of a turn a second, for ten seconds one way and five the
-/// other, rocking back every two seconds, which shakes loose a ball that a corner holds.
+/// other, rocking back every two seconds, which shakes loose a ball that a corner holds. Steady60: round and round one
+/// way, a sixth of a turn a second, fast enough that a ball rolls past ways out; and so the other way, and a quarter as
+/// fast. Quarters: a quarter turn in a second and a rest of a little less than a third, each sixth turn the other way.
 constexpr std::array kTurnings{
     Turning{"Rocking",
             [](int frame) { return ((frame / 600) % 3 == 2 ? -1.0f : 1.0f) * (frame % 120 >= 100 ? -3.0f : 1.0f); }},
+    Turning{"Steady60", [](int) { return 1.0f; }},
+    Turning{"Quarters",
+            [](int frame) {
+              const int turn = frame / 78, at = frame % 78;
+              return at >= 60 ? 0.0f : (turn % 6 == 5 ? -1.5f : 1.5f);
+            }},
+    Turning{"Steady60Back", [](int) { return -1.0f; }},
+    Turning{"Steady15", [](int) { return 0.25f; }},
 };
 
 class RollingBallsLevelsTest : public EngineTest {
  protected:
-  static Played Play(const LevelInfo& level, const Turning& turning);
+  static Played Play(const LevelInfo& level, const Turning& turning, int balls, float scale);
 };
 
 /// Plays the level's objects in turn, each in the stack that the game builds when it comes to that object: the
-/// object faces the viewer in its place, the others lie flat, and 150 balls stand in its middle. They are let fall for
+/// object faces the viewer in its place, the others lie flat, and the balls stand in its middle. They are let fall for
 /// three seconds, and then the maze is turned, until every ball has left or time is up.
-Played RollingBallsLevelsTest::Play(const LevelInfo& level, const Turning& turning) {
-  const rolling_balls::LevelLook look{.sizes = kMazeSizes, .wallLength = rolling_balls::WallLengthFor(kBalls)};
+Played RollingBallsLevelsTest::Play(const LevelInfo& level, const Turning& turning, int balls, float scale) {
+  const rolling_balls::LevelLook look{
+      .sizes = kMazeSizes, .wallLength = rolling_balls::WallLengthFor(balls), .scale = scale};
   Played played;
-  played.out.assign(static_cast<std::size_t>(level.ObjectCount()), std::vector<int>(kBalls, 0));
-  const std::vector<Vec3> lattice = Lattice(kBalls);
+  played.out.assign(static_cast<std::size_t>(level.ObjectCount()), std::vector<int>(balls, 0));
+  const std::vector<Vec3> lattice = Lattice(balls);
 
   for (int obj = 0; obj < level.ObjectCount(); ++obj) {
     Node& root = Scene().AddChild("play");
@@ -128,8 +146,8 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level, const Turning& turni
     });
     Node& main = *built.objects[obj].mainLevelObject;
     physics.SetFrame(&main);
-    std::vector<Node*> balls;
-    for (int n = 0; n < kBalls; ++n) {
+    std::vector<Node*> spheres;
+    for (int n = 0; n < balls; ++n) {
       Node& ball = main.AddChild("ball");
       ball.Add<Transform>(lattice[n], Vec3{0}, Vec3{kBallDiameter});
       ball.Add<Body>(Motion::Dynamic).AddSphere(0.5f);
@@ -137,17 +155,17 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level, const Turning& turni
       sphere.Index = n;
       sphere.LevelObjIndex = obj;
       sphere.ResetObj();
-      balls.push_back(&ball);
+      spheres.push_back(&ball);
     }
     // Left alone, the balls come to rest in the middle: a maze is played by turning it.
     RunFor(Seconds(3));
     played.leftUnturned +=
-        static_cast<int>(std::ranges::count_if(balls, [](const Node* ball) { return !ball->IsActive(); }));
+        static_cast<int>(std::ranges::count_if(spheres, [](const Node* ball) { return !ball->IsActive(); }));
 
     const std::vector<WallOutline> walls = rolling_balls::LayOutWalls(level.LevelDatas[obj], look.sizes).pieces;
     const Node& wallNode = *built.objects[obj].walls;
     const auto stillIn = [&] {
-      return std::ranges::count_if(balls, [](const Node* ball) { return ball->IsActive(); });
+      return std::ranges::count_if(spheres, [](const Node* ball) { return ball->IsActive(); });
     };
     int frames = 0;
     for (; stillIn() > 0 && frames < kMostFrames; ++frames) {
@@ -155,7 +173,7 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level, const Turning& turni
       RunFrames(1);
       if (frames % 6 != 0) continue;
       const glm::mat4 toMaze = glm::inverse(wallNode.Require<Transform>().WorldMatrix());
-      for (const Node* ball : balls) {
+      for (const Node* ball : spheres) {
         if (!ball->IsActive()) continue;
         const Vec3 place = Vec3(toMaze * glm::vec4(ball->Require<Transform>().WorldPosition(), 1));
         // A ball whose middle is within a wall, or beyond the plates, has passed where it may not.
@@ -165,7 +183,7 @@ Played RollingBallsLevelsTest::Play(const LevelInfo& level, const Turning& turni
       }
     }
     played.frames.push_back(frames);
-    for (const Node* ball : balls) {
+    for (const Node* ball : spheres) {
       if (!ball->IsActive()) continue;
       const Vec3 place = Vec3(glm::inverse(wallNode.Require<Transform>().WorldMatrix()) *
                               glm::vec4(ball->Require<Transform>().WorldPosition(), 1));
@@ -326,32 +344,41 @@ TEST_F(RollingBallsLevelsTest, ThereAreThirtyLevelsOrMoreOfOneToThreeObjectsThat
   }
 }
 
-/// Each level is played by each turning in a test of its own, so that they run side by side.
+/// Each level is played by each turning, with each count of balls and at each scale, in a test of its own, so that they
+/// run side by side.
 class RollingBallsLevelTest : public RollingBallsLevelsTest,
-                              public ::testing::WithParamInterface<std::tuple<int, Turning>> {};
+                              public ::testing::WithParamInterface<std::tuple<int, Turning, int, float>> {};
 
 TEST_P(RollingBallsLevelTest, EveryBallLeavesEachObjectWithinItsTimeAndNonePassesAWall) {
-  const auto [index, turning] = GetParam();
-  if (!IsAtLength() && std::ranges::find(kSampled, index) == kSampled.end()) {
+  const auto [index, turning, balls, scale] = GetParam();
+  const auto at = std::ranges::find(kSampled, index) - kSampled.begin();
+  const bool sampled =
+      at < std::ssize(kSampled) && balls == kBalls && scale == kWideScale &&
+      std::string_view(turning.name) == kTurnings[static_cast<std::size_t>(at) % kTurnings.size()].name;
+  if (!IsAtLength() && !sampled) {
     GTEST_SKIP() << "played at length: scripts/test --long";
   }
   const std::vector<LevelInfo> levels = rolling_balls::ReadShippedLevels();
   ASSERT_LT(index, static_cast<int>(levels.size()));
   const LevelInfo& level = levels[index];
-  const Played played = Play(level, turning);
+  const Played played = Play(level, turning, balls, scale);
   EXPECT_EQ(played.inWalls, 0);
   EXPECT_EQ(played.leftUnturned, 0);
   for (int obj = 0; obj < level.ObjectCount(); ++obj) {
     // Each ball left each object once: none stayed behind, none was counted twice, none went missing on the way.
-    EXPECT_EQ(played.out[obj], std::vector<int>(kBalls, 1)) << "object " << obj + 1;
+    EXPECT_EQ(played.out[obj], std::vector<int>(balls, 1)) << "object " << obj + 1;
     std::printf("Object %d was empty after %.1f s\n", obj + 1, static_cast<double>(played.frames[obj]) / 60);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, RollingBallsLevelTest,
-                         ::testing::Combine(::testing::Range(0, kShippedLevels), ::testing::ValuesIn(kTurnings)),
+                         ::testing::Combine(::testing::Range(0, kShippedLevels), ::testing::ValuesIn(kTurnings),
+                                            ::testing::Values(kBalls, kFewestBalls),
+                                            ::testing::Values(kWideScale, kTallScale)),
                          [](const auto& info) {
-                           return "Level" + std::to_string(std::get<0>(info.param) + 1) + std::get<1>(info.param).name;
+                           return "Level" + std::to_string(std::get<0>(info.param) + 1) + std::get<1>(info.param).name +
+                                  "With" + std::to_string(std::get<2>(info.param)) +
+                                  (std::get<3>(info.param) == kWideScale ? "Wide" : "Tall");
                          });
 
 }  // namespace
