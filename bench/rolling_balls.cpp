@@ -17,10 +17,11 @@ namespace {
 constexpr PixelSize kWindow{540, 1080};
 constexpr int kFrames = 600;
 
-/// A game saved on its first level with the most balls, as after ninety levels.
+/// A game saved with the most balls, as after ninety levels, on a level of three mazes, so that balls stay in play
+/// through every frame measured: the next maze takes its 150 as the first is emptied.
 constexpr char kFullSave[] =
-    R"({"game": {"activeLevelIndex": 0, "activeLevelObjIndex": 0, "numSpheresTotal": 150, "numSpheresOut": 0,)"
-    R"( "score": 0, "numLevelsLeftTillBallIncrease": 10, "gameLength": 0}})";
+    R"({"game": {"activeLevelIndex": 5, "activeLevelObjIndex": 0, "numSpheresTotal": 150, "numSpheresOut": 0,)"
+    R"( "score": 0, "numLevelsLeftTillBallIncrease": 5, "gameLength": 0}})";
 
 }  // namespace
 
@@ -59,8 +60,8 @@ void MeasureRollingBalls() {
   Report("opening rolling balls with 150 balls", fmt::format("{:.1f} ms, the first level's meshes included", open),
          "30 ms", open <= 30);
   Report("frames of rolling balls with 150 balls",
-         fmt::format("99 % within {:.2f} ms; longest {:.1f} ms; {} balls still in after {} frames", play.frameMsP99,
-                     play.frameMsMax, stillIn, kFrames),
+         fmt::format("99 % within {:.2f} ms; longest {:.1f} ms; {} balls still in maze {} after {} frames",
+                     play.frameMsP99, play.frameMsMax, stillIn, manager->ActiveLevelObjIndex() + 1, kFrames),
          "4 ms", play.frameMsP99 <= 4);
   Report("draw calls of rolling balls with 150 balls",
          fmt::format("{} at the most, the 3-D view's included", play.drawCallsMax), "20", play.drawCallsMax <= 20);
