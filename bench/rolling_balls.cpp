@@ -16,12 +16,14 @@ namespace {
 
 constexpr PixelSize kWindow{540, 1080};
 constexpr int kFrames = 600;
+/// The frames are measured on a level of three mazes, so that balls stay in play through every frame: the next maze
+/// takes its 150 as the first is emptied.
+constexpr int kLevelOfThreeMazes = 6;
 
-/// A game saved with the most balls, as after ninety levels, on a level of three mazes, so that balls stay in play
-/// through every frame measured: the next maze takes its 150 as the first is emptied.
+/// A game saved on its first level with the most balls, as after ninety levels.
 constexpr char kFullSave[] =
-    R"({"game": {"activeLevelIndex": 5, "activeLevelObjIndex": 0, "numSpheresTotal": 150, "numSpheresOut": 0,)"
-    R"( "score": 0, "numLevelsLeftTillBallIncrease": 5, "gameLength": 0}})";
+    R"({"game": {"activeLevelIndex": 0, "activeLevelObjIndex": 0, "numSpheresTotal": 150, "numSpheresOut": 0,)"
+    R"( "score": 0, "numLevelsLeftTillBallIncrease": 10, "gameLength": 0}})";
 
 }  // namespace
 
@@ -39,6 +41,8 @@ void MeasureRollingBalls() {
   const double open = app.TakeStats().totalMs;
 
   EnterGame(app, *game);
+  rolling_balls::GameManager::Instance()->SelectAndStartLevel(kLevelOfThreeMazes, 1, 150);
+  app.Wait(1s);
   // The finger circles the maze's middle, a turn every four seconds, while the 150 balls roll.
   const NodeView* maze = app.Look().Named("maze");
   const Vec2 middle = maze ? maze->Center() : Vec2{270, 540};
